@@ -1,0 +1,4 @@
+#include "estimator/estimator.h"
+
+// Not built yet.
+void RunEstimator() {}

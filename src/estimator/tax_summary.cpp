@@ -1,0 +1,4 @@
+#include "estimator/tax_summary.h"
+
+// Not built yet.
+void TaxSummary() {}

@@ -1,0 +1,59 @@
+#include "platform/console.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+void Console::Printf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length > 0) {
+        std::vector<char> text(static_cast<size_t>(length) + 1);
+        std::vsnprintf(text.data(), text.size(), format, args);
+        screen_.Write(std::string_view(text.data(), static_cast<size_t>(length)));
+    }
+    va_end(args);
+}
+
+int Console::ReadKey() {
+    if (pushed_) {
+        int key = *pushed_;
+        pushed_.reset();
+        return key;
+    }
+    if (keys_ == nullptr) throw std::logic_error("console has no key source");
+    return keys_->ReadKey();
+}
+
+int Console::ReadKeyEcho() {
+    int key = ReadKey();
+    if (key == kKeyEnter)
+        screen_.Put('\r');
+    else if (key >= 32 && key < 127)
+        screen_.Put(static_cast<char>(key));
+    return key;
+}
+
+std::string Console::ReadLine(int maxLength) {
+    std::string entry;
+    for (;;) {
+        int key = ReadKey();
+        if (key == kKeyEnter) return entry;
+        bool erase = key == kKeyBackspace;
+        if (key == kKeyExtended) erase = ReadKey() == kScanLeftArrow;
+        if (erase) {
+            if (!entry.empty()) {
+                entry.pop_back();
+                screen_.Write("\b \b");
+            }
+        } else if (key >= 32 && key < 127 && static_cast<int>(entry.size()) < maxLength) {
+            entry += static_cast<char>(key);
+            screen_.Put(static_cast<char>(key));
+        }
+    }
+}

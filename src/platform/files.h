@@ -1,0 +1,41 @@
+// The file system and the environment, as the program needs them: whole
+// files read and written at once, a directory listing, the working
+// directory. Paths are std::string and joined with "/".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Value of an environment variable; none when it is unset.
+std::optional<std::string> GetEnvironment(const char* name);
+
+// The working directory of data and spool files: "FSCOWD" when it is set
+// and not empty, else the current directory (".").
+std::string WorkingDirectory();
+
+// Joins a directory and a name with "/"; an empty directory gives the name.
+std::string JoinPath(std::string_view directory, std::string_view name);
+
+// Reads a whole file; none when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Writes a whole file so that a failure never destroys the previous one:
+// the bytes go to a temporary file in the same folder, which is flushed,
+// synced and renamed over the target. False on any failure, with the
+// target left as it was.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Appends bytes to a file, creating it; false on failure.
+bool AppendToFile(const std::string& path, std::string_view bytes);
+
+// Names of the ordinary files of a directory (no folders, no names that
+// begin with a dot), sorted by name; none when the directory cannot be read.
+std::optional<std::vector<std::string>> ListFiles(const std::string& directory);
+
+// The current directory as an absolute path.
+std::string CurrentDirectory();
+
+// Makes a directory and its parents; true when it exists afterwards.
+bool MakeDirectories(const std::string& path);

@@ -1,0 +1,21 @@
+// Key codes as the program sees them: plain characters, Enter as 13,
+// Backspace as 8, Esc as 27, and an extended key as 0 followed by its
+// scan code.
+#pragma once
+
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEsc = 27;
+inline constexpr int kKeyExtended = 0;
+inline constexpr int kScanLeftArrow = 75;
+
+// Where keys come from: the terminal, or a test's script.
+class KeySource {
+public:
+    virtual ~KeySource() = default;
+    // Blocks until a key is available and returns it.
+    virtual int ReadKey() = 0;
+    // Brings the display up to date before a pause (the terminal end
+    // draws the screen; a script has nothing to show).
+    virtual void Refresh() {}
+};

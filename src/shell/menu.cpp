@@ -1,0 +1,277 @@
+#include "shell/menu.h"
+
+#include "data/data_file.h"
+#include "estimator/estimator.h"
+#include "estimator/tax_summary.h"
+#include "income/income_interview.h"
+#include "platform/files.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "shell/summary_output.h"
+#include "status/dependency.h"
+#include "status/filing_requirement.h"
+#include "status/filing_status.h"
+#include "withholding/withholding.h"
+
+namespace {
+
+void ResetNavigation() {
+    State().NavKey = ' ';
+    State().hyperSpeed = 0;
+}
+
+// Runs one action again from its start for as long as it ends with 'B'.
+template <class Action>
+void RepeatWhileBackedUp(Action action) {
+    do {
+        action();
+    } while (BackedUp());
+}
+
+// A fresh return: every field at its new-return value.
+void InitializeNewReturn() {
+    ProgramState& s = State();
+    s.initializePending = 0;
+    s.dataChanged = 0;
+    s.workingDirectory = GetEnvironment("FSCOWD");
+    if (s.workingDirectory && s.workingDirectory->empty()) s.workingDirectory.reset();
+    s.dataFileName = "FISCALIO.DAT";
+    InitializeReturn(Rec());
+    s.hyperSpeed = 0;
+    s.netShortTermGain = 0;
+    s.netLongTermGain = 0;
+}
+
+// Filing status, income, filing requirement, estimator, tax summary; a
+// 'B' at the end of a step stops the chain there.
+void FullInterviewChain() {
+    FilingStatusInterview();
+    if (BackedUp()) return;
+    RunIncomeInterview();
+    if (BackedUp()) return;
+    FilingRequirementTest(Rec().filingStatus);
+    if (BackedUp()) return;
+    RunEstimator();
+    if (BackedUp()) return;
+    TaxSummary();
+}
+
+void DrawMenu() {
+    const std::string& file = State().dataFileName;
+    Con().Clear();
+    Con().HighIntensity();
+    Con().Printf("\r\n                Fiscalio (tm) MENU %d Tax Year", kTaxYear);
+    Con().Printf(
+        "\r\n\n"
+        "             A - Withholding Allowances for Form W-4\r\n"
+        "             D - Dependency Test\r\n"
+        "             F - Filing Status and Requirements\r\n"
+        "             H - Head of Household Test\r\n"
+        "             I - Initialize and start a NEW Tax Return\r\n"
+        "             L - Load data from file: %s\r\n"
+        "             N - Notes and Printer Configuration\r\n"
+        "             P - Review and Print Summary screens\r\n"
+        "             Q - Fiscalio Estimator\r\n"
+        "             S - Save data to file: %s\r\n"
+        "             T - Tax Summary Review\r\n"
+        "             X - Exit program",
+        file.c_str(), file.c_str());
+    Con().NormalIntensity();
+    Con().Write("\r\n\n             Enter a letter from the menu > ");
+    const int column = Con().CursorColumn();
+    const int row = Con().CursorRow();
+    Con().Write(
+        "\r\n\n             Active keys:\r\n"
+        "             B - Backup to previous entry or beginning\r\n"
+        "             M - Hyperspeed Mode On/Off toggle\r\n"
+        "             Esc - Exit to Menu immediately");
+    Con().SetCursor(column, row);
+}
+
+void FilingStatusAndRequirements() {
+    TaxReturn& r = Rec();
+    r.filingStatus = r.filingRequirement = -1;
+    r.disabled[0] = r.disabled[1] = -1;
+    r.age65[0] = r.age65[1] = -1;
+    r.blind[0] = r.blind[1] = -1;
+    r.notDependent[0] = r.notDependent[1] = -1;
+    r.incomeSectionState = -1;
+    RepeatWhileBackedUp([&] {
+        ResetNavigation();
+        FilingStatusInterview();
+        if (BackedUp()) return;
+        RunIncomeInterview();
+        if (BackedUp()) return;
+        if (FilingRequirementTest(r.filingStatus) <= 0 || BackedUp()) return;
+        WriteHigh("\r\n\n Run the Fiscalio Estimator?");
+        if (AskYesNo(1, r.answerRunEstimator, 2) == 'Y') {
+            RunEstimator();
+            if (!BackedUp()) TaxSummary();
+        }
+    });
+}
+
+// Returns true when the user leaves the program.
+bool Dispatch(int key) {
+    ProgramState& s = State();
+    TaxReturn& r = Rec();
+    switch (key) {
+    case kKeyEsc:
+    case 'X':
+        ResetNavigation();
+        // A failed save or an Esc in the save offer keeps the user here.
+        if (!SaveDataFile(0) || Escaped()) return false;
+        return true;
+    case 'A':
+        RepeatWhileBackedUp([] {
+            ResetNavigation();
+            WithholdingAllowancesCalculator();
+        });
+        break;
+    case 'D':
+        RepeatWhileBackedUp([&] {
+            ResetNavigation();
+            r.notDependent[0] = r.notDependent[1] = -1;
+            DependencyTest();
+        });
+        r.filingStatus = r.filingRequirement = -1;
+        PauseScreen();
+        break;
+    case 'F':
+        FilingStatusAndRequirements();
+        break;
+    case 'H':
+        RepeatWhileBackedUp([] {
+            ResetNavigation();
+            HeadOfHouseholdTest(0);
+        });
+        PauseScreen();
+        r.filingStatus = r.filingRequirement = -1;
+        break;
+    case 'I':
+        s.initializePending = 1;
+        SaveDataFile(0);
+        Con().Write("\r\n Initializing data...");
+        Wait(1);
+        break;
+    case 'L':
+        SaveDataFile(0);
+        if (LoadDataFile()) TaxSummary();
+        break;
+    case 'N':
+        WelcomeScreen();
+        NotesScreen();
+        ConfigureOutput();
+        PauseScreen();
+        break;
+    case 'P':
+        RepeatWhileBackedUp([&] {
+            s.NavKey = ' ';
+            s.hyperSpeed = 1;
+            s.reviewPrintMode = 1;
+            FullInterviewChain();
+        });
+        break;
+    case 'Q':
+        RepeatWhileBackedUp([&] {
+            ResetNavigation();
+            r.incomeSectionState = r.filingRequirement = -1;
+            FullInterviewChain();
+        });
+        break;
+    case 'S':
+        SaveDataFile(1);
+        break;
+    case 'T':
+        if (r.incomeSectionState != -1 && r.filingRequirement != -1)
+            TaxSummary();
+        else
+            FullInterviewChain();
+        break;
+    default:
+        Con().Write("\n  **Error..reenter");
+        Wait(2);
+        break;
+    }
+    return false;
+}
+
+}  // namespace
+
+int MainMenu() {
+    ProgramState& s = State();
+    Screen& screen = Con().screen();
+    ReadConfigFile();
+    screen.SetBackground(kBlue);
+    screen.SetTextColour(kLightGrey);
+    Con().Clear();
+    Con().SetCursor(30, 4);
+    screen.SetBackground(kRed);
+    screen.SetTextColour(kWhite);
+    Con().Printf(" Fiscalio (tm) v%s ", kVersion);
+    screen.SetBackground(kBlue);
+    screen.SetTextColour(kLightGrey);
+    Wait(3);
+    if (s.initializePending) {
+        WelcomeScreen();
+        NotesScreen();
+    }
+    s.printLineCount = 0;
+    for (;;) {
+        if (s.printLineCount > 0) {
+            PrintPageFooter();
+            SendToPrinter("\f");
+        }
+        s.printLineCount = 0;
+        s.reviewPrintMode = 0;
+        s.hyperSpeed = 0;
+        s.NavKey = ' ';
+        if (s.initializePending) InitializeNewReturn();
+        DrawMenu();
+        int key = Con().ReadKeyEcho();
+        if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+        if (Dispatch(key)) break;
+    }
+    screen.RestoreStartupAttribute();
+    return 0;
+}
+
+void WelcomeScreen() {
+    if (Escaped()) return;
+    Con().Clear();
+    WriteHigh(
+        "\r\n\n\n    Welcome to Fiscalio the easiest and fastest tax calculator/planner.\r\n\n"
+        "    Fiscalio follows the order of the federal individual income tax return.\r\n"
+        "    Input is reduced to its essential elements and presented in sequence,\r\n"
+        "    so that common situations are not overlooked.\r\n\n"
+        "    Entered input may be reviewed in HyperSpeed mode, which skips from one\r\n"
+        "    prior entry to the next. M toggles HyperSpeed and full entry at any\r\n"
+        "    point, and B backs up anywhere.\r\n\n"
+        "    Use Fiscalio to avoid over- or underpayment of tax, to find your\r\n"
+        "    withholding allowances, to review your tax situation periodically, and\r\n"
+        "    as an interviewing guide for tax professionals.");
+    PauseScreen();
+}
+
+void NotesScreen() {
+    Con().Clear();
+    WriteHigh(
+        "\r\n NOTES:\r\n"
+        " > This version includes the 1993 deficit reduction tax law.\r\n"
+        " > The filing status, dependency and head of household tests are part of the\r\n"
+        " > estimator and need not be run separately; the menu items are a convenience.\r\n"
+        " > The estimator uses the tax rate schedules rather than the tax tables, so\r\n"
+        " > totals may differ slightly from table amounts.\r\n"
+        " > Estimated taxes are calculated to break even rather than to be the minimum.\r\n"
+        " > Filing status values: S=single, MJ=married joint, MS=married separate,\r\n"
+        " > HH=head of household, QW=qualifying widow(er) with dependent child.\r\n"
+        " > Ten Min Tax is the tentative minimum tax of the alternative minimum tax,\r\n"
+        " > which adds tax when it exceeds the regular tax.\r\n"
+        " > On the itemized deductions summary ALLOWED is the amount exceeding FLOOR.\r\n"
+        " > Enter accepts the displayed value. Esc returns to the main menu.\r\n"
+        " > B backs up to a previous entry or the start of a form or sequence.\r\n"
+        " > M toggles HyperSpeed review mode; On bypasses yes/no and zero numerical\r\n"
+        " > values for quick review of current data.\r\n"
+        " > Esc, B and M work wherever data is entered.");
+    PauseScreen();
+}

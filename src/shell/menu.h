@@ -1,0 +1,11 @@
+// The main menu: start-up, the menu loop and its dispatch, and leaving.
+#pragma once
+
+inline constexpr const char* kVersion = "1.06";
+inline constexpr int kTaxYear = 1993;
+
+// Runs the program until the user leaves; returns the exit status.
+int MainMenu();
+
+void WelcomeScreen();
+void NotesScreen();

@@ -1,0 +1,81 @@
+// The program-wide state: the return, the variables outside it, the
+// printer configuration, the summary buffer, and the platform ends the
+// program runs on. One instance lives for the whole run; a test resets it
+// to the start-up state with ResetProgram() and installs a scripted end.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/tax_return.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/printer.h"
+
+// Variables outside the TaxReturn; none of them is saved.
+struct ProgramState {
+    // Last key read by a prompt routine, upper-cased; ' ' when nothing has
+    // been read since the menu.
+    int NavKey = ' ';
+    std::int16_t hyperSpeed = 0;
+    std::int16_t reviewPrintMode = 0;
+    std::int16_t dataChanged = 0;
+    std::int16_t initializePending = 1;
+    // Lines on the printer page in progress: 0 no page open, -1 just after
+    // a page footer.
+    std::int16_t printLineCount = 0;
+    // "FSCOWD" at the last initialization; none when unset.
+    std::optional<std::string> workingDirectory;
+    std::string dataFileName = "FISCALIO.DAT";
+    std::string dataFilePath;
+    std::string configFilePath;
+    std::int16_t qualifyingPersonsAsked = 0;
+    double excludedCareBenefits = 0;
+    double netShortTermGain = 0;
+    double netLongTermGain = 0;
+};
+
+// Identification lines and printer settings; also the exact layout of the
+// 356-byte configuration file.
+struct OutputConfig {
+    char idLines[5][68] = {};
+    std::int16_t idLineLength[5] = {};
+    std::int16_t idLineCount = 0;
+    std::int16_t linesPerPage = 66;
+    std::int16_t initialFormfeed = 0;
+};
+
+// The text of the summary being shown: 1600 characters with terminator.
+inline constexpr int kSummaryBufferSize = 1600;
+struct SummaryBuffer {
+    char text[kSummaryBufferSize] = {};
+};
+
+struct Program {
+    TaxReturn taxReturn{};
+    ProgramState state;
+    OutputConfig output;
+    SummaryBuffer summary;
+    Console console;
+    Clock* clock = nullptr;
+    Printer* printer = nullptr;
+};
+
+Program& TheProgram();
+
+// Puts every program-wide record back to its start-up state (the record
+// all zero, initialization pending) and installs the platform ends.
+void ResetProgram(KeySource& keys, Clock& clock, Printer& printer);
+
+inline TaxReturn& Rec() { return TheProgram().taxReturn; }
+inline ProgramState& State() { return TheProgram().state; }
+inline OutputConfig& Output() { return TheProgram().output; }
+inline SummaryBuffer& Summary() { return TheProgram().summary; }
+inline Console& Con() { return TheProgram().console; }
+// Pauses with the screen shown as it stands.
+inline void Wait(int seconds) {
+    Con().Refresh();
+    TheProgram().clock->Wait(seconds);
+}
+inline bool SendToPrinter(std::string_view bytes) { return TheProgram().printer->Send(bytes); }

@@ -1,0 +1,359 @@
+#include "shell/prompts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "shell/program_state.h"
+
+namespace {
+
+int UpperCase(int key) { return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key; }
+
+// Reads one key, upper-cased into NavKey.
+int ReadNavKey(bool echo) {
+    int key = echo ? Con().ReadKeyEcho() : Con().ReadKey();
+    State().NavKey = UpperCase(key);
+    return State().NavKey;
+}
+
+bool BothReviewModes() { return State().hyperSpeed && State().reviewPrintMode; }
+
+void MoveUpTwo(int column) { Con().SetCursor(column, Con().CursorRow() - 2); }
+
+const char* const kPlainToggleMessage = "\r\n\n HyperSpeed Review Mode: %s";
+const char* const kYesNoToggleMessage = "\r\n\n HyperSpeed Review Mode: %s                ";
+
+// The amount and number prompts differ only in their texts, entry width
+// and parser; this is their shared loop.
+struct EntryPrompt {
+    const char* lead;        // written once before the prompt
+    const char* erase;       // blanks out the shown value
+    const char* error;       // the input error message
+    int width;               // characters of the entry
+    bool questionMarkReturns;  // '?' ends the prompt (numbers only)
+};
+
+}  // namespace
+
+bool Escaped() { return State().NavKey == kKeyEsc; }
+bool BackedUp() { return State().NavKey == 'B'; }
+
+void WriteHigh(std::string_view text) {
+    Con().HighIntensity();
+    Con().Write(text);
+    Con().NormalIntensity();
+}
+
+void ShowTitle(std::string_view title) {
+    Con().Clear();
+    WriteHigh(title);
+}
+
+void ToggleHyperSpeed(const char* message, int column) {
+    ProgramState& s = State();
+    s.hyperSpeed = s.hyperSpeed ? 0 : 1;
+    Con().Printf(message, hyperSpeedNames[s.hyperSpeed]);
+    MoveUpTwo(column);
+}
+
+void PauseScreen() {
+    if (Escaped() || BothReviewModes()) return;
+    Con().Write("\r\n\n");
+    for (;;) {
+        Con().Write(" Press Enter to Continue...");
+        if (ReadNavKey(false) != 'M') break;
+        ToggleHyperSpeed(kPlainToggleMessage, 1);
+    }
+    Con().Write("\r\n");
+}
+
+int AskYesNo(int clearAfter, char& cell, int blankLines) {
+    ProgramState& s = State();
+    if (Escaped() || BothReviewModes()) return cell;
+    if (s.hyperSpeed && (cell == 'Y' || cell == 'N')) {
+        Con().Clear();
+        return cell;
+    }
+    const bool newInHyperSpeed = s.hyperSpeed && cell == ' ';
+    for (int i = 0; i < blankLines; ++i) Con().Write("\r\n");
+    Con().HighIntensity();
+    Con().Printf(" (Y/N=Enter)?..> %c", cell);
+    Con().NormalIntensity();
+    const int answerColumn = Con().CursorColumn() - 1;
+    Con().SetCursor(answerColumn, Con().CursorRow());
+    auto clearIfAsked = [&] {
+        if (clearAfter == 1) Con().Clear();
+    };
+    for (;;) {
+        int key = ReadNavKey(false);
+        switch (key) {
+        case kKeyEnter:
+            clearIfAsked();
+            if (cell == ' ') cell = 'N';
+            return cell;
+        case 'Y':
+            // A yes to a question new in HyperSpeed opens questions the
+            // user has not seen: show them in full.
+            if (newInHyperSpeed) {
+                s.hyperSpeed = 0;
+                Con().Printf(kYesNoToggleMessage, hyperSpeedNames[0]);
+                Wait(1);
+            }
+            s.dataChanged = 1;
+            clearIfAsked();
+            cell = 'Y';
+            return 'Y';
+        case 'N':
+            clearIfAsked();
+            s.dataChanged = 1;
+            cell = 'N';
+            return 'N';
+        case 'B':
+            Con().Clear();
+            return 'B';
+        case '?':
+        case kKeyEsc:
+            clearIfAsked();
+            return key;
+        case 'M':
+            ToggleHyperSpeed(kYesNoToggleMessage, answerColumn);
+            break;
+        default:
+            Con().Write("\r\n\n ***Input Error.. Enter required character..");
+            MoveUpTwo(answerColumn);
+            break;
+        }
+    }
+}
+
+namespace {
+
+// Shows the prompt with the current value and reads one entry. Returns
+// true with the parsed value when one was entered, false when the prompt
+// ended without one (Enter, B, Esc, '?'); NavKey tells which.
+template <class T, class Format, class Parse>
+bool RunEntryPrompt(const EntryPrompt& p, T current, Format showPrompt, Parse parse, T& result) {
+    ProgramState& s = State();
+    Con().Write(p.lead);
+    for (;;) {
+        showPrompt(current);
+        const int column = Con().CursorColumn();
+        const int row = Con().CursorRow();
+        int key = ReadNavKey(true);
+        if (key == kKeyEnter) return false;
+        s.dataChanged = 1;
+        if (key == kKeyEsc) return false;
+        if (key == 'B') {
+            Con().Clear();
+            return false;
+        }
+        if (key == '?' && p.questionMarkReturns) return false;
+        if (key == 'M') {
+            ToggleHyperSpeed(kPlainToggleMessage, 1);
+            continue;
+        }
+        Con().Write(p.erase);
+        Con().PushBack(key);
+        Con().SetCursor(column, row);
+        std::string entry = Con().ReadLine(p.width);
+        if (parse(entry, result)) return true;
+        Con().Write(p.error);
+        MoveUpTwo(1);
+    }
+}
+
+}  // namespace
+
+double AskAmount(double current) {
+    ProgramState& s = State();
+    if (Escaped() || BothReviewModes()) return current;
+    if (s.hyperSpeed && current == 0) {
+        Con().Clear();
+        return 0;
+    }
+    static const EntryPrompt prompt{"\r\n\n", "\r Amount? >                  ",
+                                    "\r\n\n ***Input Error..Try again..", 17, false};
+    double value = current;
+    if (RunEntryPrompt(
+            prompt, current,
+            [](double shown) { Con().Printf("\r Amount? > %.2lf\r Amount? > ", shown); },
+            [](const std::string& text, double& out) { return ParseAmount(text, out); }, value))
+        return value;
+    return current;
+}
+
+std::int16_t AskNumber(std::int16_t current) {
+    ProgramState& s = State();
+    if (Escaped() || BothReviewModes()) return current;
+    if (s.hyperSpeed && current == 0) {
+        Con().Clear();
+        return 0;
+    }
+    static const EntryPrompt prompt{"\r\n\n ", "\r Number? >       ",
+                                    "\r\n\n ***Input Error..Try again... ", 5, true};
+    std::int16_t value = current;
+    if (RunEntryPrompt(
+            prompt, current,
+            [](std::int16_t shown) { Con().Printf("\r Number? > %d\r Number? > ", shown); },
+            [](const std::string& text, std::int16_t& out) { return ParseNumber(text, out); },
+            value))
+        return value;
+    return State().NavKey == '?' ? std::int16_t{-1} : current;
+}
+
+std::int16_t AskLine(char (&line)[kLineSlotSize], std::int16_t currentLength, std::int16_t maxLength) {
+    if (Escaped()) return currentLength;
+    line[kLineSlotSize - 1] = '\0';
+    Con().Printf("\r\n\n Press Enter to accept current line.. or Enter a new line..\r\n%s\r\n Enter line: ",
+                 line);
+    const int column = Con().CursorColumn();
+    const int row = Con().CursorRow();
+    int key = ReadNavKey(false);
+    if (key == kKeyEsc || key == kKeyEnter) return currentLength;
+    Con().PushBack(key);
+    Con().SetCursor(column, row);
+    // The text and its terminator must fit the slot.
+    const int limit = std::clamp<int>(maxLength, 0, kLineSlotSize - 1);
+    std::string text = Con().ReadLine(limit);
+    const int n = static_cast<int>(text.size());
+    // Centred on 80 columns; a long entry gets fewer blanks so it still fits.
+    const int indent = std::max(0, std::min(40 - n / 2, kLineSlotSize - 1 - n));
+    std::memset(line, 0, sizeof line);
+    std::memset(line, ' ', static_cast<size_t>(indent));
+    std::memcpy(line + indent, text.data(), text.size());
+    return static_cast<std::int16_t>(n);
+}
+
+int AskRerun(std::string_view sectionName) {
+    if (Escaped() || BothReviewModes()) return State().NavKey;
+    Con().Write("\r\n\n");
+    std::string name(sectionName);
+    for (;;) {
+        Con().Printf(" Rerun %s (Y/N=Enter)?..>  ", name.c_str());
+        Con().SetCursor(Con().CursorColumn() - 1, Con().CursorRow());
+        if (ReadNavKey(true) != 'M') break;
+        ToggleHyperSpeed(kPlainToggleMessage, 1);
+    }
+    Con().Write("\r\n");
+    return State().NavKey;
+}
+
+std::int16_t AskBlind(std::string_view personName, std::int16_t& blind) {
+    if (Escaped()) return blind;
+    std::string name(personName);
+    while (blind < 0) {
+        // The status is remembered, not the answer: ask with a fresh cell.
+        char cell = ' ';
+        Con().Printf("\r\n\n %s blind at end of tax year?", name.c_str());
+        int answer = AskYesNo(0, cell, 2);
+        if (answer == 'N') {
+            blind = 0;
+        } else if (answer == 'Y') {
+            blind = 1;
+        } else {
+            if (Escaped() || BackedUp()) break;
+            ReportInsufficientData();
+        }
+    }
+    return blind;
+}
+
+std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16_t& blind,
+                            std::int16_t& age65) {
+    if (Escaped()) return age65;
+    std::string name(personName);
+    while (age65 < 0) {
+        Con().Printf("\r\n\n %s age at end of tax year (including the following January 1)?",
+                     name.c_str());
+        age = AskAmount(age);
+        if (Escaped() || BackedUp()) return age65;
+        if (age >= 65)
+            age65 = 1;
+        else if (age >= 0)
+            age65 = 0;
+        if (age65 < 0) ReportInsufficientData();
+    }
+    AskBlind(personName, blind);
+    return age65;
+}
+
+std::int16_t ReportInsufficientData() {
+    ProgramState& s = State();
+    if (Escaped()) return 0;
+    Con().Clear();
+    if (s.reviewPrintMode) {
+        s.reviewPrintMode = 0;
+        Con().Write("\r\n\n Insufficient data - Review/Print mode: OFF");
+    }
+    if (s.hyperSpeed) {
+        s.hyperSpeed = 0;
+        Con().Printf(kYesNoToggleMessage, hyperSpeedNames[0]);
+    }
+    Con().Write("\r\n\n Input error or missing.. Enter required character or data..");
+    return 1;
+}
+
+namespace {
+
+size_t SkipBlanks(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    return i;
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+}  // namespace
+
+bool ParseAmount(std::string_view text, double& value) {
+    size_t start = SkipBlanks(text);
+    size_t i = start;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    // An exponent counts only when digits follow it.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    std::string_view number = text.substr(start, i - start);
+    if (number.front() == '+') number.remove_prefix(1);
+    double parsed = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseNumber(std::string_view text, std::int16_t& value) {
+    size_t start = SkipBlanks(text);
+    size_t i = start;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    size_t first = i;
+    long magnitude = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > 32768) return false;
+        ++i;
+    }
+    if (i == first) return false;
+    long result = negative ? -magnitude : magnitude;
+    if (result > 32767) return false;
+    value = static_cast<std::int16_t>(result);
+    return true;
+}

@@ -1,0 +1,53 @@
+// The prompt routines through which every question is asked. Each leaves
+// the last key it read, upper-cased, in State().NavKey; callers test it
+// after every prompt: Esc unwinds to the menu, 'B' backs up.
+//
+// Review modes: with HyperSpeed on, answered yes/no questions and zero
+// amounts are passed over; with Review/Print mode on as well, nothing
+// stops but the summary screens. A question passed over leaves NavKey as
+// it was, so a 'B' keeps backing up until a question is shown.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The HyperSpeed state names, indexed by hyperSpeed; both 3 wide.
+inline constexpr const char* hyperSpeedNames[2] = {"OFF", "ON "};
+
+// Navigation tests on the last key read.
+bool Escaped();
+bool BackedUp();
+
+// Writes text in high intensity, then returns to normal intensity.
+void WriteHigh(std::string_view text);
+// Clears the screen and writes a section title in high intensity.
+void ShowTitle(std::string_view title);
+
+void PauseScreen();
+// Returns 'Y' or 'N', the key that ended the prompt ('B', '?', Esc), or
+// the cell's content when the question is passed over.
+int AskYesNo(int clearAfter, char& cell, int blankLines);
+double AskAmount(double current);
+// -1 when '?' was pressed.
+std::int16_t AskNumber(std::int16_t current);
+// Line slot of 68 bytes, rewritten centred on an 80-column line.
+inline constexpr int kLineSlotSize = 68;
+std::int16_t AskLine(char (&line)[kLineSlotSize], std::int16_t currentLength, std::int16_t maxLength);
+int AskRerun(std::string_view sectionName);
+std::int16_t AskBlind(std::string_view personName, std::int16_t& blind);
+std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16_t& blind,
+                            std::int16_t& age65);
+std::int16_t ReportInsufficientData();
+
+// Flips HyperSpeed, writes the message (a format with one %s for the new
+// state's name, starting with two line breaks) and moves the cursor to the
+// given column two lines up, back on the prompt's line.
+void ToggleHyperSpeed(const char* message, int column);
+
+// Entry parsers, exposed for their tests. A plain decimal number (sign,
+// digits, point, fraction, exponent) at the start of the text after
+// blanks, with a finite value; anything after it is ignored.
+bool ParseAmount(std::string_view text, double& value);
+// A decimal integer at the start of the text after blanks that fits an
+// int16; anything after it is ignored.
+bool ParseNumber(std::string_view text, std::int16_t& value);

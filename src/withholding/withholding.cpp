@@ -1,0 +1,4 @@
+#include "withholding/withholding.h"
+
+// Not built yet.
+void WithholdingAllowancesCalculator() {}

@@ -1,0 +1,4 @@
+// The withholding allowances calculator for Form W-4.
+#pragma once
+
+void WithholdingAllowancesCalculator();

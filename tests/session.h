@@ -1,0 +1,60 @@
+// A scripted session: the program-wide state at its start-up values, a
+// scripted keyboard, a recording clock and an in-memory printer. Files go
+// to a fresh temporary folder, which is also the working directory and the
+// configuration home.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/scripted_keys.h"
+#include "shell/program_state.h"
+
+class Session : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/fiscalio-test-XXXXXX";
+        folder_ = ::mkdtemp(pattern);
+        ::setenv("FSCOWD", folder_.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
+        ResetProgram(keys, clock, printer);
+    }
+    void TearDown() override {
+        ::unsetenv("FSCOWD");
+        ::unsetenv("XDG_CONFIG_HOME");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // A new return, as the menu initializes it, without going through it.
+    void NewReturn() {
+        InitializeReturn(Rec());
+        State().initializePending = 0;
+    }
+
+    void Type(std::string_view text) { keys.Type(text); }
+
+    // Row r of the screen (1..25) without trailing blanks.
+    std::string Row(int r) const {
+        std::string text = Con().screen().Row(r);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+    std::string ScreenText() const { return Con().screen().Text(); }
+    bool OnScreen(std::string_view text) const { return ScreenText().find(text) != std::string::npos; }
+
+    const std::string& Folder() const { return folder_; }
+
+    ScriptedKeys keys;
+    RecordingClock clock;
+    MemoryPrinter printer;
+
+private:
+    std::string folder_;
+};
+
+inline constexpr char kEsc[] = "\x1b";
