@@ -313,6 +313,8 @@ bool ParseAmount(std::string_view text, double& value) {
     size_t start = SkipBlanks(text);
     size_t i = start;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    // A hexadecimal form is not a plain amount, not a zero followed by text.
+    if (text.substr(i, 2) == "0x" || text.substr(i, 2) == "0X") return false;
     size_t digits = 0;
     while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
     if (i < text.size() && text[i] == '.') {
