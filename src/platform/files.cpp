@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,19 +57,84 @@ static bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBytes) {
+    // O_NONBLOCK keeps a named pipe from blocking the open; it is no file
+    // of ours and is refused below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> result;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        std::string bytes(maxBytes, '\0');
+        size_t got = 0;
+        bool ok = true;
+        while (got < maxBytes) {
+            ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ok = false;
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        if (ok) {
+            bytes.resize(got);
+            result = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+// The file a path names once symbolic links are followed (a dangling link
+// gives the path it points to); the path itself when it is no link.
+static std::string FollowLinks(const std::string& path) {
+    fs::path current(path);
+    std::error_code error;
+    for (int hops = 0; hops < 40 && fs::is_symlink(current, error); ++hops) {
+        fs::path target = fs::read_symlink(current, error);
+        if (error) break;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.string();
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string temporary = path + ".XXXXXX";
+    const std::string target = FollowLinks(path);
+    const std::string folder = ParentDirectory(target);
+    const std::string name = fs::path(target).filename().string();
+    if (name.empty()) return false;
+    // A leading dot keeps the temporary file out of the file listing.
+    std::string temporary = JoinPath(folder, "." + name + ".XXXXXX");
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    // A new file gets the usual permissions rather than mkstemp's 0600.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ok = ::fchmod(fd, 0666 & ~mask) == 0 && ok;
+    // The replacement keeps the old file's permissions; a new file gets
+    // the usual ones rather than mkstemp's 0600.
+    mode_t mode;
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Make the rename itself durable; a folder that cannot be synced
+    // (some file systems refuse) does not undo a completed replacement.
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
 }
 
 bool AppendToFile(const std::string& path, std::string_view bytes) {
@@ -105,4 +171,22 @@ bool MakeDirectories(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     return fs::is_directory(path, error);
+}
+
+std::string HomeDirectory() {
+    auto home = GetEnvironment("HOME");
+    if (home && !home->empty()) return *home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr)
+        return entry->pw_dir;
+    return ".";
+}
+
+bool PathExists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+std::string ParentDirectory(const std::string& path) {
+    std::string parent = fs::path(path).parent_path().string();
+    return parent.empty() ? std::string(".") : parent;
 }

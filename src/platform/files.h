@@ -3,6 +3,7 @@
 // directory. Paths are std::string and joined with "/".
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,10 +22,18 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 // Reads a whole file; none when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// Reads at most maxBytes of an ordinary file; none when the path is not an
+// ordinary file or cannot be read. A caller that wants an exact size asks
+// for one byte more and so tells a long file from a right one without
+// reading all of it.
+std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBytes);
+
 // Writes a whole file so that a failure never destroys the previous one:
-// the bytes go to a temporary file in the same folder, which is flushed,
-// synced and renamed over the target. False on any failure, with the
-// target left as it was.
+// the bytes go to a hidden temporary file in the same folder, which is
+// flushed, synced and renamed over the target. False on any failure, with
+// the target left as it was and no temporary file left behind. A file
+// that is replaced keeps its permissions; a symbolic link keeps pointing
+// at the file, which is the one replaced.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Appends bytes to a file, creating it; false on failure.
@@ -36,6 +45,15 @@ std::optional<std::vector<std::string>> ListFiles(const std::string& directory);
 
 // The current directory as an absolute path.
 std::string CurrentDirectory();
+
+// The user's home directory: $HOME, else the password database, else ".".
+std::string HomeDirectory();
+
+// Whether anything (file, folder, link) exists at the path.
+bool PathExists(const std::string& path);
+
+// The folder part of a path ("." when it has none).
+std::string ParentDirectory(const std::string& path);
 
 // Makes a directory and its parents; true when it exists afterwards.
 bool MakeDirectories(const std::string& path);

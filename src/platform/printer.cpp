@@ -2,6 +2,6 @@
 
 #include "platform/files.h"
 
-bool SpoolPrinter::Send(std::string_view bytes) {
-    return AppendToFile(JoinPath(WorkingDirectory(), "FISCALIO.PRN"), bytes);
-}
+bool SpoolPrinter::Send(std::string_view bytes) { return AppendToFile(Destination(), bytes); }
+
+std::string SpoolPrinter::Destination() const { return JoinPath(WorkingDirectory(), "FISCALIO.PRN"); }
