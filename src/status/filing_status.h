@@ -3,12 +3,16 @@
 
 #include <cstdint>
 
-// Walks the filing status tree; returns the status code 1..5 when a
-// result was reached (and stores it in filingStatus), else filingStatus
-// unchanged.
+// Walks the filing status tree and shows the result; returns the status
+// code 1..5 when a result was reached (and stores it in filingStatus), else
+// filingStatus unchanged (Esc, or 'B' out of the first question or out of
+// the head of household test). Asks nothing while filingStatus is already
+// determined (0 or more).
 std::int16_t FilingStatusInterview();
 
-// Returns 1 when the taxpayer qualifies as head of household, else 0.
-// Mode 0 asks the marital question first; 3 asks only the separation
-// question; any other mode skips the marital questions.
+// Asks whether the taxpayer may claim head of household status and shows
+// the verdict without pausing; returns 1 when qualified, else 0 (also when
+// left by Esc or backed out of with 'B', NavKey telling which). Mode 0 asks
+// the unmarried question first; mode 3 asks only the separation question
+// as the marital test; any other mode skips the marital questions.
 std::int16_t HeadOfHouseholdTest(std::int16_t mode);
