@@ -110,7 +110,8 @@ TEST_F(Menu, HeadOfHouseholdSendsTheFilingStatusBackToUndetermined) {
     EXPECT_EQ(Run(), -1);
     Rec().filingStatus = 4;
     Rec().filingRequirement = 1;
-    Type("h\r");
+    Type("h");
+    Type(kEsc);  // leave the test at its first question
     EXPECT_EQ(Run(), -1);
     EXPECT_EQ(Rec().filingStatus, -1);
     EXPECT_EQ(Rec().filingRequirement, -1);
