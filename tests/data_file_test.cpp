@@ -25,17 +25,6 @@ std::string ImageBytes(const TaxReturn& r) {
     return {reinterpret_cast<const char*>(image.data()), image.size()};
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // Every entry of a folder, hidden ones included.
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
