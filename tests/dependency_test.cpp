@@ -274,11 +274,13 @@ TEST_F(ExemptionsSession, SpouseExemptionOfMarriedFilingSeparately) {
         {"\rNY", 1, "files a return"},
         {"\rNBNNN", 2, "'B' at the return question asks the income again"},
         {"\rB\rNNN", 2, "'B' at the income question goes back to the count"},
+        {"\r\x1b", 7, "Esc changes nothing"},
     };
     for (const Case& c : cases) {
         NewReturn();
         Rec().filingStatus = 3;
         Rec().notDependent[0] = 1;
+        Rec().exemptionCount = 7;
         State().NavKey = ' ';
         Type(c.keys);
         DependentsAndExemptions();

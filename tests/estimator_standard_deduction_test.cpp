@@ -40,8 +40,11 @@ TEST(StandardDeduction, ByStatusDependencyAgeAndBlindness) {
         facts.selfEmploymentTax[0] = c.seTax0;
         facts.selfEmploymentTax[1] = c.seTax1;
         facts.agedBlindItems = c.items;
-        EXPECT_DOUBLE_EQ(StandardDeductionAmount(facts), c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(StandardDeductionAmount(facts).value_or(-1), c.expected) << c.name;
     }
+    StandardDeductionFacts undetermined;
+    undetermined.filingStatus = -1;
+    EXPECT_FALSE(StandardDeductionAmount(undetermined).has_value());
 }
 
 TEST(StandardDeduction, OnlyDeterminedFlagsAreItems) {

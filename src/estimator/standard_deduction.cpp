@@ -18,8 +18,9 @@ bool CountsSpouse(int filingStatus) { return filingStatus == 2 || filingStatus =
 
 }  // namespace
 
-double StandardDeductionAmount(const StandardDeductionFacts& facts) {
+std::optional<double> StandardDeductionAmount(const StandardDeductionFacts& facts) {
     const int status = facts.filingStatus;
+    if (!K::IsFilingStatus(status)) return std::nullopt;
     // StandardDeduction runs by status codes 1..4; a widow(er) takes the
     // married-jointly amount.
     const double full = K::StandardDeduction[status == 5 ? 1 : status - 1];
@@ -66,7 +67,7 @@ void ComputeStandardDeduction() {
         facts.selfEmploymentTax[0] = r.selfEmploymentTax[kTaxpayer];
         facts.selfEmploymentTax[1] = r.selfEmploymentTax[kSpouse];
         facts.agedBlindItems = CountAgedBlindItems(r.filingStatus, r.age65, r.blind);
-        r.standardDeduction = StandardDeductionAmount(facts);
+        r.standardDeduction = StandardDeductionAmount(facts).value_or(r.standardDeduction);
     }
     r.deduction = DeductionUsed(r.itemizedDeductions, r.standardDeduction);
 }

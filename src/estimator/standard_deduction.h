@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // What the standard deduction depends on.
 struct StandardDeductionFacts {
@@ -17,8 +18,8 @@ struct StandardDeductionFacts {
 // The standard deduction of filing status 1..5: the status's amount, or
 // for a dependent the larger of 600 and earned income less half the
 // self-employment tax, but not more than that amount; plus the addition
-// per age or blindness item. Call it only with a status of 1..5.
-double StandardDeductionAmount(const StandardDeductionFacts& facts);
+// per age or blindness item. Nothing for any other status.
+std::optional<double> StandardDeductionAmount(const StandardDeductionFacts& facts);
 
 // The age 65 and blindness items of the persons the status counts (the
 // taxpayer; the spouse too when married filing jointly or separately).

@@ -235,10 +235,11 @@ double DependentsAndExemptions() {
             if (spouse == SpouseExemption::kBackToCount) continue;
             if (spouse == SpouseExemption::kCounted) ++count;
         }
+        // Left by Esc, the count stays with the amount it belongs to.
+        if (Escaped()) return r.exemptionAmount;
         r.exemptionCount = static_cast<std::int16_t>(count);
         break;
     }
-    if (Escaped()) return r.exemptionAmount;
     r.exemptionAmount = ComputeExemptionAmount(r.exemptionCount, r.filingStatus, r.adjustedGrossIncome);
     return r.exemptionAmount;
 }
