@@ -107,6 +107,11 @@ inline constexpr double EicMaxBasicTwoChildren = kTaxYearConstants[69];
 inline constexpr double EicHealthInsuranceMax = kTaxYearConstants[70];
 inline constexpr double EicExtraCreditMax = kTaxYearConstants[71];
 
+// The filing status codes that have a row in the tables: 1..5. Anything
+// else (the undetermined -1, or a value from a damaged file) must not be
+// used to look anything up.
+constexpr bool IsFilingStatus(int filingStatus) { return filingStatus >= 1 && filingStatus <= 5; }
+
 // Top of bracket j (0..3) of the schedule of filing status code 1..5.
 // Callers check the status first: outside 1..5 there is no schedule.
 constexpr double TaxBracket(int filingStatus, int j) { return kTaxYearConstants[39 + 4 * (filingStatus - 1) + j]; }

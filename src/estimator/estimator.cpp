@@ -1,4 +1,153 @@
 #include "estimator/estimator.h"
 
-// Not built yet.
-void RunEstimator() {}
+#include "estimator/child_care_credit.h"
+#include "estimator/deductions.h"
+#include "estimator/earned_income_credit.h"
+#include "estimator/elderly_credit.h"
+#include "estimator/minimum_tax.h"
+#include "estimator/mortgage_credit.h"
+#include "estimator/other_credits.h"
+#include "estimator/payments.h"
+#include "estimator/regular_tax.h"
+#include "shell/menu.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "shell/summary_output.h"
+#include "status/dependency.h"
+
+namespace {
+
+// The steps of the estimator in their fixed order: each credit is
+// limited by the tax left after the ones before it. A 'B' at the end of a
+// step goes back one step (the capital gains step goes back to the
+// deductions, the minimum tax to the additional taxes).
+enum Step {
+    kDeductions,
+    kCapitalGains,
+    kAdditionalTaxes,
+    kMinimumTax,
+    kChildCareCredit,
+    kElderlyCredit,
+    kMortgageCredit,
+    kForeignTaxCredit,
+    kOtherCredits,
+    kPriorYearMinimumTaxCredit,
+    kEarnedIncomeCredit,
+    kPayments,
+    kDone,
+};
+
+void RunSection(Step step) {
+    switch (step) {
+    case kMinimumTax: AlternativeMinimumTaxSection(); break;
+    case kChildCareCredit: ComputeChildCareCredit(); break;
+    case kElderlyCredit: ElderlyCreditSection(); break;
+    case kMortgageCredit: MortgageInterestCreditSection(Rec().answerItemize); break;
+    case kForeignTaxCredit: ForeignTaxCreditSection(); break;
+    case kOtherCredits: OtherCreditsSection(); break;
+    case kPriorYearMinimumTaxCredit: PriorYearMinimumTaxCreditSection(); break;
+    case kEarnedIncomeCredit: EarnedIncomeCreditSection(); break;
+    case kPayments: PaymentsSection(); break;
+    default: break;
+    }
+}
+
+// Exemptions, taxable income and the tax by the rate schedule.
+void ExemptionsAndScheduleTax(double incomeBeforeExemptions) {
+    TaxReturn& r = Rec();
+    const double exemptionAmount = DependentsAndExemptions();
+    r.taxableIncome = ComputeTaxableIncome(incomeBeforeExemptions, exemptionAmount);
+    r.scheduleTax = TaxOnSchedule(r.taxableIncome);
+}
+
+// The 28% maximum rate on net capital gain, the loss carryovers to the
+// next year, and the capital gains summary.
+void CapitalGains(double incomeBeforeExemptions) {
+    TaxReturn& r = Rec();
+    const ProgramState& s = State();
+    const MaximumRateTax maximum =
+        ComputeMaximumCapitalGainRateTax(r.filingStatus, r.taxableIncome, s.netShortTermGain, s.netLongTermGain);
+    if (maximum.applies) {
+        r.scheduleTax = maximum.tax.tax;
+        r.topMarginalRate = maximum.tax.topMarginalRate;
+    }
+    CapitalLossInputs in;
+    in.taxableIncome = r.taxableIncome;
+    in.incomeBeforeExemptions = incomeBeforeExemptions;
+    in.netShortTermGain = s.netShortTermGain;
+    in.netLongTermGain = s.netLongTermGain;
+    in.capitalGainAllowed = r.capitalGainAllowed;
+    const LossCarryovers out = ComputeLossCarryovers(in);
+    // The prior-year carryovers were subtracted in forming the net
+    // figures; the first line of each block is the year's own result.
+    FormatSummary(
+        "\r\n\n       CAPITAL GAINS SUMMARY\r\n\n"
+        "       %d Short-Term Gain/Loss         %8.0lf\r\n"
+        "       Loss Carryover from %d          %8.0lf\r\n"
+        "       Net %d Short-Term Gain/Loss     %8.0lf\r\n"
+        "       Loss Carryover to   %d          %8.0lf\r\n\n"
+        "       %d Long-Term Gain/Loss          %8.0lf\r\n"
+        "       Loss Carryover from %d          %8.0lf\r\n"
+        "       Net %d Long-Term Gain/Loss      %8.0lf\r\n"
+        "       Loss Carryover to   %d          %8.0lf\r\n\n"
+        "       Net %d Gain/Loss allowed        %8.0lf",
+        kTaxYear, s.netShortTermGain + r.shortTermLossCarryover, kTaxYear - 1, r.shortTermLossCarryover, kTaxYear,
+        s.netShortTermGain, kTaxYear + 1, out.shortTerm, kTaxYear, s.netLongTermGain + r.longTermLossCarryover,
+        kTaxYear - 1, r.longTermLossCarryover, kTaxYear, s.netLongTermGain, kTaxYear + 1, out.longTerm, kTaxYear,
+        r.capitalGainAllowed);
+    DisplaySummary(14);
+}
+
+// The additional taxes of Forms 4970 and 4972, and the regular tax.
+// Returns the next step.
+Step AdditionalTaxes() {
+    TaxReturn& r = Rec();
+    ShowTitle("\r\n ADDITIONAL TAXES from Forms 4970 and 4972");
+    Con().Write(
+        "\r\n\n Enter additional taxes from Form 4970 - Tax on Accumulation Distribution\r\n"
+        " of Trusts:");
+    r.form4970Tax = AskAmount(r.form4970Tax);
+    if (BackedUp()) return kCapitalGains;
+    Con().Write("\r\n\n Enter additional taxes from Form 4972 - Tax on Lump-Sum Distributions:");
+    r.form4972Tax = AskAmount(r.form4972Tax);
+    if (BackedUp()) return kAdditionalTaxes;
+    r.regularTax = r.scheduleTax + r.form4970Tax + r.form4972Tax;
+    return kMinimumTax;
+}
+
+}  // namespace
+
+void RunEstimator() {
+    TaxReturn& r = Rec();
+    if (Escaped()) return;
+    ShowTitle("\r\n Fiscalio ESTIMATE:\r\n\n");
+    // Income after the deduction, kept for the capital loss carryovers.
+    double incomeBeforeExemptions = 0;
+    Step step = kDeductions;
+    while (step != kDone) {
+        switch (step) {
+        case kDeductions:
+            incomeBeforeExemptions = r.adjustedGrossIncome - DeductionsSection();
+            if (BackedUp()) return;
+            ExemptionsAndScheduleTax(incomeBeforeExemptions);
+            step = kCapitalGains;
+            break;
+        case kCapitalGains:
+            if (r.answerCapitalGains == 'Y') CapitalGains(incomeBeforeExemptions);
+            // A 'B' from the summary, or one passed on from the exemptions
+            // or the additional taxes, goes back to the deductions.
+            step = BackedUp() ? kDeductions : kAdditionalTaxes;
+            break;
+        case kAdditionalTaxes:
+            step = AdditionalTaxes();
+            break;
+        default:
+            RunSection(step);
+            // Back from the minimum tax lands on the additional taxes.
+            step = BackedUp() ? static_cast<Step>(step - 1) : static_cast<Step>(step + 1);
+            break;
+        }
+    }
+    r.totalTax = ComputeTotalTax(r);
+    r.payments = ComputePayments(r);
+}

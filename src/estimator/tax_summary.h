@@ -1,5 +1,26 @@
-// The tax summary screen.
+// The tax summary screen and the interest rate equivalency screen.
 #pragma once
 
-// Shows the summary of the return; asks nothing and changes no field.
+#include <string>
+
+#include "data/tax_return.h"
+
+// Shows the summary of the return, then (when there is more than a
+// dollar of tax) the interest rate equivalency at the top marginal rate;
+// 'B' there shows the summary again. Asks nothing and changes no field.
 void TaxSummary();
+
+// A summary screen's text and the number of lines it takes.
+struct SummaryText {
+    std::string text;
+    int lineCount = 0;
+};
+
+// The tax summary: personal data, income, deductions, taxes, credits,
+// total tax, the refund or tax due when there are payments, and the
+// estimated payments or withholding per period that would balance a tax
+// larger than the payments.
+SummaryText TaxSummaryText(const TaxReturn& r);
+
+// Taxable interest rates equivalent to tax-exempt rates of 1 to 12%.
+SummaryText InterestRateEquivalencyText(double topMarginalRate);

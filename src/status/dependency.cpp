@@ -1,8 +1,266 @@
 #include "status/dependency.h"
 
-// Not built yet.
-std::int16_t DependencyTest() { return 0; }
+#include <cmath>
+#include <optional>
 
-std::int16_t CanBeClaimedAsDependent(const char*, std::int16_t& notDependentFlag) { return notDependentFlag; }
+#include "data/tax_year_constants.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "status/filing_status.h"
 
-double DependentsAndExemptions() { return 0; }
+namespace {
+
+namespace K = TaxYearConstants;
+
+// Asks a yes/no question whose answer the caller needs to go on. show()
+// writes the title and the question. A question passed over with no
+// remembered answer (Review/Print mode on a return never interviewed)
+// is missing data, not a no: report it, which ends the review modes, and
+// ask it.
+template <class Show>
+int AskNeededYesNo(Show show, int clearAfter, char& cell) {
+    for (;;) {
+        show();
+        const int answer = AskYesNo(clearAfter, cell, 2);
+        if (answer != ' ' || Escaped()) return answer;
+        ReportInsufficientData();
+    }
+}
+
+// The dependency test tree. Questions are numbered 1..8; a branch leads
+// to another question or to a verdict.
+enum Target : int { kLeave = 0, kDependent = 100, kNotDependent = 101 };
+
+struct TreeQuestion {
+    const char* text;
+    char TaxReturn::*answer;
+    int yes;
+    int no;
+    // Where 'B' leads. For the questions whose yes goes on, a 'B' left by
+    // a yes passed over in review mode backs up; a 'B' typed there is not
+    // a yes and takes the no branch. For the others, 'B' on the no side
+    // backs up.
+    int back;
+    bool yesGoesOn;
+};
+
+const TreeQuestion kTree[] = {
+    {},
+    {"\r\n\n Was the person a U.S. citizen, resident or national, or\r\n"
+     " a resident of Canada or Mexico for any part of the year?",
+     &TaxReturn::answerCitizenTest, 2, kNotDependent, kLeave, true},
+    {"\r\n\n Did claimant furnish more than half the person's total support for the\r\n"
+     " year - or - did claimant contribute more than 10% under a Form 2120\r\n"
+     " Multiple Support Declaration agreement? If divorced or separated\r\n"
+     " check the divorced parents' rule: noncustodial pre-1985 agreement\r\n"
+     " (check box 6d 1040/1040A), at least $600 support paid, custodial parent\r\n"
+     " signs Form 8332 Release of Claim to Exemption for Child of Divorced\r\n"
+     " or Separated Parents?",
+     &TaxReturn::answerSupportTest, 3, kNotDependent, 1, true},
+    {"\r\n\n Did the person file a joint return for the year (other than to get\r\n"
+     " withheld taxes back when none are owed and a return is not required)?",
+     &TaxReturn::answerJointReturnTest, kNotDependent, 4, 2, false},
+    {"\r\n\n Was the person related to you or was the person a member of\r\n"
+     " your household for the entire tax year?",
+     &TaxReturn::answerRelationshipTest, 5, kNotDependent, 3, true},
+    // The income limit is filled in when the question is shown.
+    {"\r\n\n Did the person have gross income of $%.0lf or more during\r\n"
+     " the tax year (unless totally and permanently disabled\r\n"
+     " and income was from a sheltered workshop)?",
+     &TaxReturn::answerGrossIncomeTest, 6, kDependent, 4, true},
+    {"\r\n\n Was the person your child?", &TaxReturn::answerPersonIsChild, 7, kNotDependent, 5, true},
+    {"\r\n\n Was the child less than 19 years of age at the end of the year?",
+     &TaxReturn::answerChildUnder19, kDependent, 8, 6, false},
+    {"\r\n\n Was your child a full-time student for any part of five months\r\n"
+     " during the year and under age 24 at the end of the year?",
+     &TaxReturn::answerChildStudent, kDependent, kNotDependent, 7, false},
+};
+constexpr int kIncomeQuestion = 5;
+
+// Walks the dependency test and shows its verdict. Returns 1 or 0, or
+// nothing when it was left by Esc or by backing up out of question 1.
+std::optional<std::int16_t> WalkDependencyTest() {
+    if (Escaped()) return std::nullopt;
+    Con().Clear();
+    int at = 1;
+    while (at != kLeave && at != kDependent && at != kNotDependent) {
+        const TreeQuestion& q = kTree[at];
+        const int answer = AskNeededYesNo(
+            [&] {
+                WriteHigh("\r\n DEPENDENCY TEST");
+                if (at == kIncomeQuestion)
+                    Con().Printf(q.text, K::DependentIncomeLimit);
+                else
+                    Con().Write(q.text);
+            },
+            1, Rec().*q.answer);
+        // Esc shows no further question and no verdict.
+        if (Escaped()) return std::nullopt;
+        if (q.yesGoesOn)
+            at = answer == 'Y' ? (BackedUp() ? q.back : q.yes) : q.no;
+        else
+            at = answer == 'Y' ? q.yes : (BackedUp() ? q.back : q.no);
+    }
+    if (at == kLeave) return std::nullopt;
+    if (at == kDependent) {
+        WriteHigh("\r\n DEPENDENT - exemption may be claimed.");
+        return 1;
+    }
+    WriteHigh("\r\n NOT a dependent - exemption may NOT be claimed.");
+    return 0;
+}
+
+// Zero dependents conflict with qualifying widow(er) status: say so and
+// let the user re-run the filing status interview. The previous status
+// stands unless the interview reaches a new one.
+void ReportWidowerConflict() {
+    TaxReturn& r = Rec();
+    // A count passed over by a review mode would come back as 0 again and
+    // again; the count is missing data, so end the review modes and ask it.
+    if (State().reviewPrintMode || State().hyperSpeed) ReportInsufficientData();
+    Con().Write(
+        "\r\n\n Error...Number of dependents=0 conflicts with Qualifying Widow(er) status.\r\n"
+        " Enter B to backup to number of dependents input or to check status..");
+    PauseScreen();
+    if (BackedUp() || Escaped()) return;
+    const std::int16_t previous = r.filingStatus;
+    r.filingStatus = -1;
+    FilingStatusInterview();
+    if (!K::IsFilingStatus(r.filingStatus)) r.filingStatus = previous;
+}
+
+// Asks the number of dependents until it is settled. Returns false when
+// the section is left (Esc, or 'B' at the number).
+bool AskDependentCount() {
+    TaxReturn& r = Rec();
+    for (;;) {
+        if (Escaped()) return false;
+        const std::int16_t before = r.dependentCount;
+        Con().Write(
+            "\r\n\n How many dependents can you claim? -> If you are uncertain if anyone\r\n"
+            " qualifies, Enter a question mark (?) to run a dependency test..");
+        r.dependentCount = AskNumber(r.dependentCount);
+        if (BackedUp() || Escaped()) return false;
+        if (r.dependentCount < 0) {
+            // '?' or a negative entry: the test's verdict becomes the
+            // count offered next; a test left without one changes nothing.
+            const std::optional<std::int16_t> verdict = WalkDependencyTest();
+            r.dependentCount = verdict ? *verdict : before;
+            continue;
+        }
+        if (r.dependentCount == 0 && r.filingStatus == 5) {
+            ReportWidowerConflict();
+            continue;
+        }
+        return true;
+    }
+}
+
+enum class SpouseExemption { kCounted, kNotCounted, kBackToCount };
+
+// Married filing separately: the spouse's exemption counts only for a
+// spouse with no income who files no return and whom nobody else claims.
+SpouseExemption AskSeparateSpouseExemption() {
+    TaxReturn& r = Rec();
+    for (;;) {
+        Con().Clear();
+        const int hadIncome = AskNeededYesNo(
+            [] {
+                WriteHigh("\r\n EXEMPTION for SPOUSE?:");
+                Con().Write("\r\n\n Did your spouse have any income?");
+            },
+            0, r.answerSpouseHadIncome);
+        if (BackedUp()) return SpouseExemption::kBackToCount;
+        if (hadIncome == 'Y') return SpouseExemption::kNotCounted;
+        const int filing =
+            AskNeededYesNo([] { Con().Write("\r\n\n Is your spouse filing a return?"); }, 1,
+                           r.answerSpouseFilingReturn);
+        if (BackedUp()) continue;
+        if (filing == 'Y') return SpouseExemption::kNotCounted;
+        return CanBeClaimedAsDependent("SPOUSE", r.notDependent[kSpouse]) == 1 ? SpouseExemption::kCounted
+                                                                                : SpouseExemption::kNotCounted;
+    }
+}
+
+}  // namespace
+
+std::int16_t DependencyTest() {
+    const std::optional<std::int16_t> verdict = WalkDependencyTest();
+    return verdict ? *verdict : Rec().dependentCount;
+}
+
+std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDependentFlag) {
+    if (Escaped()) return notDependentFlag;
+    // The answer itself is not remembered, only the determination.
+    char answer = ' ';
+    while (notDependentFlag < 0) {
+        if (Escaped() || BackedUp()) return notDependentFlag;
+        Con().Clear();
+        Con().HighIntensity();
+        Con().Printf(
+            "\r\n\n Can %s be claimed as a dependent by someone else?\r\n"
+            " If uncertain Enter a question mark (?)..",
+            personName);
+        Con().NormalIntensity();
+        const int key = AskYesNo(0, answer, 2);
+        if (key == 'N') {
+            notDependentFlag = 1;
+        } else if (key == 'Y') {
+            notDependentFlag = 0;
+        } else if (!Escaped() && (key == '?' || key == ' ')) {
+            // Settle it with the dependency test; its verdict becomes the
+            // default of the question, asked again.
+            const std::optional<std::int16_t> verdict = WalkDependencyTest();
+            answer = verdict && *verdict == 1 ? 'Y' : 'N';
+        }
+    }
+    return notDependentFlag;
+}
+
+double DependentsAndExemptions() {
+    TaxReturn& r = Rec();
+    if (Escaped()) return r.exemptionAmount;
+    ShowTitle("\r\n NUMBER OF DEPENDENTS:");
+    for (;;) {
+        if (!AskDependentCount()) return r.exemptionAmount;
+        Con().Clear();
+        // Only a determination of 1 (nobody else can claim the person)
+        // adds the person's own exemption; -1 adds nothing.
+        int count = r.dependentCount;
+        if (CanBeClaimedAsDependent("TAXPAYER", r.notDependent[kTaxpayer]) == 1) ++count;
+        if (r.filingStatus == 2) {
+            if (CanBeClaimedAsDependent("SPOUSE", r.notDependent[kSpouse]) == 1) ++count;
+        } else if (r.filingStatus == 3) {
+            const SpouseExemption spouse = AskSeparateSpouseExemption();
+            if (spouse == SpouseExemption::kBackToCount) continue;
+            if (spouse == SpouseExemption::kCounted) ++count;
+        }
+        // Left by Esc, the count stays with the amount it belongs to.
+        if (Escaped()) return r.exemptionAmount;
+        r.exemptionCount = static_cast<std::int16_t>(count);
+        break;
+    }
+    r.exemptionAmount = ComputeExemptionAmount(r.exemptionCount, r.filingStatus, r.adjustedGrossIncome);
+    return r.exemptionAmount;
+}
+
+double ComputeExemptionAmount(int exemptionCount, int filingStatus, double adjustedGrossIncome) {
+    const double amount = exemptionCount * K::PersonalExemption;
+    if (!K::IsFilingStatus(filingStatus)) return amount;
+    double threshold = K::PhaseoutThreshold[3];  // married jointly and widow(er)
+    if (filingStatus == 1) threshold = K::PhaseoutThreshold[1];
+    if (filingStatus == 3) threshold = K::PhaseoutThreshold[0];
+    if (filingStatus == 4) threshold = K::PhaseoutThreshold[2];
+    // Whole cents first: an excess that is 2500 on paper must not become
+    // 2500.0000001 through the binary fractions of the amounts and cost a
+    // second step.
+    const double excess = std::round((adjustedGrossIncome - threshold) * 100) / 100;
+    if (!(excess > 0)) return amount;
+    const bool separate = filingStatus == 3;
+    const double range = separate ? K::ExemptionPhaseoutRange / 2 : K::ExemptionPhaseoutRange;
+    const double step = separate ? 1250 : 2500;
+    if (excess > range) return 0;
+    // Every started step costs 2%.
+    const double fraction = std::ceil(excess / step) * 0.02;
+    return amount - amount * fraction;
+}

@@ -1,0 +1,4 @@
+// The child and dependent care credit.
+#pragma once
+
+void ComputeChildCareCredit();

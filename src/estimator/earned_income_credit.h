@@ -1,0 +1,4 @@
+// The earned income credit.
+#pragma once
+
+void EarnedIncomeCreditSection();

@@ -1,0 +1,4 @@
+// The credit for the elderly or disabled.
+#pragma once
+
+void ElderlyCreditSection();

@@ -1,0 +1,4 @@
+#include "estimator/minimum_tax.h"
+
+// Not built yet: the minimum tax fields stay as they are.
+void AlternativeMinimumTaxSection() {}

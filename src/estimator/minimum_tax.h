@@ -1,0 +1,4 @@
+// The alternative minimum tax.
+#pragma once
+
+void AlternativeMinimumTaxSection();

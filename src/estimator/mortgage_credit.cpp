@@ -1,0 +1,5 @@
+#include "estimator/mortgage_credit.h"
+
+// Not built yet: mortgageInterestCredit and the carryforwards stay as
+// they are.
+void MortgageInterestCreditSection(char) {}

@@ -1,0 +1,75 @@
+#include "estimator/regular_tax.h"
+
+#include <algorithm>
+
+#include "data/tax_year_constants.h"
+#include "shell/program_state.h"
+
+namespace K = TaxYearConstants;
+
+ScheduleTax TaxOnRateSchedule(int filingStatus, double amount) {
+    if (!K::IsFilingStatus(filingStatus)) return {};
+    double tax = 0;
+    double lower = 0;
+    int i = 0;
+    // Strictly below: income exactly at a top stays in that bracket.
+    while (i < 4 && K::TaxBracket(filingStatus, i) < amount) {
+        tax += (K::TaxBracket(filingStatus, i) - lower) * K::TaxRate[i];
+        lower = K::TaxBracket(filingStatus, i);
+        ++i;
+    }
+    tax += (amount - lower) * K::TaxRate[i];
+    return {tax, K::TaxRate[i]};
+}
+
+double TaxOnSchedule(double amount) {
+    const ScheduleTax result = TaxOnRateSchedule(Rec().filingStatus, amount);
+    Rec().topMarginalRate = result.topMarginalRate;
+    return result.tax;
+}
+
+double ComputeTaxableIncome(double incomeBeforeExemptions, double exemptionAmount) {
+    const double taxable = incomeBeforeExemptions - exemptionAmount;
+    return taxable < 0 ? 0 : taxable;
+}
+
+MaximumRateTax ComputeMaximumCapitalGainRateTax(int filingStatus, double taxableIncome, double netShortTermGain,
+                                                double netLongTermGain) {
+    const double netGain = netShortTermGain + netLongTermGain;
+    if (!K::IsFilingStatus(filingStatus) || !(netLongTermGain > 0) || !(netGain > 0) ||
+        !(taxableIncome > K::TaxBracket(filingStatus, 1)))
+        return {};
+    const double netCapitalGain = std::min(netLongTermGain, netGain);
+    const double base = std::max(taxableIncome - netCapitalGain, K::TaxBracket(filingStatus, 0));
+    const ScheduleTax baseTax = TaxOnRateSchedule(filingStatus, base);
+    return {true, {baseTax.tax + (taxableIncome - base) * 0.28, baseTax.topMarginalRate}};
+}
+
+LossCarryovers ComputeLossCarryovers(const CapitalLossInputs& in) {
+    LossCarryovers out;
+    const double netGain = in.netShortTermGain + in.netLongTermGain;
+    if (!(netGain < 0) || !(netGain < in.capitalGainAllowed || in.taxableIncome == 0)) return out;
+    // The part of the allowed loss that income before it could absorb.
+    const double income = std::max(0.0, in.incomeBeforeExemptions - in.capitalGainAllowed);
+    const double used = std::min(income, -in.capitalGainAllowed);
+    if (in.netShortTermGain < 0 && in.capitalGainAllowed < 0)
+        out.shortTerm = std::max(0.0, -in.netShortTermGain - (used + std::max(in.netLongTermGain, 0.0)));
+    // The long-term loss is used after any short-term loss, and a
+    // short-term gain absorbs it first; the gain is counted once.
+    if (in.netLongTermGain < 0 && in.capitalGainAllowed < 0)
+        out.longTerm = std::max(0.0, -in.netLongTermGain - (std::max(0.0, used + std::min(in.netShortTermGain, 0.0)) +
+                                                              std::max(in.netShortTermGain, 0.0)));
+    return out;
+}
+
+double ComputeTotalTax(const TaxReturn& r) {
+    double tax = r.regularTax - r.childCareCredit - r.elderlyCredit - r.mortgageInterestCredit - r.otherCredits -
+                 r.priorYearMinTaxCredit;
+    if (tax < 0) tax = 0;
+    return tax + (r.selfEmploymentTax[kTaxpayer] + r.selfEmploymentTax[kSpouse] + r.alternativeMinimumTax +
+                  r.tipSocialSecurityTax[kTaxpayer] + r.tipSocialSecurityTax[kSpouse]);
+}
+
+double ComputePayments(const TaxReturn& r) {
+    return r.iraWithholding[kTaxpayer] + r.iraWithholding[kSpouse] + r.earnedIncomeCredit + r.otherPayments;
+}

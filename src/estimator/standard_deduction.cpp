@@ -1,0 +1,73 @@
+#include "estimator/standard_deduction.h"
+
+#include <algorithm>
+
+#include "data/tax_year_constants.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "status/dependency.h"
+#include "status/filing_status.h"
+
+namespace {
+
+namespace K = TaxYearConstants;
+
+// Married filing jointly or separately: the spouse's age and blindness
+// count as well.
+bool CountsSpouse(int filingStatus) { return filingStatus == 2 || filingStatus == 3; }
+
+}  // namespace
+
+std::optional<double> StandardDeductionAmount(const StandardDeductionFacts& facts) {
+    const int status = facts.filingStatus;
+    if (!K::IsFilingStatus(status)) return std::nullopt;
+    // StandardDeduction runs by status codes 1..4; a widow(er) takes the
+    // married-jointly amount.
+    const double full = K::StandardDeduction[status == 5 ? 1 : status - 1];
+    // Married filing jointly and qualifying widow(er) take half of both
+    // self-employment taxes; the others half of the taxpayer's.
+    const bool joint = status == 2 || status == 5;
+    const double halfSeTax =
+        (facts.selfEmploymentTax[0] + (joint ? facts.selfEmploymentTax[1] : 0)) / 2;
+    const double perItem = (status == 1 || status == 4) ? K::AgedBlindAddUnmarried : K::AgedBlindAddMarried;
+    double amount = full;
+    if (facts.canBeClaimedAsDependent)
+        amount = std::min(full, std::max(K::DependentStdDeductionMin, facts.earnedIncome - halfSeTax));
+    return amount + facts.agedBlindItems * perItem;
+}
+
+int CountAgedBlindItems(int filingStatus, const std::int16_t (&age65)[2], const std::int16_t (&blind)[2]) {
+    const int persons = CountsSpouse(filingStatus) ? 2 : 1;
+    int items = 0;
+    for (int k = 0; k < persons; ++k) items += (age65[k] == 1) + (blind[k] == 1);
+    return items;
+}
+
+double DeductionUsed(double itemizedDeductions, double standardDeduction) {
+    return itemizedDeductions > standardDeduction ? itemizedDeductions : standardDeduction;
+}
+
+void ComputeStandardDeduction() {
+    TaxReturn& r = Rec();
+    Con().Clear();
+    FilingStatusInterview();
+    if (K::IsFilingStatus(r.filingStatus)) {
+        // Only the taxpayer's own dependency matters, for every status.
+        const bool claimable = CanBeClaimedAsDependent("TAXPAYER", r.notDependent[kTaxpayer]) == 0;
+        const char* const names[2] = {"TAXPAYER", "SPOUSE"};
+        const int persons = CountsSpouse(r.filingStatus) ? 2 : 1;
+        for (int k = 0; k < persons; ++k) {
+            AskAgeAndBlind(names[k], r.age[k], r.blind[k], r.age65[k]);
+            AskBlind(names[k], r.blind[k]);
+        }
+        StandardDeductionFacts facts;
+        facts.filingStatus = r.filingStatus;
+        facts.canBeClaimedAsDependent = claimable;
+        facts.earnedIncome = r.earnedIncome;
+        facts.selfEmploymentTax[0] = r.selfEmploymentTax[kTaxpayer];
+        facts.selfEmploymentTax[1] = r.selfEmploymentTax[kSpouse];
+        facts.agedBlindItems = CountAgedBlindItems(r.filingStatus, r.age65, r.blind);
+        r.standardDeduction = StandardDeductionAmount(facts).value_or(r.standardDeduction);
+    }
+    r.deduction = DeductionUsed(r.itemizedDeductions, r.standardDeduction);
+}

@@ -1,0 +1,39 @@
+// The standard deduction and the choice of the deduction used.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// What the standard deduction depends on.
+struct StandardDeductionFacts {
+    int filingStatus = -1;
+    // The taxpayer can be claimed as a dependent on someone else's return.
+    bool canBeClaimedAsDependent = false;
+    double earnedIncome = 0;
+    double selfEmploymentTax[2] = {0, 0};
+    // Items of age 65 or over and of blindness of the persons counted.
+    int agedBlindItems = 0;
+};
+
+// The standard deduction of filing status 1..5: the status's amount, or
+// for a dependent the larger of 600 and earned income less half the
+// self-employment tax, but not more than that amount; plus the addition
+// per age or blindness item. Nothing for any other status.
+std::optional<double> StandardDeductionAmount(const StandardDeductionFacts& facts);
+
+// The age 65 and blindness items of the persons the status counts (the
+// taxpayer; the spouse too when married filing jointly or separately).
+// Only a flag of 1 is an item: an undetermined -1 counts nothing.
+int CountAgedBlindItems(int filingStatus, const std::int16_t (&age65)[2], const std::int16_t (&blind)[2]);
+
+// The deduction used: the larger of the itemized and the standard
+// deduction, whatever the user chose.
+double DeductionUsed(double itemizedDeductions, double standardDeduction);
+
+// The last step of the deductions section: runs the filing status
+// interview (which asks only while the status is undetermined), asks
+// whether the taxpayer can be claimed as a dependent and the age and
+// blindness of the persons counted while they are unknown, and sets
+// standardDeduction (kept as it was while the status is undetermined)
+// and deduction.
+void ComputeStandardDeduction();
