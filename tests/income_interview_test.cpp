@@ -422,7 +422,9 @@ TEST_F(IncomeInterview, BAtTheAdjustmentsSummaryRunsTheWholeInterviewAgain) {
 
 TEST_F(IncomeInterview, BackingOutOfAFirstJobPassedOverInHyperSpeedDoesNotLoop) {
     // Wages 0 are passed over in HyperSpeed; B at the tips goes back to
-    // them and, finding nothing to show before, comes forward again.
+    // them and, finding nothing to show before, comes forward again. (Were
+    // the 'B' kept, the first job would pass it back for ever: this test
+    // would hang.)
     Rec().unreportedTips[0] = 500;
     State().hyperSpeed = 1;
     Type("B" + std::string(kEsc));
