@@ -1,6 +1,547 @@
 #include "income/income_interview.h"
 
+#include "data/tax_year_constants.h"
+#include "income/adjustments.h"
+#include "income/capital_gains.h"
+#include "income/dependent_care.h"
+#include "income/earned_income.h"
+#include "income/investment_income.h"
+#include "income/ira.h"
+#include "income/passive_loss.h"
+#include "income/pensions.h"
+#include "income/supplemental_income.h"
+#include "shell/menu.h"
 #include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "shell/summary_output.h"
 
-// Not built yet.
-double RunIncomeInterview() { return Rec().totalIncome; }
+namespace {
+
+const char* const kTaxpayerName = "TAXPAYER";
+const char* const kSpouseName = "SPOUSE";
+constexpr int kPriorYear = kTaxYear - 1;
+
+// The steps of the interview, in order. Each names the step it backs up to
+// when it ends with 'B'.
+enum class Step {
+    Wages,
+    Tips,
+    SelfEmployment,
+    Alimony,
+    Spouse,  // the spouse's section, or clearing the spouse's figures
+    SpouseWages,
+    SpouseTips,
+    SpouseSelfEmployment,
+    SpouseAlimony,
+    DependentCare,
+    NontaxableEarnedIncome,
+    Interest,
+    TaxExemptInterest,
+    Dividends,
+    EeBondFaceValue,
+    EeBondExpenses,
+    EeBondBenefits,
+    EeBondProceeds,
+    CapitalGains,
+    Form4797,
+    Pensions,
+    Supplemental,
+    SocialSecurity,
+    Gambling,
+    OtherIncome,
+    OperatingLoss,
+    StateRefund,
+    PriorItemized,
+    TaxpayerAgeBlind,
+    SpouseAgeBlind,
+    RefundResult,
+    Adjustments,
+    Totals,
+    Ira,
+    IncomeSummary,
+    AdjustmentsSummary,
+    Done,
+};
+
+// Without a spouse section none of the spouse's income, IRA or status
+// figures may stay from an earlier return or filing status.
+void ClearSpouseFigures(TaxReturn& r) {
+    r.personEarnedIncome[1] = 0;
+    r.wagesTotal[1] = 0;
+    r.churchWages[1] = 0;
+    r.unreportedTips[1] = 0;
+    r.tipsUnder20[1] = 0;
+    r.tipsSubjectToSocialSecurity[1] = 0;
+    r.tipSocialSecurityTax[1] = 0;
+    r.selfEmploymentIncome[1] = 0;
+    r.selfEmploymentTax[1] = 0;
+    r.alimonyReceived[1] = 0;
+    r.iraContribution[1] = 0;
+    r.iraDistributions[1] = 0;
+    r.taxableIraDistributions[1] = 0;
+    r.iraDeduction[1] = 0;
+    r.iraWithholding[1] = 0;
+    r.studentDisabledIncome[1] = 0;
+    r.disabilityIncome[1] = 0;
+    r.blind[1] = -1;
+    r.age65[1] = -1;
+    r.notDependent[1] = -1;
+    r.disabled[1] = -1;
+}
+
+// The earned-income sections of person k, one call each.
+void AskPersonWages(TaxReturn& r, int k, const char* name) { AskWages(name, r.wagesByJob[k], r.wagesTotal[k]); }
+
+void AskPersonTips(TaxReturn& r, int k, const char* name) {
+    AskTipIncome(name, r.wagesTotal[k], r.unreportedTips[k], r.tipsUnder20[k], r.tipsSubjectToSocialSecurity[k],
+                 r.tipSocialSecurityTax[k]);
+}
+
+void AskPersonSelfEmployment(TaxReturn& r, int k, const char* name) {
+    AskChurchAndSelfEmployment(name, r.wagesTotal[k], r.selfEmploymentIncome[k], r.churchWages[k],
+                               r.answerSeExemption[k], r.tipsSubjectToSocialSecurity[k], r.selfEmploymentTax[k],
+                               r.businessReceipts[k], r.businessExpenses[k], r.answerStatutoryEmployee[k],
+                               r.tipSocialSecurityTax[k]);
+}
+
+void AskPersonAlimony(TaxReturn& r, int k, const char* name) {
+    AskAlimonyReceived(name, r.alimonyReceived[k]);
+    r.personEarnedIncome[k] = ComputePersonEarnedIncome(r, k);
+}
+
+enum class PensionsEnd { Finished, BackedOut, Escaped };
+
+// Up to five pensions, ending at the first amount of 0 or less; sets
+// taxablePensions and the total received.
+PensionsEnd AskPensions(TaxReturn& r, double& pensionTotal) {
+    std::int16_t i = 0;  // pensions counted so far
+    PensionsEnd end = PensionsEnd::Finished;
+    while (i < 5) {
+        ShowTitle("\r\n PENSIONS & ANNUITIES - UNEARNED INCOME");
+        Con().Printf("\r\n\n > Pension and Annuity Income?..\r\n\n   Enter total for Pension NUMBER %d:", i + 1);
+        r.pensionAmount[i] = AskAmount(r.pensionAmount[i]);
+        if (Escaped()) {
+            end = PensionsEnd::Escaped;
+            break;
+        }
+        if (!BackedUp()) {
+            if (r.pensionAmount[i] <= 0) break;
+            AskPensionCost(i);
+        }
+        if (BackedUp()) {
+            if (i == 0) {
+                end = PensionsEnd::BackedOut;
+                break;
+            }
+            --i;  // the pension before is asked again and taken off
+            continue;
+        }
+        ++i;
+    }
+    pensionTotal = ListTotal(r.pensionAmount, i);
+    r.taxablePensions = ListTotal(r.pensionTaxableAmount, i);
+    return end;
+}
+
+}  // namespace
+
+bool HasSpouseSection(int filingStatus) { return filingStatus == 2 || filingStatus == 5; }
+
+double ComputeEarnedIncome(const TaxReturn& r) {
+    return r.personEarnedIncome[0] + r.personEarnedIncome[1] + r.taxableDependentCareBenefits;
+}
+
+bool NontaxableEarnedIncomeNeeded(const TaxReturn& r) {
+    if (r.filingStatus == 3) return false;
+    const double income = r.earnedIncome - r.alimonyReceived[0] - r.alimonyReceived[1] -
+                          (r.selfEmploymentTax[0] + r.selfEmploymentTax[1]) / 2;
+    return income < TaxYearConstants::EicIncomeLimit;
+}
+
+double ComputeBaseUnearnedIncome(const TaxReturn& r) {
+    return r.taxableInterest + r.taxableDividends + r.capitalGainAllowed + r.form4797Gains + r.taxablePensions +
+           r.gamblingWinnings + r.otherIncome - r.netOperatingLoss + r.taxableStateRefund;
+}
+
+void FormIncomeTotals(double baseUnearnedIncome) {
+    TaxReturn& r = Rec();
+    r.unearnedIncome = baseUnearnedIncome;
+    PassiveActivityLossLimit(r.rentalIncome, r.rentalLosses, r.priorYearRentalLoss, r.otherPassiveIncome,
+                             r.otherPassiveLosses, r.allowablePassiveLoss, r.rentalLossCarryover,
+                             r.passiveLossCarryover, r.supplementalIncome);
+    if (BackedUp()) return;
+    r.unearnedIncome += r.supplementalIncome;
+    r.totalIncome = r.earnedIncome + r.unearnedIncome;
+    // The benefits worksheet takes the income before the benefits, and the
+    // bond phase-out the income after them.
+    r.unearnedIncome += ComputeTaxableSocialSecurity(r.totalIncome);
+    r.totalIncome = r.earnedIncome + r.unearnedIncome;
+    if (BackedUp()) return;
+    ComputeEeBondExclusion();
+    r.unearnedIncome -= r.eeBondExclusion;
+    r.totalIncome = r.earnedIncome + r.unearnedIncome;
+}
+
+void FormatTotalIncomeSummary(const TaxReturn& r, double pensionTotal) {
+    FormatSummary(
+        "\r\n\n       TOTAL INCOME SUMMARY                            TAXABLE    TOTALS\r\n\n"
+        "       W2 Wages                                       %8.0lf\r\n"
+        "       Church Wages                                   %8.0lf\r\n"
+        "       Tips not reported to employer                  %8.0lf\r\n"
+        "       Taxable Employer-Provided Benefits             %8.0lf\r\n"
+        "       Self Employment                                %8.0lf\r\n"
+        "       Alimony received                               %8.0lf\r\n"
+        "               Total of EARNED income                           %8.0lf\r\n\n"
+        "       State & Local tax refund                       %8.0lf\r\n"
+        "       Interest Income (Exempt/Taxable)   %8.0lf    %8.0lf\r\n"
+        "       Taxable Dividend Income                        %8.0lf\r\n"
+        "       Capital Gain or Loss                           %8.0lf\r\n"
+        "       Other Gains or Losses (Form 4797)              %8.0lf\r\n"
+        "       IRA Withdrawals (Total/Taxable)    %8.0lf    %8.0lf\r\n"
+        "       Pension & Annuity (Total/Taxable)  %8.0lf    %8.0lf\r\n"
+        "       Supplemental Income & Loss (Sched E)           %8.0lf\r\n"
+        "       Social Security (Total/Taxable)    %8.0lf    %8.0lf\r\n"
+        "       Other income (gambling, misc..)                %8.0lf\r\n"
+        "               TOTAL of UNEARNED income                         %8.0lf\r\n\n"
+        "               TOTAL INCOME (taxable gross)                     %8.0lf",
+        r.wagesTotal[0] + r.wagesTotal[1], r.churchWages[0] + r.churchWages[1],
+        r.unreportedTips[0] + r.unreportedTips[1], r.taxableDependentCareBenefits,
+        r.selfEmploymentIncome[0] + r.selfEmploymentIncome[1], r.alimonyReceived[0] + r.alimonyReceived[1],
+        r.earnedIncome, r.taxableStateRefund, r.taxExemptInterest, r.taxableInterest - r.eeBondExclusion,
+        r.taxableDividends, r.capitalGainAllowed, r.form4797Gains, r.iraDistributions[0] + r.iraDistributions[1],
+        r.taxableIraDistributions[0] + r.taxableIraDistributions[1], pensionTotal, r.taxablePensions,
+        r.supplementalIncome, r.socialSecurityBenefits, r.taxableSocialSecurity, r.otherIncome + r.gamblingWinnings,
+        r.unearnedIncome, r.totalIncome);
+}
+
+void FormatAdjustmentsSummary(const TaxReturn& r) {
+    FormatSummary(
+        "\r\n\n       ADJUSTMENTS SUMMARY                           DEDUCTION    TOTALS\r\n\n"
+        "       TOTAL INCOME (taxable gross)                             %8.0lf\r\n\n"
+        "       Taxpayer IRA Deduction                         %8.0lf\r\n"
+        "       Spouse IRA Deduction                           %8.0lf\r\n"
+        "       One-half of self-employment tax                %8.0lf\r\n"
+        "       Keogh plan & self-employed SEP                 %8.0lf\r\n"
+        "       Other: health ins, Penalty, Alimony paid       %8.0lf\r\n\n"
+        "               TOTAL ADJUSTMENTS                                %8.0lf\r\n\n"
+        "               ADJUSTED GROSS INCOME (AGI)                      %8.0lf",
+        r.totalIncome, r.iraDeduction[0], r.iraDeduction[1], (r.selfEmploymentTax[0] + r.selfEmploymentTax[1]) / 2,
+        r.keoghSepDeduction, r.otherAdjustments, r.totalAdjustments, r.adjustedGrossIncome);
+}
+
+double RunIncomeInterview() {
+    ProgramState& s = State();
+    TaxReturn& r = Rec();
+    if (Escaped()) return r.totalIncome;
+    // A completed section is kept until the menu asks for it again; only a
+    // review runs it every time.
+    if (!s.reviewPrintMode && r.incomeSectionState != -1) return r.totalIncome;
+    s.NavKey = ' ';
+
+    double pensionTotal = 0;  // shown on the income summary only
+    Step step = Step::Wages;
+    // Where the step just run leads: back when it ended with 'B'. A step
+    // passed over with a 'B' pending thus backs up further, to the last
+    // question that was shown.
+    auto go = [&step](Step back, Step forward) { step = BackedUp() ? back : forward; };
+
+    for (;;) {
+        const bool spouse = HasSpouseSection(r.filingStatus);
+        const bool married = spouse || r.filingStatus == 3;
+        switch (step) {
+        case Step::Wages:
+            AskPersonWages(r, 0, kTaxpayerName);
+            // Nothing comes before the first question: it is asked again.
+            // The pending 'B' is dropped, or a first job passed over in a
+            // review would send it straight back here for ever.
+            if (BackedUp()) s.NavKey = ' ';
+            else step = Step::Tips;
+            break;
+        case Step::Tips:
+            AskPersonTips(r, 0, kTaxpayerName);
+            go(Step::Wages, Step::SelfEmployment);
+            break;
+        case Step::SelfEmployment:
+            AskPersonSelfEmployment(r, 0, kTaxpayerName);
+            go(Step::Tips, Step::Alimony);
+            break;
+        case Step::Alimony:
+            AskPersonAlimony(r, 0, kTaxpayerName);
+            go(Step::SelfEmployment, Step::Spouse);
+            break;
+        case Step::Spouse:
+            if (spouse) {
+                step = Step::SpouseWages;
+                break;
+            }
+            ClearSpouseFigures(r);
+            go(Step::Alimony, Step::DependentCare);
+            break;
+        case Step::SpouseWages:
+            AskPersonWages(r, 1, kSpouseName);
+            go(Step::Alimony, Step::SpouseTips);
+            break;
+        case Step::SpouseTips:
+            AskPersonTips(r, 1, kSpouseName);
+            go(Step::SpouseWages, Step::SpouseSelfEmployment);
+            break;
+        case Step::SpouseSelfEmployment:
+            AskPersonSelfEmployment(r, 1, kSpouseName);
+            go(Step::SpouseTips, Step::SpouseAlimony);
+            break;
+        case Step::SpouseAlimony:
+            AskPersonAlimony(r, 1, kSpouseName);
+            go(Step::SpouseSelfEmployment, Step::DependentCare);
+            break;
+        case Step::DependentCare:
+            AskDependentCareBenefits();
+            go(Step::Spouse, Step::NontaxableEarnedIncome);
+            break;
+        case Step::NontaxableEarnedIncome:
+            r.earnedIncome = ComputeEarnedIncome(r);
+            if (NontaxableEarnedIncomeNeeded(r)) {
+                ShowTitle("\r\n NONTAXABLE EARNED INCOME FOR EIC TEST:");
+                Con().Write(
+                    "\r\n\n Enter any nontaxable earned income such as:\r\n\n"
+                    " > Military housing and subsistence and combat zone excluded pay\r\n"
+                    " > Housing or rental of parsonage for the clergy\r\n"
+                    " > Meals and lodging provided for your employer's convenience\r\n"
+                    " > Voluntary salary deferrals such as pay contributed to 401(k) retirement\r\n"
+                    "   plans - the deferred amount should be shown in box 17 of your W-2\r\n"
+                    " > Voluntary salary reductions (cafeteria plan benefits) if not included in\r\n"
+                    "   box 10 of your W-2:");
+                r.nontaxableEarnedIncome = AskAmount(r.nontaxableEarnedIncome);
+            }
+            go(Step::DependentCare, Step::Interest);
+            break;
+        case Step::Interest:
+            ShowTitle("\r\n INTEREST & DIVIDENDS - UNEARNED INCOME (Schedule B):");
+            Con().Write("\r\n\n > Total TAXABLE interest income (including EE Savings Bonds)?");
+            r.taxableInterest = AskAmount(r.taxableInterest);
+            go(Step::NontaxableEarnedIncome, Step::TaxExemptInterest);
+            break;
+        case Step::TaxExemptInterest:
+            Con().Write("\r\n\n > Tax EXEMPT interest income?");
+            r.taxExemptInterest = AskAmount(r.taxExemptInterest);
+            go(Step::Interest, Step::Dividends);
+            break;
+        case Step::Dividends:
+            Con().Write("\r\n\n > TAXABLE dividend income?");
+            r.taxableDividends = AskAmount(r.taxableDividends);
+            go(Step::TaxExemptInterest, Step::EeBondFaceValue);
+            break;
+        case Step::EeBondFaceValue:
+            // No interest, or married filing separately: no bond exclusion.
+            if (r.taxableInterest <= 0 || r.filingStatus == 3) {
+                go(Step::Dividends, Step::CapitalGains);
+                break;
+            }
+            ShowTitle("\r\n\n EXCLUSION OF INTEREST FROM SERIES EE U.S. SAVINGS BONDS ISSUED AFTER 1989");
+            Con().Printf(
+                "\r\n\n If your modified adjusted gross income is less than $%.0lf, you may qualify\r\n"
+                " for the interest exclusion on Series EE U.S. Savings Bonds used to pay for\r\n"
+                " qualified higher education for yourself, spouse or dependents..\r\n\n"
+                " Did you cash any Series EE U.S. Savings Bonds that were issued after 1989\r\n"
+                " and issued to you, your spouse or dependent AFTER you or they reached age\r\n"
+                " 24 and did you pay for qualified higher education (college, university or\r\n"
+                " vocational school) expenses for yourself, your spouse or dependents?\r\n"
+                " You should keep written records of bond serial numbers, values, proceeds,\r\n"
+                " dates, and education expense receipts. Use optional Form 8818 for records.\r\n\n"
+                " Enter total FACE value of all qualifying bonds cashed in %d",
+                TaxYearConstants::EeBondPhaseoutEnd[r.filingStatus == 2 ? 1 : 0], kTaxYear);
+            r.eeBondFaceValue = AskAmount(r.eeBondFaceValue);
+            go(Step::Dividends, r.eeBondFaceValue > 0 ? Step::EeBondExpenses : Step::CapitalGains);
+            break;
+        case Step::EeBondExpenses:
+            Con().Write(
+                "\r\n\n Enter total qualified expenses paid (only tuition and fees required for\r\n"
+                " enrollment at the eligible institution qualify - expenses for room and\r\n"
+                " board or for sports, games or hobbies that are not part of a degree or\r\n"
+                " certificate granting program do NOT qualify)..");
+            r.eeBondQualifiedExpenses = AskAmount(r.eeBondQualifiedExpenses);
+            go(Step::EeBondFaceValue, Step::EeBondBenefits);
+            break;
+        case Step::EeBondBenefits:
+            Con().Write(
+                "\r\n\n Enter total of any nontaxable educational benefits (such as nontaxable\r\n"
+                " scholarship or fellowship grants) received for the qualified persons...");
+            r.eeBondEducationBenefits = AskAmount(r.eeBondEducationBenefits);
+            go(Step::EeBondExpenses, r.eeBondQualifiedExpenses - r.eeBondEducationBenefits > 0
+                                          ? Step::EeBondProceeds
+                                          : Step::CapitalGains);
+            break;
+        case Step::EeBondProceeds:
+            Con().Printf(
+                "\r\n\n Enter total proceeds (principal and interest) from all post-1989 EE bonds\r\n"
+                " cashed during %d",
+                kTaxYear);
+            r.eeBondProceeds = AskAmount(r.eeBondProceeds);
+            go(Step::EeBondBenefits, Step::CapitalGains);
+            break;
+        case Step::CapitalGains:
+            CapitalGainsInterview();
+            go(Step::Interest, Step::Form4797);
+            break;
+        case Step::Form4797:
+            ShowTitle("\r\n BUSINESS PROPERTY GAINS & LOSSES - UNEARNED INCOME");
+            Con().Write(
+                "\r\n\n Enter Other gains or losses from Form 4797 Sales of Business Property\r\n"
+                " Part II line 20b(2):");
+            r.form4797Gains = AskAmount(r.form4797Gains);
+            go(Step::CapitalGains, Step::Pensions);
+            break;
+        case Step::Pensions:
+            switch (AskPensions(r, pensionTotal)) {
+            case PensionsEnd::Escaped:
+                r.incomeSectionState = -1;
+                return r.totalIncome;
+            case PensionsEnd::BackedOut:
+                step = Step::Form4797;
+                break;
+            case PensionsEnd::Finished:
+                step = Step::Supplemental;
+                break;
+            }
+            break;
+        case Step::Supplemental:
+            SupplementalIncomeInterview();
+            if (BackedUp()) {
+                step = Step::Pensions;  // from pension 1 again
+                break;
+            }
+            // The limitation's figures here are those of its latest run.
+            SupplementalIncomeSummary(r.rentalIncome, r.rentalLosses, r.priorYearRentalLoss, r.otherPassiveIncome,
+                                      r.otherPassiveLosses, r.allowablePassiveLoss, r.nonpassiveIncome,
+                                      r.supplementalIncome, r.rentalLossCarryover, r.passiveLossCarryover,
+                                      r.operatingLossCarryover, r.casualtyLossCarryover);
+            // 'B' at its summary goes back into the section.
+            go(Step::Supplemental, Step::SocialSecurity);
+            break;
+        case Step::SocialSecurity:
+            ShowTitle("\r\n SOCIAL SECURITY & RR BENEFITS - UNEARNED INCOME");
+            Con().Write("\r\n\n > Social Security & RR Benefits?");
+            r.socialSecurityBenefits = AskAmount(r.socialSecurityBenefits);
+            go(Step::Supplemental, Step::Gambling);
+            break;
+        case Step::Gambling:
+            ShowTitle("\r\n OTHER UNEARNED INCOME:");
+            Con().Write("\r\n\n GAMBLING WINNINGS?");
+            r.gamblingWinnings = AskAmount(r.gamblingWinnings);
+            go(Step::SocialSecurity, Step::OtherIncome);
+            break;
+        case Step::OtherIncome:
+            Con().Write(
+                "\r\n\n OTHER INCOME?\r\n\n"
+                " > Welfare and Veteran Benefits, Disability after minimum retirement age,\r\n"
+                " > Worker and Unemployment Compensation,\r\n"
+                " > Prizes, Awards, Jury duty pay (unless returned to your employer),\r\n"
+                " > Amounts recovered that were deducted in earlier years such as bad debts,\r\n"
+                "   real estate taxes, medical expenses, etc.,\r\n"
+                " > Miscellaneous Nonprofessional Fees,\r\n"
+                " > Hobby income.");
+            r.otherIncome = AskAmount(r.otherIncome);
+            go(Step::Gambling, Step::OperatingLoss);
+            break;
+        case Step::OperatingLoss:
+            Con().Write(
+                "\r\n\n NET OPERATING LOSS?\r\n\n"
+                " > Enter any prior year Net Operating Loss (NOL- see Pub 536):");
+            r.netOperatingLoss = AskAmount(r.netOperatingLoss);
+            go(Step::OtherIncome, Step::StateRefund);
+            break;
+        case Step::StateRefund:
+            ShowTitle("\r\n TAXABLE REFUNDS & CREDITS - UNEARNED INCOME");
+            Con().Printf(
+                "\r\n\n STATE and LOCAL TAX REFUNDS OR CREDITS:\r\n\n"
+                " Did you ITEMIZE deductions for the %d tax year AND receive\r\n"
+                " a State or Local tax refund in the %d tax year?",
+                kPriorYear, kTaxYear);
+            Con().Write("\r\n\n If yes above, Enter State and Local tax refund:");
+            r.stateTaxRefund = AskAmount(r.stateTaxRefund);
+            if (BackedUp()) {
+                step = Step::OperatingLoss;
+            } else if (r.stateTaxRefund > 0) {
+                step = Step::PriorItemized;
+            } else {
+                r.taxableStateRefund = 0;
+                step = Step::Adjustments;
+            }
+            break;
+        case Step::PriorItemized:
+            Con().Printf("\r\n\n Enter your Itemized Deduction from your %d Schedule A (line 26):", kPriorYear);
+            r.priorYearItemizedDeductions = AskAmount(r.priorYearItemizedDeductions);
+            go(Step::StateRefund, Step::TaxpayerAgeBlind);
+            break;
+        case Step::TaxpayerAgeBlind:
+            // Asked only while unknown.
+            AskAgeAndBlind(kTaxpayerName, r.age[0], r.blind[0], r.age65[0]);
+            if (!BackedUp()) AskBlind(kTaxpayerName, r.blind[0]);
+            go(Step::PriorItemized, married ? Step::SpouseAgeBlind : Step::RefundResult);
+            break;
+        case Step::SpouseAgeBlind:
+            AskAgeAndBlind(kSpouseName, r.age[1], r.blind[1], r.age65[1]);
+            if (!BackedUp()) AskBlind(kSpouseName, r.blind[1]);
+            go(Step::TaxpayerAgeBlind, Step::RefundResult);
+            break;
+        case Step::RefundResult: {
+            const PriorYearDeduction prior = PriorYearDeductionFor(r.filingStatus);
+            ComputeTaxableStateRefund(prior.standard, prior.additional,
+                                      static_cast<std::int16_t>(CountAgeBlindItems(r)));
+            Con().Printf("\r\n\n Taxable Amount of State Tax Refund: %.2lf", r.taxableStateRefund);
+            PauseScreen();
+            // 'B' at the pause goes back to the questions before it.
+            go(married ? Step::SpouseAgeBlind : Step::TaxpayerAgeBlind, Step::Adjustments);
+            break;
+        }
+        case Step::Adjustments:
+            AskAdjustments();
+            go(Step::StateRefund, Step::Totals);
+            break;
+        case Step::Totals:
+            FormIncomeTotals(ComputeBaseUnearnedIncome(r));
+            go(Step::Adjustments, Step::Ira);
+            break;
+        case Step::Ira:
+            RunIraSection();
+            if (BackedUp()) {
+                step = Step::Adjustments;
+                break;
+            }
+            r.adjustedGrossIncome = r.totalIncome - r.totalAdjustments;
+            if (Escaped()) {
+                r.incomeSectionState = -1;
+                return r.totalIncome;
+            }
+            step = Step::IncomeSummary;
+            break;
+        case Step::IncomeSummary:
+            FormatTotalIncomeSummary(r, pensionTotal);
+            DisplaySummary(24);
+            if (BackedUp()) {
+                // Forms the totals again; the 'B' is spent here, so that a
+                // question of the totals passed over does not take it on.
+                s.NavKey = ' ';
+                step = Step::Totals;
+            } else {
+                step = Step::AdjustmentsSummary;
+            }
+            break;
+        case Step::AdjustmentsSummary:
+            if (!Escaped()) {
+                FormatAdjustmentsSummary(r);
+                DisplaySummary(14);
+            }
+            if (BackedUp()) {
+                // The whole interview again, from the taxpayer's wages.
+                s.NavKey = ' ';
+                step = Step::Wages;
+            } else {
+                step = Step::Done;
+            }
+            break;
+        case Step::Done:
+            r.incomeSectionState = Escaped() ? -1 : 1;
+            return r.totalIncome;
+        }
+    }
+}

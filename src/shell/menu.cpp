@@ -134,7 +134,9 @@ bool Dispatch(int key) {
             r.notDependent[0] = r.notDependent[1] = -1;
             DependencyTest();
         });
-        r.filingStatus = r.filingRequirement = -1;
+        // A new filing status means new income totals (a former spouse's
+        // wages must not stay in a single return).
+        r.filingStatus = r.filingRequirement = r.incomeSectionState = -1;
         PauseScreen();
         break;
     case 'F':
@@ -146,7 +148,7 @@ bool Dispatch(int key) {
             HeadOfHouseholdTest(0);
         });
         PauseScreen();
-        r.filingStatus = r.filingRequirement = -1;
+        r.filingStatus = r.filingRequirement = r.incomeSectionState = -1;
         break;
     case 'I':
         s.initializePending = 1;

@@ -1,0 +1,28 @@
+#include "income/adjustments.h"
+
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+
+double ComputeTotalAdjustments(const TaxReturn& r) {
+    // The employer-equivalent half of the SE tax is deductible; it keeps
+    // its cents.
+    return (r.selfEmploymentTax[0] + r.selfEmploymentTax[1]) / 2 + r.keoghSepDeduction + r.otherAdjustments;
+}
+
+void AskAdjustments() {
+    if (Escaped()) return;
+    TaxReturn& r = Rec();
+    for (;;) {
+        ShowTitle("\r\n ADJUSTMENTS TO INCOME:");
+        Con().Write("\r\n\n Qualified retirement plans?\r\n\n   > Keogh retirement plan and self-employed SEP deduction..");
+        r.keoghSepDeduction = AskAmount(r.keoghSepDeduction);
+        if (BackedUp()) return;
+        Con().Write(
+            "\r\n\n Other adjustments to income?\r\n\n   > 25% of self-employed health insurance premium if "
+            "smaller\r\n     than 50% of net business profits - see IRS worksheet\r\n   > Penalty on early "
+            "withdrawal of savings");
+        r.otherAdjustments = AskAmount(r.otherAdjustments);
+        if (!BackedUp()) break;
+    }
+    r.totalAdjustments = ComputeTotalAdjustments(r);
+}

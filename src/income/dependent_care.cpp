@@ -1,0 +1,4 @@
+#include "income/dependent_care.h"
+
+// Not built yet: the taxable benefits stay as they are.
+void AskDependentCareBenefits() {}
