@@ -125,4 +125,38 @@ TEST_F(StandardDeductionSession, AnUndeterminedStatusKeepsTheStandardDeduction) 
     EXPECT_EQ(Rec().deduction, 1234);
 }
 
+TEST_F(StandardDeductionSession, BAtAQuestionBacksOutInsteadOfAskingOn) {
+    // Married filing jointly with nothing known: the questions are the
+    // taxpayer's dependency, then each person's age and blindness. 'B' at
+    // any of them clears the screen and leaves: no question follows it
+    // (the age and blindness prompts would take the pending 'B' for no
+    // answer and ask), and nothing is set.
+    struct Case {
+        const char* name;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"at the dependency", "B"},
+        {"at the taxpayer's age", "NB"},
+        {"at the taxpayer's blindness", "N40\rB"},
+        {"at the spouse's age", "N40\rNB"},
+        {"at the spouse's blindness", "N40\rN41\rB"},
+    };
+    for (const Case& c : cases) {
+        NewReturn();
+        State().NavKey = ' ';
+        Rec().filingStatus = 2;
+        Rec().standardDeduction = 1234;
+        Rec().deduction = 1234;
+        Type(c.keys);
+        ComputeStandardDeduction();
+        EXPECT_EQ(keys.Remaining(), 0u) << c.name;
+        EXPECT_EQ(State().NavKey, 'B') << c.name;
+        EXPECT_EQ(ScreenText().find_first_not_of('\n'), std::string::npos)
+            << c.name << ": shown after the 'B':\n" << ScreenText();
+        EXPECT_EQ(Rec().standardDeduction, 1234) << c.name;
+        EXPECT_EQ(Rec().deduction, 1234) << c.name;
+    }
+}
+
 }  // namespace

@@ -53,12 +53,19 @@ void ComputeStandardDeduction() {
     FilingStatusInterview();
     if (K::IsFilingStatus(r.filingStatus)) {
         // Only the taxpayer's own dependency matters, for every status.
+        // A 'B' at any of these questions backs out of the section at once:
+        // the age and blindness prompts would take the pending key for no
+        // answer and ask on, so the user would go forward, and the question
+        // left would come again in the exemptions.
         const bool claimable = CanBeClaimedAsDependent("TAXPAYER", r.notDependent[kTaxpayer]) == 0;
+        if (BackedUp()) return;
         const char* const names[2] = {"TAXPAYER", "SPOUSE"};
         const int persons = CountsSpouse(r.filingStatus) ? 2 : 1;
         for (int k = 0; k < persons; ++k) {
             AskAgeAndBlind(names[k], r.age[k], r.blind[k], r.age65[k]);
+            if (BackedUp()) return;
             AskBlind(names[k], r.blind[k]);
+            if (BackedUp()) return;
         }
         StandardDeductionFacts facts;
         facts.filingStatus = r.filingStatus;

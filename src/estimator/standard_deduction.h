@@ -35,5 +35,6 @@ double DeductionUsed(double itemizedDeductions, double standardDeduction);
 // whether the taxpayer can be claimed as a dependent and the age and
 // blindness of the persons counted while they are unknown, and sets
 // standardDeduction (kept as it was while the status is undetermined)
-// and deduction.
+// and deduction. Left by 'B' at one of its questions, it sets neither and
+// leaves NavKey 'B' for the estimator to back out.
 void ComputeStandardDeduction();
