@@ -242,6 +242,39 @@ TEST_F(ExemptionsSession, AStatusInterviewLeftWithoutResultKeepsTheStatus) {
     EXPECT_EQ(keys.Remaining(), 0u);
 }
 
+TEST_F(ExemptionsSession, ANewStatusFromTheConflictIsFollowedByNewIncomeAndRequirement) {
+    // The income and the filing requirement were found for the widow(er);
+    // a status the conflict settles anew needs both again.
+    struct Case {
+        const char* name;
+        const char* keys;  // after the count 0 and Enter at the conflict
+        int status;
+        int income, requirement;  // afterwards
+    };
+    const Case cases[] = {
+        // Married N, widow(er) N, the head of household test failed
+        // (home cost N, parent's home N): single; then 0 dependents.
+        {"single now", "NNNN\r" "\r", 1, -1, -1},
+        // The same answers again give the widow(er) status back: nothing
+        // to redo; then 1 dependent.
+        {"widow(er) still", "NYNYYYY\r" "1\r", 5, 1, 1},
+    };
+    for (const Case& c : cases) {
+        NewReturn();
+        Rec().filingStatus = 5;
+        Rec().notDependent[0] = 1;
+        Rec().incomeSectionState = 1;
+        Rec().filingRequirement = 1;
+        State().NavKey = ' ';
+        Type(std::string("0\r\r") + c.keys);
+        DependentsAndExemptions();
+        EXPECT_EQ(keys.Remaining(), 0u) << c.name;
+        EXPECT_EQ(Rec().filingStatus, c.status) << c.name;
+        EXPECT_EQ(Rec().incomeSectionState, c.income) << c.name;
+        EXPECT_EQ(Rec().filingRequirement, c.requirement) << c.name;
+    }
+}
+
 TEST_F(ExemptionsSession, ReviewPrintModeAsksInsteadOfLoopingOnTheConflict) {
     Rec().filingStatus = 5;
     Rec().dependentCount = 0;

@@ -191,6 +191,27 @@ TEST_F(EstimatorSession, BAtTheCapitalGainsSummaryGoesBackToTheDeductions) {
     EXPECT_EQ(keys.Remaining(), 0u);
 }
 
+TEST_F(EstimatorSession, ANewStatusFromTheWidowerConflictTakesItsOwnDeduction) {
+    // A qualifying widow(er) claims no dependents; the filing status
+    // interview run on the conflict finds the taxpayer single. The
+    // deduction was taken for the widow(er) before the exemptions.
+    KnownSingle(40000);
+    Rec().filingStatus = 5;
+    // Dependents 0; Enter at the conflict; married N, widow(er) N, the
+    // head of household test failed (home cost N, parent's home N), Enter
+    // at the result; dependents 0 again; no additional taxes or payments.
+    Type("\r" "\r" "NNNN\r" "\r" "\r\r" "\r");
+    RunEstimator();
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_EQ(Rec().filingStatus, 1);
+    EXPECT_EQ(Rec().standardDeduction, 3700) << "not the widow(er)'s 6200";
+    EXPECT_EQ(Rec().deduction, 3700);
+    EXPECT_EQ(Rec().exemptionAmount, 2350);
+    EXPECT_EQ(Rec().taxableIncome, 40000 - 3700 - 2350);
+    // Single: 22100 x 15% = 3315, and 11850 x 28% = 3318.
+    EXPECT_NEAR(Rec().regularTax, 6633, 1e-9);
+}
+
 TEST_F(EstimatorSession, AStatusWithoutAScheduleTaxesNothing) {
     // A damaged record: no row of any table is read for it.
     KnownSingle(50000);

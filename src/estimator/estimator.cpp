@@ -126,12 +126,24 @@ void RunEstimator() {
     Step step = kDeductions;
     while (step != kDone) {
         switch (step) {
-        case kDeductions:
+        case kDeductions: {
             incomeBeforeExemptions = r.adjustedGrossIncome - DeductionsSection();
             if (BackedUp()) return;
+            const std::int16_t status = r.filingStatus;
             ExemptionsAndScheduleTax(incomeBeforeExemptions);
+            // A qualifying widow(er) with no dependents may settle a new
+            // filing status in the exemptions: the deduction was taken for
+            // the old one (a single filer must not keep the joint amount),
+            // so take it again and tax the income on the new schedule.
+            if (r.filingStatus != status && !BackedUp()) {
+                incomeBeforeExemptions = r.adjustedGrossIncome - DeductionsSection();
+                if (BackedUp()) return;
+                r.taxableIncome = ComputeTaxableIncome(incomeBeforeExemptions, r.exemptionAmount);
+                r.scheduleTax = TaxOnSchedule(r.taxableIncome);
+            }
             step = kCapitalGains;
             break;
+        }
         case kCapitalGains:
             if (r.answerCapitalGains == 'Y') CapitalGains(incomeBeforeExemptions);
             // A 'B' from the summary, or one passed on from the exemptions

@@ -127,6 +127,10 @@ void ReportWidowerConflict() {
     r.filingStatus = -1;
     FilingStatusInterview();
     if (!K::IsFilingStatus(r.filingStatus)) r.filingStatus = previous;
+    // The income and the filing requirement were found for the old status
+    // (a widow(er)'s spouse section, the prior-year standard deduction of
+    // the refund): the next full interview finds them again for the new.
+    if (r.filingStatus != previous) r.incomeSectionState = r.filingRequirement = -1;
 }
 
 // Asks the number of dependents until it is settled. Returns false when
