@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built program in a real terminal (tmux, 80x25), checks the
-# banner, the welcome and notes screens and the menu, leaves with X and
-# checks the exit status and that the terminal was given back.
+# banner, the welcome and notes screens and the menu, answers the first
+# questions of menu F and leaves them with Esc, then leaves with X, saving
+# the changed data in the save offer, and checks the exit status, the data
+# file and that the terminal was given back.
 set -u
 binary=$(realpath "$1")
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
@@ -34,13 +36,42 @@ wait_for "NOTES:"
 tm send-keys -t fiscalio Enter
 wait_for "Enter a letter from the menu >"
 wait_for "X - Exit program"
+
+# Menu F: unmarried, not widowed, no household kept up: single.
+tm send-keys -t fiscalio F
+wait_for "Married?"
+tm send-keys -t fiscalio n
+wait_for "Widow(er)?"
+tm send-keys -t fiscalio n
+wait_for "Did you pay more than half the cost of maintaining your home"
+tm send-keys -t fiscalio n
+wait_for "main home for your dependent father or mother"
+tm send-keys -t fiscalio n
+wait_for "SINGLE - check BOX 1"
+tm send-keys -t fiscalio Enter
+# The income interview: one job, then Esc straight back to the menu.
+wait_for "JOB NUMBER 1:"
+tm send-keys -t fiscalio -l 30000
+tm send-keys -t fiscalio Enter
+wait_for "JOB NUMBER 2:"
+tm send-keys -t fiscalio Escape
+wait_for "Enter a letter from the menu >"
+
+# X: the data changed, so the save is offered (yes by default) with the
+# working directory and the file name.
 tm send-keys -t fiscalio X
+wait_for "Save current data to file?"
+tm send-keys -t fiscalio Enter
+wait_for "Current name: FISCALIO.DAT"
+tm send-keys -t fiscalio Enter
 wait_for "shell is back"
 
 status=$(cat "$status_file")
 if [ "$status" != "0" ]; then echo "exit status $status, expected 0"; exit 1; fi
+size=$(stat -c %s "$work/FISCALIO.DAT" 2>/dev/null || echo none)
+if [ "$size" != "3262" ]; then echo "data file size $size, expected 3262"; exit 1; fi
 # The program's screen is gone: ncurses left the alternate screen.
 if tm capture-pane -p -t fiscalio | grep -qF "Enter a letter from the menu"; then
     echo "the terminal was not restored"; exit 1
 fi
-echo "end-to-end: banner, menu and clean exit"
+echo "end-to-end: banner, menu, menu F with Esc, save offer and clean exit"
