@@ -147,13 +147,9 @@ TEST_F(IncomeInterview, TheSpouseSectionBelongsToJointReturnsAndQualifyingWidowe
                                   r.iraDeduction[1], r.iraWithholding[1], r.studentDisabledIncome[1],
                                   r.disabilityIncome[1]};
         for (double value : cleared) EXPECT_DOUBLE_EQ(value, 0);
-        // Without a spouse the spouse's flags are unknown again; married
-        // filing separately keeps the spouse's age, blindness and
-        // dependency, which that return still counts.
-        const int flag = status == 3 ? 1 : -1;
-        EXPECT_EQ(r.blind[1], flag);
-        EXPECT_EQ(r.age65[1], flag);
-        EXPECT_EQ(r.notDependent[1], flag);
+        EXPECT_EQ(r.blind[1], -1);
+        EXPECT_EQ(r.age65[1], -1);
+        EXPECT_EQ(r.notDependent[1], -1);
         EXPECT_EQ(r.disabled[1], -1);
         EXPECT_DOUBLE_EQ(r.earnedIncome, 30000);
         // The spouse's own answers stay for a later joint return.

@@ -63,13 +63,8 @@ enum class Step {
     Done,
 };
 
-// Without a spouse section none of the spouse's income or IRA figures may
-// stay from an earlier return or filing status, nor, without a spouse at
-// all, the spouse's status flags. Married filing separately still has the
-// spouse: the spouse's age, blindness and dependency count on that return
-// (the refund worksheet, the standard deduction, the spouse's exemption),
-// so they stay as determined; cleared on every pass, they were asked again
-// on every full interview, and a review stopped on them for missing data.
+// Without a spouse section none of the spouse's income, IRA or status
+// figures may stay from an earlier return or filing status.
 void ClearSpouseFigures(TaxReturn& r) {
     r.personEarnedIncome[1] = 0;
     r.wagesTotal[1] = 0;
@@ -88,11 +83,9 @@ void ClearSpouseFigures(TaxReturn& r) {
     r.iraWithholding[1] = 0;
     r.studentDisabledIncome[1] = 0;
     r.disabilityIncome[1] = 0;
-    if (r.filingStatus != 3) {
-        r.blind[1] = -1;
-        r.age65[1] = -1;
-        r.notDependent[1] = -1;
-    }
+    r.blind[1] = -1;
+    r.age65[1] = -1;
+    r.notDependent[1] = -1;
     r.disabled[1] = -1;
 }
 
