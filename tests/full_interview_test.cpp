@@ -552,7 +552,7 @@ TEST_F(FullInterview, MenuPWalksToTheSummariesAndTheMenuClosesThePrintedPage) {
     EXPECT_EQ(State().printLineCount, 0);
 }
 
-TEST_F(FullInterview, MarriedFilingSeparatelyIsReviewedWithoutQuestions) {
+TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
     Play(kStartUp);
     Play({
         {kMenu, "Q"},
@@ -599,11 +599,21 @@ TEST_F(FullInterview, MarriedFilingSeparatelyIsReviewedWithoutQuestions) {
         {kPayments, "6500\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
-        // The review asks nothing that the interview settled: the spouse's
-        // age, blindness and dependency stay for this return.
+        // Without a spouse section the income interview sets the spouse's
+        // blindness and dependency back to unknown, so the review stops
+        // for the missing answer and both review modes end there: the
+        // questions after it are shown again with their answers.
         {kMenu, "P"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
+        {"SPOUSE blind at end of tax year?", "N"},
+        {"How many dependents can you claim?", "\r"},
+        {"Did your spouse have any income?", "\r"},
+        {"Is your spouse filing a return?", "\r"},
+        {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
+        {"Form 4970", "\r"},
+        {"Form 4972", "\r"},
+        {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
     });
