@@ -3,10 +3,10 @@
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
+double HalfSelfEmploymentTax(const TaxReturn& r) { return (r.selfEmploymentTax[0] + r.selfEmploymentTax[1]) / 2; }
+
 double ComputeTotalAdjustments(const TaxReturn& r) {
-    // The employer-equivalent half of the SE tax is deductible; it keeps
-    // its cents.
-    return (r.selfEmploymentTax[0] + r.selfEmploymentTax[1]) / 2 + r.keoghSepDeduction + r.otherAdjustments;
+    return HalfSelfEmploymentTax(r) + r.keoghSepDeduction + r.otherAdjustments;
 }
 
 void AskAdjustments() {

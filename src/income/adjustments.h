@@ -3,6 +3,10 @@
 
 #include "data/tax_return.h"
 
+// The employer-equivalent half of both self-employment taxes: deductible,
+// and kept with its cents.
+double HalfSelfEmploymentTax(const TaxReturn& r);
+
 // One half of both SE taxes, plus the Keogh/SEP deduction and the other
 // adjustments as entered.
 double ComputeTotalAdjustments(const TaxReturn& r);

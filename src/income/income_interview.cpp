@@ -153,8 +153,8 @@ double ComputeEarnedIncome(const TaxReturn& r) {
 
 bool NontaxableEarnedIncomeNeeded(const TaxReturn& r) {
     if (r.filingStatus == 3) return false;
-    const double income = r.earnedIncome - r.alimonyReceived[0] - r.alimonyReceived[1] -
-                          (r.selfEmploymentTax[0] + r.selfEmploymentTax[1]) / 2;
+    const double income =
+        r.earnedIncome - r.alimonyReceived[0] - r.alimonyReceived[1] - HalfSelfEmploymentTax(r);
     return income < TaxYearConstants::EicIncomeLimit;
 }
 
@@ -225,7 +225,7 @@ void FormatAdjustmentsSummary(const TaxReturn& r) {
         "       Other: health ins, Penalty, Alimony paid       %8.0lf\r\n\n"
         "               TOTAL ADJUSTMENTS                                %8.0lf\r\n\n"
         "               ADJUSTED GROSS INCOME (AGI)                      %8.0lf",
-        r.totalIncome, r.iraDeduction[0], r.iraDeduction[1], (r.selfEmploymentTax[0] + r.selfEmploymentTax[1]) / 2,
+        r.totalIncome, r.iraDeduction[0], r.iraDeduction[1], HalfSelfEmploymentTax(r),
         r.keoghSepDeduction, r.otherAdjustments, r.totalAdjustments, r.adjustedGrossIncome);
 }
 
