@@ -25,11 +25,9 @@ const char* const kNotADataFile = "\r\n\n Check directory path & filename: Not a
 // A DOS 8.3 name: the longest name the entry takes.
 const int kDataFileNameLength = 12;
 
-int UpperCase(int key) { return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key; }
-
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return UpperCase(static_cast<unsigned char>(x)) == UpperCase(static_cast<unsigned char>(y));
+               return UpperCaseKey(static_cast<unsigned char>(x)) == UpperCaseKey(static_cast<unsigned char>(y));
            });
 }
 
@@ -97,15 +95,18 @@ void ChooseDataFile() {
     if (!s.workingDirectory) Con().Write(kWorkingDirectoryNote);
     Con().Printf("\r\n Current Working Directory: %s\r\n\n", Printable(directory).c_str());
     const auto names = ListFiles(directory);
-    if (!names) Con().Write(kNotFound);
-    if (names)
+    if (names) {
         for (const std::string& name : *names) Con().Write(ListingEntry(name));
-    if (!names) Con().Write(kNotFound);
+    } else {
+        // A missing folder is said before and after its (empty) list.
+        Con().Write(kNotFound);
+        Con().Write(kNotFound);
+    }
     Con().Write("\r\n\n Press Enter to accept current filename.. or Enter a new filename..");
     Con().Printf("\r\n\n Current name: %s\r\n New name:     ", s.dataFileName.c_str());
     const int column = Con().CursorColumn();
     const int row = Con().CursorRow();
-    s.NavKey = UpperCase(Con().ReadKey());
+    ReadNavKey(false);
     if (Escaped()) return;
     // The key goes back upper-cased: a name's first letter is a capital.
     // B and M are plain letters here.

@@ -194,7 +194,7 @@ void VisitFields(Record& r, Visitor&& v) {
     for (int i = 0; i < 10; ++i) v(1814 + 8 * i, r.rentalTaxesInterest[i], 0.0);
     for (int i = 0; i < 10; ++i) v(1894 + 8 * i, r.rentalIndirectExpenses[i], 0.0);
     for (int i = 0; i < 10; ++i) v(1974 + 8 * i, r.rentalOperatingExpenses[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(2054 + 8 * i, r.reserved2054[i], double(0));
+    for (int i = 0; i < 10; ++i) v(2054 + 8 * i, r.reserved2054[i], 0.0);
     for (int i = 0; i < 10; ++i) v(2134 + 8 * i, r.rentalDepreciation[i], 0.0);
     for (int i = 0; i < 10; ++i) v(2214 + 8 * i, r.rentalExpenses[i], 0.0);
     for (int i = 0; i < 10; ++i) v(2294 + 8 * i, r.rentalAtRisk[i], 0.0);
@@ -231,11 +231,11 @@ void VisitFields(Record& r, Visitor&& v) {
     for (int i = 0; i < 10; ++i) v(2926 + 8 * i, r.rentalYearPlaced[i], 0.0);
     for (int i = 0; i < 10; ++i) v(3006 + 8 * i, r.rentalMonthPlaced[i], 0.0);
     for (int i = 0; i < 10; ++i) v(3086 + 8 * i, r.rentalCasualtyLosses[i], 0.0);
-    v(3166, r.reserved3166, char(' '));
+    v(3166, r.reserved3166, ' ');
     v(3167, r.answerRunEstimator, ' ');
     v(3168, r.answerSupplementalIncome, ' ');
     v(3169, r.answerInitialFormfeed, ' ');
-    v(3170, r.reserved3170, char(' '));
+    v(3170, r.reserved3170, ' ');
     v(3171, r.answerMarried, ' ');
     v(3172, r.answerFilingWithSpouse, ' ');
     v(3173, r.answerWidowed, ' ');
@@ -269,29 +269,29 @@ void VisitFields(Record& r, Visitor&& v) {
     v(3201, r.answerHasIra, ' ');
     v(3202, r.answerStartAfter1986, ' ');
     v(3203, r.answerLivedWithSpouse, ' ');
-    v(3204, r.reserved3204, char(' '));
+    v(3204, r.reserved3204, ' ');
     v(3205, r.answerChildWithholding, ' ');
-    v(3206, r.reserved3206, char(' '));
+    v(3206, r.reserved3206, ' ');
     v(3207, r.answerUnmarriedYearEnd, ' ');
     v(3208, r.answerSeparatedLastSixMonths, ' ');
-    v(3209, r.reserved3209, char(' '));
-    v(3210, r.reserved3210, char(' '));
+    v(3209, r.reserved3209, ' ');
+    v(3210, r.reserved3210, ' ');
     v(3211, r.answerSpouseCoveredByPlan, ' ');
     v(3212, r.answerStudentOrDisabled[0], ' ');
     v(3213, r.answerStudentOrDisabled[1], ' ');
     v(3214, r.answerCapitalGains, ' ');
-    v(3215, r.reserved3215, char(' '));
-    v(3216, r.reserved3216, char(' '));
+    v(3215, r.reserved3215, ' ');
+    v(3216, r.reserved3216, ' ');
     v(3217, r.answerPriorYearMinTax, ' ');
     v(3218, r.answerEicQualify, ' ');
     v(3219, r.answerCareClaimedForChild, ' ');
-    for (int i = 0; i < 10; ++i) v(3220 + 1 * i, r.reserved3220[i], char(' '));
-    for (int i = 0; i < 10; ++i) v(3230 + 1 * i, r.w4AllowanceStatus[i], 'M');
+    for (int i = 0; i < 10; ++i) v(3220 + i, r.reserved3220[i], ' ');
+    for (int i = 0; i < 10; ++i) v(3230 + i, r.w4AllowanceStatus[i], 'M');
     for (int j = 0; j < 5; ++j) v(3240 + 1 * j, r.answerStatutoryEmployee[0][j], 'N');
     for (int j = 0; j < 5; ++j) v(3245 + 1 * j, r.answerStatutoryEmployee[1][j], 'N');
     v(3250, r.answerSeExemption[0], 'N');
     v(3251, r.answerSeExemption[1], 'N');
-    for (int i = 0; i < 10; ++i) v(3252 + 1 * i, r.answerActiveParticipation[i], ' ');
+    for (int i = 0; i < 10; ++i) v(3252 + i, r.answerActiveParticipation[i], ' ');
 }
 
 struct ImageWriter {

@@ -9,6 +9,9 @@ inline constexpr int kKeyEsc = 27;
 inline constexpr int kKeyExtended = 0;
 inline constexpr int kScanLeftArrow = 75;
 
+// Keys are upper-cased when read, so lower-case letters act like capitals.
+constexpr int UpperCaseKey(int key) { return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key; }
+
 // Where keys come from: the terminal, or a test's script.
 class KeySource {
 public:

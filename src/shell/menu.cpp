@@ -230,9 +230,7 @@ int MainMenu() {
         s.NavKey = ' ';
         if (s.initializePending) InitializeNewReturn();
         DrawMenu();
-        int key = Con().ReadKeyEcho();
-        if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
-        if (Dispatch(key)) break;
+        if (Dispatch(UpperCaseKey(Con().ReadKeyEcho()))) break;
     }
     screen.RestoreStartupAttribute();
     return 0;

@@ -11,15 +11,6 @@
 
 namespace {
 
-int UpperCase(int key) { return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key; }
-
-// Reads one key, upper-cased into NavKey.
-int ReadNavKey(bool echo) {
-    int key = echo ? Con().ReadKeyEcho() : Con().ReadKey();
-    State().NavKey = UpperCase(key);
-    return State().NavKey;
-}
-
 bool BothReviewModes() { return State().hyperSpeed && State().reviewPrintMode; }
 
 void MoveUpTwo(int column) { Con().SetCursor(column, Con().CursorRow() - 2); }
@@ -38,6 +29,12 @@ struct EntryPrompt {
 };
 
 }  // namespace
+
+int ReadNavKey(bool echo) {
+    int key = echo ? Con().ReadKeyEcho() : Con().ReadKey();
+    State().NavKey = UpperCaseKey(key);
+    return State().NavKey;
+}
 
 bool Escaped() { return State().NavKey == kKeyEsc; }
 bool BackedUp() { return State().NavKey == 'B'; }

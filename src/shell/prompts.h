@@ -14,6 +14,9 @@
 // The HyperSpeed state names, indexed by hyperSpeed; both 3 wide.
 inline constexpr const char* hyperSpeedNames[2] = {"OFF", "ON "};
 
+// Reads one key (echoed or not), upper-cased into NavKey, and returns it.
+int ReadNavKey(bool echo);
+
 // Navigation tests on the last key read.
 bool Escaped();
 bool BackedUp();

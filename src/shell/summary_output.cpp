@@ -141,8 +141,7 @@ int ShowSummary(const char* text, std::int16_t lineCount) {
         Con().HighIntensity();
         Con().Write(" Print Summary (Y/N=Enter)?..>  ");
         Con().SetCursor(Con().CursorColumn() - 1, Con().CursorRow());
-        int key = Con().ReadKeyEcho();
-        s.NavKey = (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key;
+        ReadNavKey(true);
         Con().NormalIntensity();
         if (s.NavKey == 'Y') {
             PrintSummary(text, lineCount);
