@@ -185,6 +185,37 @@ TEST_F(Prompts, NumberEntries) {
     }
 }
 
+struct RangedNumberCase {
+    const char* name;
+    std::int16_t current;
+    bool questionMark;
+    const char* keys;
+    std::int16_t expected;
+    bool errorShown;
+};
+
+TEST_F(Prompts, RangedNumbersTakeOnlyTheirRange) {
+    const RangedNumberCase cases[] = {
+        {"inside", 7, false, "12\r", 12, false},
+        {"the low end", 7, false, "0\r", 0, false},
+        {"the high end", 7, false, "12\r", 12, false},
+        {"below is an error", 7, false, "-5\r3\r", 3, true},
+        {"above is an error", 7, false, "40\r3\r", 3, true},
+        {"'?' is an error without a meaning", 7, false, "?\r4\r", 4, true},
+        {"'?' keeps its meaning where given", 7, true, "?", -1, false},
+        {"Enter keeps a shown value in range", 7, false, "\r", 7, false},
+        {"Enter on a shown value out of range is an error", -1, false, "\r5\r", 5, true},
+        {"B leaves the value", 7, false, "B", 7, false},
+    };
+    for (const RangedNumberCase& c : cases) {
+        SetUp();
+        Type(c.keys);
+        EXPECT_EQ(AskNumber(c.current, 0, 12, c.questionMark), c.expected) << c.name;
+        EXPECT_EQ(OnScreen("***Input Error..Try again..."), c.errorShown) << c.name;
+        TearDown();
+    }
+}
+
 TEST_F(Prompts, LinesAreCentredInTheirSlot) {
     char line[kLineSlotSize] = "old";
     Type("abcdefghij\r");

@@ -28,6 +28,9 @@ struct EntryPrompt {
     bool questionMarkReturns;  // '?' ends the prompt (numbers only)
 };
 
+// Whether Enter may keep the value shown; none means always.
+
+
 }  // namespace
 
 int ReadNavKey(bool echo) {
@@ -132,8 +135,9 @@ namespace {
 // Shows the prompt with the current value and reads one entry. Returns
 // true with the parsed value when one was entered, false when the prompt
 // ended without one (Enter, B, Esc, '?'); NavKey tells which.
-template <class T, class Format, class Parse>
-bool RunEntryPrompt(const EntryPrompt& p, T current, Format showPrompt, Parse parse, T& result) {
+template <class T, class Format, class Parse, class Accepts>
+bool RunEntryPrompt(const EntryPrompt& p, T current, Format showPrompt, Parse parse, Accepts acceptsCurrent,
+                    T& result) {
     ProgramState& s = State();
     Con().Write(p.lead);
     for (;;) {
@@ -141,7 +145,12 @@ bool RunEntryPrompt(const EntryPrompt& p, T current, Format showPrompt, Parse pa
         const int column = Con().CursorColumn();
         const int row = Con().CursorRow();
         int key = ReadNavKey(true);
-        if (key == kKeyEnter) return false;
+        if (key == kKeyEnter) {
+            if (acceptsCurrent(current)) return false;
+            Con().Write(p.error);
+            MoveUpTwo(1);
+            continue;
+        }
         s.dataChanged = 1;
         if (key == kKeyEsc) return false;
         if (key == 'B') {
@@ -178,28 +187,45 @@ double AskAmount(double current) {
     if (RunEntryPrompt(
             prompt, current,
             [](double shown) { Con().Printf("\r Amount? > %.2lf\r Amount? > ", shown); },
-            [](const std::string& text, double& out) { return ParseAmount(text, out); }, value))
+            [](const std::string& text, double& out) { return ParseAmount(text, out); },
+            [](double) { return true; }, value))
         return value;
     return current;
 }
 
-std::int16_t AskNumber(std::int16_t current) {
+namespace {
+
+// The number prompt, with the entries it accepts.
+template <class Accepts>
+std::int16_t RunNumberPrompt(std::int16_t current, bool questionMark, Accepts accepts) {
     ProgramState& s = State();
     if (Escaped() || BothReviewModes()) return current;
     if (s.hyperSpeed && current == 0) {
         Con().Clear();
         return 0;
     }
-    static const EntryPrompt prompt{"\r\n\n ", "\r Number? >       ",
-                                    "\r\n\n ***Input Error..Try again... ", 5, true};
+    static const EntryPrompt withQuestionMark{"\r\n\n ", "\r Number? >       ",
+                                              "\r\n\n ***Input Error..Try again... ", 5, true};
+    static const EntryPrompt plain{"\r\n\n ", "\r Number? >       ",
+                                   "\r\n\n ***Input Error..Try again... ", 5, false};
     std::int16_t value = current;
     if (RunEntryPrompt(
-            prompt, current,
+            questionMark ? withQuestionMark : plain, current,
             [](std::int16_t shown) { Con().Printf("\r Number? > %d\r Number? > ", shown); },
-            [](const std::string& text, std::int16_t& out) { return ParseNumber(text, out); },
-            value))
+            [&](const std::string& text, std::int16_t& out) { return ParseNumber(text, out) && accepts(out); },
+            accepts, value))
         return value;
-    return State().NavKey == '?' ? std::int16_t{-1} : current;
+    return State().NavKey == '?' && questionMark ? std::int16_t{-1} : current;
+}
+
+}  // namespace
+
+std::int16_t AskNumber(std::int16_t current) {
+    return RunNumberPrompt(current, true, [](std::int16_t) { return true; });
+}
+
+std::int16_t AskNumber(std::int16_t current, std::int16_t lo, std::int16_t hi, bool questionMark) {
+    return RunNumberPrompt(current, questionMark, [lo, hi](std::int16_t v) { return v >= lo && v <= hi; });
 }
 
 std::int16_t AskLine(char (&line)[kLineSlotSize], std::int16_t currentLength, std::int16_t maxLength) {

@@ -33,6 +33,11 @@ int AskYesNo(int clearAfter, char& cell, int blankLines);
 double AskAmount(double current);
 // -1 when '?' was pressed.
 std::int16_t AskNumber(std::int16_t current);
+// A count that must lie in [lo, hi]: any other entry, '?' included, gets
+// the input error and the question again, and Enter keeps the shown value
+// only when it is in range. With questionMark, '?' still ends the prompt
+// and gives -1 (the dependency test's "don't know").
+std::int16_t AskNumber(std::int16_t current, std::int16_t lo, std::int16_t hi, bool questionMark = false);
 // Line slot of 68 bytes, rewritten centred on an 80-column line.
 inline constexpr int kLineSlotSize = 68;
 std::int16_t AskLine(char (&line)[kLineSlotSize], std::int16_t currentLength, std::int16_t maxLength);
