@@ -52,18 +52,21 @@ TEST(StandardDeduction, OnlyDeterminedFlagsAreItems) {
         const char* name;
         int status;
         std::int16_t age65[2], blind[2];
+        bool spouseExemption;  // a separate filer claims the spouse's exemption
         int items;
     };
     const Case cases[] = {
-        {"single: the spouse does not count", 1, {1, 1}, {1, 1}, 2},
-        {"joint: both persons", 2, {1, 1}, {1, 0}, 3},
-        {"separate: both persons", 3, {1, -1}, {-1, 1}, 2},
-        {"head of household: taxpayer only", 4, {0, 1}, {1, 1}, 1},
-        {"widow(er): taxpayer only", 5, {1, 1}, {0, 1}, 1},
-        {"unknown flags count nothing", 2, {-1, -1}, {-1, -1}, 0},
-        {"unknown beside known", 2, {1, -1}, {0, -1}, 1},
+        {"single: the spouse does not count", 1, {1, 1}, {1, 1}, false, 2},
+        {"joint: both persons", 2, {1, 1}, {1, 0}, false, 3},
+        {"separate, spouse's exemption claimed: both persons", 3, {1, -1}, {-1, 1}, true, 2},
+        {"separate, spouse's exemption not claimed: taxpayer only", 3, {1, 1}, {-1, 1}, false, 1},
+        {"head of household: taxpayer only", 4, {0, 1}, {1, 1}, true, 1},
+        {"widow(er): taxpayer only", 5, {1, 1}, {0, 1}, true, 1},
+        {"unknown flags count nothing", 2, {-1, -1}, {-1, -1}, false, 0},
+        {"unknown beside known", 2, {1, -1}, {0, -1}, false, 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(CountAgedBlindItems(c.status, c.age65, c.blind), c.items) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(CountAgedBlindItems(c.status, c.age65, c.blind, c.spouseExemption), c.items) << c.name;
 }
 
 TEST(StandardDeduction, TheLargerDeductionIsUsedWhateverTheChoice) {

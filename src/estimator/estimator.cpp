@@ -9,6 +9,7 @@
 #include "estimator/other_credits.h"
 #include "estimator/payments.h"
 #include "estimator/regular_tax.h"
+#include "estimator/standard_deduction.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -138,6 +139,14 @@ void RunEstimator() {
             if (r.filingStatus != status && !BackedUp()) {
                 incomeBeforeExemptions = r.adjustedGrossIncome - DeductionsSection();
                 if (BackedUp()) return;
+                r.taxableIncome = ComputeTaxableIncome(incomeBeforeExemptions, r.exemptionAmount);
+                r.scheduleTax = TaxOnSchedule(r.taxableIncome);
+            }
+            // A separate filer's standard deduction counts the spouse's age
+            // and blindness only with the spouse's exemption, which the
+            // exemptions have just settled.
+            if (r.filingStatus == 3 && !BackedUp() && !Escaped() && RetakeStandardDeduction(r)) {
+                incomeBeforeExemptions = r.adjustedGrossIncome - r.deduction;
                 r.taxableIncome = ComputeTaxableIncome(incomeBeforeExemptions, r.exemptionAmount);
                 r.scheduleTax = TaxOnSchedule(r.taxableIncome);
             }

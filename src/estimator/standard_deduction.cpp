@@ -36,8 +36,12 @@ std::optional<double> StandardDeductionAmount(const StandardDeductionFacts& fact
     return amount + facts.agedBlindItems * perItem;
 }
 
-int CountAgedBlindItems(int filingStatus, const std::int16_t (&age65)[2], const std::int16_t (&blind)[2]) {
-    const int persons = CountsSpouse(filingStatus) ? 2 : 1;
+int CountAgedBlindItems(int filingStatus, const std::int16_t (&age65)[2], const std::int16_t (&blind)[2],
+                        bool separateSpouseExemption) {
+    // A separate filer adds the spouse's amounts only with the spouse's
+    // exemption: a spouse with income of his own takes them on his return.
+    const bool spouse = filingStatus == 2 || (filingStatus == 3 && separateSpouseExemption);
+    const int persons = spouse ? 2 : 1;
     int items = 0;
     for (int k = 0; k < persons; ++k) items += (age65[k] == 1) + (blind[k] == 1);
     return items;
@@ -45,6 +49,25 @@ int CountAgedBlindItems(int filingStatus, const std::int16_t (&age65)[2], const 
 
 double DeductionUsed(double itemizedDeductions, double standardDeduction) {
     return itemizedDeductions > standardDeduction ? itemizedDeductions : standardDeduction;
+}
+
+StandardDeductionFacts StandardDeductionFactsOf(const TaxReturn& r) {
+    StandardDeductionFacts facts;
+    facts.filingStatus = r.filingStatus;
+    facts.canBeClaimedAsDependent = r.notDependent[kTaxpayer] == 0;
+    facts.earnedIncome = r.earnedIncome - r.alimonyReceived[kTaxpayer] - r.alimonyReceived[kSpouse];
+    facts.selfEmploymentTax[0] = r.selfEmploymentTax[kTaxpayer];
+    facts.selfEmploymentTax[1] = r.selfEmploymentTax[kSpouse];
+    facts.agedBlindItems =
+        CountAgedBlindItems(r.filingStatus, r.age65, r.blind, SeparateSpouseExemptionClaimed(r));
+    return facts;
+}
+
+bool RetakeStandardDeduction(TaxReturn& r) {
+    const double before = r.deduction;
+    r.standardDeduction = StandardDeductionAmount(StandardDeductionFactsOf(r)).value_or(r.standardDeduction);
+    r.deduction = DeductionUsed(r.itemizedDeductions, r.standardDeduction);
+    return r.deduction != before;
 }
 
 void ComputeStandardDeduction() {
@@ -57,7 +80,7 @@ void ComputeStandardDeduction() {
         // the age and blindness prompts would take the pending key for no
         // answer and ask on, so the user would go forward, and the question
         // left would come again in the exemptions.
-        const bool claimable = CanBeClaimedAsDependent("TAXPAYER", r.notDependent[kTaxpayer]) == 0;
+        CanBeClaimedAsDependent("TAXPAYER", r.notDependent[kTaxpayer]);
         if (BackedUp()) return;
         const char* const names[2] = {"TAXPAYER", "SPOUSE"};
         const int persons = CountsSpouse(r.filingStatus) ? 2 : 1;
@@ -67,14 +90,7 @@ void ComputeStandardDeduction() {
             AskBlind(names[k], r.blind[k]);
             if (BackedUp()) return;
         }
-        StandardDeductionFacts facts;
-        facts.filingStatus = r.filingStatus;
-        facts.canBeClaimedAsDependent = claimable;
-        facts.earnedIncome = r.earnedIncome;
-        facts.selfEmploymentTax[0] = r.selfEmploymentTax[kTaxpayer];
-        facts.selfEmploymentTax[1] = r.selfEmploymentTax[kSpouse];
-        facts.agedBlindItems = CountAgedBlindItems(r.filingStatus, r.age65, r.blind);
-        r.standardDeduction = StandardDeductionAmount(facts).value_or(r.standardDeduction);
+        r.standardDeduction = StandardDeductionAmount(StandardDeductionFactsOf(r)).value_or(r.standardDeduction);
     }
     r.deduction = DeductionUsed(r.itemizedDeductions, r.standardDeduction);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/tax_return.h"
+
 // What the standard deduction depends on.
 struct StandardDeductionFacts {
     int filingStatus = -1;
@@ -22,9 +24,22 @@ struct StandardDeductionFacts {
 std::optional<double> StandardDeductionAmount(const StandardDeductionFacts& facts);
 
 // The age 65 and blindness items of the persons the status counts (the
-// taxpayer; the spouse too when married filing jointly or separately).
-// Only a flag of 1 is an item: an undetermined -1 counts nothing.
-int CountAgedBlindItems(int filingStatus, const std::int16_t (&age65)[2], const std::int16_t (&blind)[2]);
+// taxpayer; the spouse too when married filing jointly, or separately
+// when the taxpayer claims the spouse's exemption). Only a flag of 1 is
+// an item: an undetermined -1 counts nothing.
+int CountAgedBlindItems(int filingStatus, const std::int16_t (&age65)[2], const std::int16_t (&blind)[2],
+                        bool separateSpouseExemption = false);
+
+// The facts as the return holds them. A dependent's earned income is pay
+// for work (wages, tips, business income): alimony, earned income for an
+// IRA, is not.
+StandardDeductionFacts StandardDeductionFactsOf(const TaxReturn& r);
+
+// The standard deduction taken again from the return's facts, without a
+// question, and the deduction used with it; for a separate filer once the
+// exemptions have settled whether the spouse's exemption is claimed.
+// Returns whether the deduction used changed.
+bool RetakeStandardDeduction(TaxReturn& r);
 
 // The deduction used: the larger of the itemized and the standard
 // deduction, whatever the user chose.

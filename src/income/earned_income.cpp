@@ -45,15 +45,20 @@ BusinessTotals ComputeBusinessTotals(const double (&receipts)[5], const double (
 }
 
 TipTax ComputeTipTax(double wages, double unreportedTips, double tipsUnder20) {
-    using namespace TaxYearConstants;
     TipTax result{0, 0};
     if (unreportedTips > 0) result.subjectToSocialSecurity = unreportedTips - tipsUnder20;
-    const double tips = result.subjectToSocialSecurity;
-    // Wages fill the wage bases first; the tips get what is left.
-    result.tax = TaxUnderBase(tips, SocialSecurityWageBase, wages, kEmployeeSocialSecurityRate) +
-                 TaxUnderBase(tips, MedicareWageBase, wages, kEmployeeMedicareRate);
+    result.tax = TipTaxOn(result.subjectToSocialSecurity, wages);
     return result;
 }
+
+double TipTaxOn(double tipsSubjectToSocialSecurity, double wages) {
+    using namespace TaxYearConstants;
+    // Wages fill the wage bases first; the tips get what is left.
+    return TaxUnderBase(tipsSubjectToSocialSecurity, SocialSecurityWageBase, wages, kEmployeeSocialSecurityRate) +
+           TaxUnderBase(tipsSubjectToSocialSecurity, MedicareWageBase, wages, kEmployeeMedicareRate);
+}
+
+double StatutoryWages(const BusinessTotals& business) { return std::max(0.0, business.statutoryIncome); }
 
 SeTax ComputeSeTax(const SeTaxInputs& in) {
     using namespace TaxYearConstants;
@@ -71,7 +76,9 @@ SeTax ComputeSeTax(const SeTaxInputs& in) {
     }
     if (result.businessEarnings < kSeEarningsFloor && result.churchEarnings < kChurchEarningsFloor) return result;
     const double netEarnings = result.businessEarnings + result.churchEarnings;
-    const double used = in.wages + in.tipWages;
+    // Statutory employee pay is social security wages on its Form W-2: with
+    // the wages and tips it fills the base before the business earnings.
+    const double used = in.wages + std::max(0.0, in.statutoryIncome) + in.tipWages;
     result.tax = TaxUnderBase(netEarnings, SocialSecurityWageBase, used, kSeSocialSecurityRate) +
                  TaxUnderBase(netEarnings, MedicareWageBase, used, kSeMedicareRate);
     return result;
@@ -150,7 +157,7 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
                                 double& churchWages, char& answerSeExemption, double tipWages,
                                 double& selfEmploymentTax, double (&businessReceipts)[5],
                                 double (&businessExpenses)[5], char (&answerStatutoryEmployee)[5],
-                                double tipTax) {
+                                double& tipTax) {
     enum class BusinessQuestion { Receipts, Expenses, Statutory };
     int j = 0;  // businesses counted so far
     for (;;) {
@@ -223,6 +230,9 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
         ComputeBusinessTotals(businessReceipts, businessExpenses, answerStatutoryEmployee, j);
     selfEmploymentIncome = business.selfEmploymentIncome;
     if (Escaped()) return;
+    // The tips were taxed before the businesses were asked: statutory pay
+    // fills the wage base ahead of them as well.
+    tipTax = TipTaxOn(tipWages, wages + StatutoryWages(business));
     selfEmploymentTax = ComputeSeTax({wages, tipWages, business.selfEmploymentIncome, business.statutoryIncome,
                                       churchWages, answerSeExemption == 'Y'})
                             .tax;

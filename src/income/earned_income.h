@@ -38,13 +38,21 @@ struct TipTax {
     double tax;
 };
 TipTax ComputeTipTax(double wages, double unreportedTips, double tipsUnder20);
+// The employee's tax on tips subject to social security when `wages` (W-2
+// social security wages, statutory employee pay included) fill the bases
+// first.
+double TipTaxOn(double tipsSubjectToSocialSecurity, double wages);
+// Statutory employee pay: the statutory part of the business profit, which
+// had social security withheld like wages (a loss there withholds nothing).
+double StatutoryWages(const BusinessTotals& business);
 
 // Schedule SE.
 struct SeTaxInputs {
     double wages;                 // W-2 wages, already taxed for social security
     double tipWages;              // tips subject to social security
     double selfEmploymentIncome;  // net profit of all businesses
-    double statutoryIncome;       // statutory employee part of that profit
+    double statutoryIncome;       // statutory employee part of that profit,
+                                  // social security wages like `wages`
     double churchWages;           // church employee income
     bool exempt;                  // IRS-approved exemption (Form 4361 or 4029)
 };
@@ -66,5 +74,5 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
                                 double& churchWages, char& answerSeExemption, double tipWages,
                                 double& selfEmploymentTax, double (&businessReceipts)[5],
                                 double (&businessExpenses)[5], char (&answerStatutoryEmployee)[5],
-                                double tipTax);
+                                double& tipTax);
 void AskAlimonyReceived(const char* personName, double& alimonyReceived);

@@ -221,6 +221,10 @@ std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDe
     return notDependentFlag;
 }
 
+bool SeparateSpouseExemptionClaimed(const TaxReturn& r) {
+    return r.answerSpouseHadIncome == 'N' && r.answerSpouseFilingReturn == 'N' && r.notDependent[kSpouse] == 1;
+}
+
 double DependentsAndExemptions() {
     TaxReturn& r = Rec();
     if (Escaped()) return r.exemptionAmount;

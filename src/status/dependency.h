@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "data/tax_return.h"
+
 // Asks the tests a person must pass to be claimed as a dependent and shows
 // the verdict: 1 a dependent, 0 not. Left by Esc (or by backing up out of
 // its first question) it shows nothing and returns dependentCount.
@@ -13,6 +15,11 @@ std::int16_t DependencyTest();
 // negative; returns the flag: 1 cannot be claimed, 0 can, -1 left by Esc
 // or 'B'.
 std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDependentFlag);
+
+// Married filing separately: the spouse's exemption is claimed for a
+// spouse with no income who files no return and whom nobody else can
+// claim, as the exemption questions answered.
+bool SeparateSpouseExemptionClaimed(const TaxReturn& r);
 
 // Asks the number of dependents and the spouse exemption questions,
 // counts the exemptions and returns the exemption amount after the
