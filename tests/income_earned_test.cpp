@@ -58,6 +58,11 @@ TEST(SeTax, ScheduleSe) {
         {"wages at the social security base: medicare only", {57600, 0, 10000, 0, 0, false}, 9235, 0, 9235 * 0.029},
         {"wages and tips fill the social security base first", {50000, 5000, 10000, 0, 0, false}, 9235, 0,
          2600 * 0.124 + 9235 * 0.029},
+        {"statutory pay above the base leaves medicare only", {0, 0, 70000, 60000, 0, false}, 9235, 0,
+         9235 * 0.029},
+        {"statutory pay with wages fills the base first", {40000, 0, 20000, 10000, 0, false}, 9235, 0,
+         7600 * 0.124 + 9235 * 0.029},
+        {"a statutory loss fills nothing", {0, 0, 5000, -5000, 0, false}, 9235, 0, 9235 * fullRate},
         {"wages above the medicare base: no tax", {135000, 0, 10000, 0, 0, false}, 9235, 0, 0},
         {"the medicare base partly used", {130000, 0, 10000, 0, 0, false}, 9235, 0, 5000 * 0.029},
     };
@@ -101,6 +106,20 @@ protected:
                                    r.tipSocialSecurityTax[0]);
     }
 };
+
+TEST_F(EarnedIncomeSession, StatutoryPayAskedAfterTheTipsStillFillsTheirBase) {
+    // Wages 50000 leave 7600 of the social security base for 5000 of
+    // unreported tips; statutory pay of 10000, asked later, uses it up, so
+    // the tips keep only the medicare tax.
+    Type("5000\r\r\r");
+    Tips(50000);
+    EXPECT_NEAR(Rec().tipSocialSecurityTax[0], 5000 * 0.0765, 1e-9);
+    Type("\r10000\r\rY\r");
+    SelfEmployment(50000);
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_DOUBLE_EQ(Rec().selfEmploymentTax[0], 0);
+    EXPECT_NEAR(Rec().tipSocialSecurityTax[0], 5000 * 0.0145, 1e-9);
+}
 
 TEST_F(EarnedIncomeSession, WagesEndAtTheFirstZeroJobAndLaterJobsKeepTheirAmounts) {
     Rec().wagesByJob[0][3] = 7777;
