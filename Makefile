@@ -1,8 +1,10 @@
 # make run   builds the program (Release) and starts it
 # make test  builds and runs every test, plainly and under ASan + UBSan
+# make install [PREFIX=/usr/local] [DESTDIR=]  installs the binary and its manual page
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: run test build-release test-plain test-sanitized clean
+.PHONY: run test build-release test-plain test-sanitized install uninstall clean
 
 run: build-release
 	./build/release/fiscalio
@@ -22,6 +24,12 @@ test-sanitized:
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
 	cmake --build build/sanitize -j $(JOBS)
 	ctest --test-dir build/sanitize --output-on-failure
+
+install: build-release
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+
+uninstall:
+	rm -f "$(DESTDIR)$(PREFIX)/bin/fiscalio" "$(DESTDIR)$(PREFIX)/share/man/man1/fiscalio.1"
 
 clean:
 	rm -rf build

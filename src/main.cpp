@@ -4,14 +4,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/terminal.h"
+#include "shell/command_line.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // --help and --version answer without a terminal.
+    if (const std::optional<int> status = HandleCommandLine(argc, argv, std::cout, std::cerr)) return *status;
     if (!Terminal::InstallSignalHandlers()) {
         std::fprintf(stderr, "Signal Failed: %s\n", std::strerror(errno));
         return 1;

@@ -1,0 +1,55 @@
+#include "shell/command_line.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: fiscalio [--help | --version]\n"
+    "\n"
+    "Fiscalio 1.06 estimates and plans the 1993 United States federal individual\n"
+    "income tax in an interview at an 80x25 text terminal (80x24 works too).\n"
+    "It takes no other arguments: everything is asked from the keyboard.\n"
+    "\n"
+    "Keys:\n"
+    "  A letter     starts an item of the main menu (lower case works too)\n"
+    "  Enter        accepts the value shown\n"
+    "  B            backs up to the previous entry\n"
+    "  M            turns HyperSpeed review mode on or off\n"
+    "  Esc          returns to the main menu at once\n"
+    "  Ctrl-C       ends the program at once without saving\n"
+    "\n"
+    "Files, in the working directory:\n"
+    "  FISCALIO.DAT  the default data file, one 3262-byte return\n"
+    "  FISCALIO.PRN  printed summaries, plain text with form feeds\n"
+    "  FISCALIO.SAV  an unsaved return kept when the program was ended by a signal\n"
+    "and FISCALIO.CFG, the printer configuration, in $XDG_CONFIG_HOME/fiscalio/.\n"
+    "\n"
+    "Environment:\n"
+    "  FSCOWD           the working directory (default: the current directory)\n"
+    "  XDG_CONFIG_HOME  where the configuration folder lives (default: ~/.config)\n"
+    "  NO_COLOR         when set, no colours are used\n"
+    "  TERM             the terminal type; it must address the cursor\n"
+    "\n"
+    "See fiscalio(1) for more.\n";
+
+constexpr std::string_view kVersion = "Fiscalio 1.06\nTax year 1993\n";
+
+}  // namespace
+
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    if (argc <= 1) return std::nullopt;
+    const std::string_view first = argv[1];
+    const bool help = first == "--help" || first == "-h";
+    const bool version = first == "--version";
+    if ((help || version) && argc == 2) {
+        out << (help ? kUsage : kVersion);
+        return out.flush() ? 0 : 1;
+    }
+    // The first word that is not understood is the one named.
+    const std::string_view wrong = help || version ? std::string_view(argv[2]) : first;
+    const bool option = wrong.size() > 1 && wrong[0] == '-';
+    err << "fiscalio: " << (option ? "unknown option '" : "unexpected argument '") << wrong
+        << "'\nTry 'fiscalio --help' for more information.\n";
+    return kExitUsage;
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The command line without a terminal: --help and --version answer on
+# standard output with status 0, anything else is refused on standard
+# error with status 2; the manual page formats without a warning, and
+# installs with the binary under a prefix.
+set -u
+binary=$(realpath "$1")
+manual=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Runs the binary with no terminal; sets out, err and status.
+run() {
+    "$binary" "$@" </dev/null >"$work/out" 2>"$work/err"
+    status=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+
+run --version
+[ "$status" = 0 ] || fail "--version exits $status"
+[ "$(head -n1 "$work/out")" = "Fiscalio 1.06" ] || fail "--version prints: $out"
+grep -q "1993" "$work/out" || fail "--version names no tax year"
+[ -z "$err" ] || fail "--version writes to standard error: $err"
+
+run --help
+[ "$status" = 0 ] || fail "--help exits $status"
+for text in "Usage: fiscalio" FSCOWD XDG_CONFIG_HOME NO_COLOR TERM FISCALIO.DAT FISCALIO.PRN FISCALIO.CFG Esc; do
+    grep -qF -- "$text" "$work/out" || fail "--help does not mention $text"
+done
+[ -z "$err" ] || fail "--help writes to standard error: $err"
+
+for args in "--bogus" "-x" "file.dat" "--version extra"; do
+    # shellcheck disable=SC2086
+    run $args
+    [ "$status" = 2 ] || fail "'$args' exits $status"
+    [ -z "$out" ] || fail "'$args' writes to standard output: $out"
+    [ "$(wc -l <"$work/err")" = 2 ] || fail "'$args' error is not two lines: $err"
+    grep -q "^fiscalio: " "$work/err" || fail "'$args' error does not name the program: $err"
+    grep -qF "fiscalio --help" "$work/err" || fail "'$args' gives no usage hint: $err"
+done
+
+# No options and no terminal: refused with status 1, as before.
+run
+[ "$status" = 1 ] || fail "no terminal exits $status"
+
+# The manual page: no formatting warnings where groff is present.
+if command -v groff >/dev/null; then
+    warnings=$(groff -ww -z -man "$manual" 2>&1)
+    [ -z "$warnings" ] || fail "manual page warnings: $warnings"
+fi
+
+# Installed under a prefix, as make install does.
+source_dir=$(dirname "$(dirname "$manual")")
+build_dir=$(dirname "$binary")
+if cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null 2>&1; then
+    [ -x "$work/prefix/bin/fiscalio" ] || fail "install puts no binary in bin/"
+    [ -f "$work/prefix/share/man/man1/fiscalio.1" ] || fail "install puts no manual page in share/man/man1/"
+    "$work/prefix/bin/fiscalio" --version </dev/null | grep -q "Fiscalio 1.06" || fail "installed binary"
+else
+    fail "cmake --install failed (source $source_dir)"
+fi
+
+[ "$failures" = 0 ] && echo "command line: all checks passed"
+exit $((failures > 0))
