@@ -53,6 +53,10 @@ if command -v groff >/dev/null; then
     [ -z "$warnings" ] || fail "manual page warnings: $warnings"
 fi
 
+if command -v man >/dev/null; then
+    MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q "fiscalio - estimate" || fail "man -l does not show the page"
+fi
+
 # Installed under a prefix, as make install does.
 source_dir=$(dirname "$(dirname "$manual")")
 build_dir=$(dirname "$binary")
