@@ -6,6 +6,7 @@
 #include <string>
 
 #include "income/capital_gains.h"
+#include "income/unsaved_figures.h"
 #include "session.h"
 #include "shell/prompts.h"
 
@@ -78,6 +79,22 @@ TEST(ComputeCapitalGains, NothingWithoutAYesToTheOpeningQuestion) {
         EXPECT_EQ(got.netShortTermGain, 0);
         EXPECT_EQ(got.netLongTermGain, 0);
         EXPECT_EQ(got.capitalGainAllowed, 0);
+    }
+}
+
+// The net figures live outside the saved record: they are formed again
+// from the entries of the return at hand, whatever an earlier return of
+// the same run left.
+TEST(RestoreUnsavedFigures, TheNetGainsComeFromTheReturnAtHand) {
+    const Entries entries{.section1256 = 1000, .shortNet = -3000, .longNet = 7000, .longCarry = 500};
+    for (char answer : {'Y', 'N', ' '}) {
+        SCOPED_TRACE(answer);
+        Rec() = ReturnWith(entries, 1, answer);
+        State().netShortTermGain = 12345;
+        State().netLongTermGain = -678;
+        RestoreUnsavedFigures();
+        EXPECT_NEAR(State().netShortTermGain, answer == 'Y' ? -2600 : 0, 1e-9);
+        EXPECT_NEAR(State().netLongTermGain, answer == 'Y' ? 7100 : 0, 1e-9);
     }
 }
 
