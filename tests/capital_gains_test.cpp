@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "hang_guard.h"
 #include "income/capital_gains.h"
 #include "income/unsaved_figures.h"
 #include "session.h"
@@ -171,6 +172,24 @@ TEST_F(CapitalGainsSection, BackAtTheOpeningQuestionLeavesForTheCaller) {
     EXPECT_EQ(Rec().capitalGainAllowed, 0);
     EXPECT_EQ(State().netShortTermGain, 0);
     EXPECT_EQ(Rec().shortTermNetGain, 4000);
+}
+
+// HyperSpeed passes over the answered opening question and every zero
+// amount: a B keeps backing up through them and out of the section.
+TEST_F(CapitalGainsSection, BackingUpInHyperSpeedLeavesThroughTheOpeningQuestion) {
+    HangGuard guard;
+    Rec().answerCapitalGains = 'Y';
+    Rec().shortTermNetGain = 500;
+    State().hyperSpeed = 1;
+    Type("B");  // at the short-term amount, the first one shown
+    CapitalGainsInterview();
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_EQ(State().NavKey, 'B');
+    EXPECT_EQ(Rec().capitalGainAllowed, 500);
+
+    // Entered backing up from the question after the section.
+    CapitalGainsInterview();
+    EXPECT_EQ(State().NavKey, 'B');
 }
 
 TEST_F(CapitalGainsSection, EscInTheMiddleFormsTheResultsFromTheStoredEntries) {

@@ -97,7 +97,10 @@ void CapitalGainsInterview() {
                 StoreResults({});
                 return;
             }
-            step = Step::Section1256;
+            // A yes passed over in a review while backing up: the B goes
+            // on out of the section, and the results stay those of the
+            // entries.
+            step = BackedUp() ? Step::Done : Step::Section1256;
             break;
         case Step::Section1256:
             ShowTitle("\r\n CAPITAL GAINS");

@@ -109,12 +109,14 @@ void AskPensionCost(std::int16_t i) {
         case Step::StartedAfter: {
             Con().Write("\r\n\n > Was starting date after 1986?");
             const int answer = AskYesNo(0, r.answerStartAfter1986, 2);
-            if (answer == 'Y') {
+            // An answer passed over in a review while backing up keeps
+            // backing up.
+            if (BackedUp()) {
+                step = Step::Months;
+            } else if (answer == 'Y') {
                 step = Step::Recovered;
             } else if (answer == 'N') {
                 step = Step::Done;
-            } else if (BackedUp()) {
-                step = Step::Months;
             } else if (!Escaped()) {
                 // Passed over unanswered in a review, or '?': the rule
                 // needs the answer.
