@@ -134,7 +134,7 @@ TEST_F(EstimatorSession, MaximumRateOnCapitalGainAndItsSummary) {
     KnownSingle(100000 + 3700 + 2350);
     Rec().answerCapitalGains = 'Y';
     Rec().capitalGainAllowed = 40000;
-    State().netLongTermGain = 40000;
+    Rec().longTermNetGain = 40000;
     Type("\r");
     EXPECT_THROW(RunEstimator(), ScriptExhausted);
     EXPECT_EQ(Row(3), "       CAPITAL GAINS SUMMARY");
@@ -160,8 +160,8 @@ TEST_F(EstimatorSession, LossCarryoversOnTheSummary) {
     Rec().capitalGainAllowed = -3000;
     Rec().shortTermLossCarryover = 500;
     Rec().longTermLossCarryover = 1000;
-    State().netShortTermGain = 2000;
-    State().netLongTermGain = -8000;
+    Rec().shortTermNetGain = 2500;
+    Rec().longTermNetGain = -7000;
     Type("\r");
     EXPECT_THROW(RunEstimator(), ScriptExhausted);
     const char* rows[] = {

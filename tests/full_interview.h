@@ -79,6 +79,11 @@ protected:
         }
     }
 
+    // A new start of the program, as after leaving it: every program-wide
+    // value back at its start-up state, the files kept. The stops played
+    // so far are still checked by the next RunToMenu.
+    void StartAgain() { ResetProgram(watched_, clock, printer); }
+
     // The screen of the latest stop whose text is `shows`.
     std::string ScreenOf(std::string_view shows) const {
         for (auto stop = stops_.rbegin(); stop != stops_.rend(); ++stop)

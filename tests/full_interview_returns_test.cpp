@@ -14,6 +14,7 @@ Stops QuietIncomeAfterAlimony(std::string_view interest, std::string_view eeBond
     stops.push_back({"TAXABLE dividend income?", "\r"});
     if (!eeBondLimit.empty()) stops.push_back({eeBondLimit, "\r"});
     for (const Stop& stop : Stops{
+             {"capital gain distributions", "\r"},
              {"Form 4797 Sales of Business Property", "\r"},
              {"Enter total for Pension NUMBER 1:", "\r"},
              {"Social Security & RR Benefits?", "\r"},

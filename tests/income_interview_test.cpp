@@ -32,8 +32,8 @@ protected:
 
 // Taxpayer's wages of 30000 and nothing else up to the interest.
 constexpr char kWagesOnly[] = "30000\r" "\r" "\r" "\r" "\r" "\r";
-// No interest, dividends or Form 4797 gains.
-constexpr char kNoInvestments[] = "\r\r\r" "\r";
+// No interest, dividends, capital gains or Form 4797 gains.
+constexpr char kNoInvestments[] = "\r\r\r" "\r" "\r";
 // No social security, gambling, other income, operating loss, refund or
 // adjustments.
 constexpr char kNothingAfterPensions[] = "\r\r\r\r" "\r" "\r\r";
@@ -59,21 +59,22 @@ TEST_F(IncomeInterview, BackUpFromEveryStep) {
         {"800\r", "Enter total qualified expenses paid"},            // 11
         {"\r", "nontaxable educational benefits"},                   // 12
         {"900\r", "Enter total proceeds"},                           // 13
-        {"\r", "Form 4797 Sales of Business Property"},              // 14
-        {"\r", "Enter total for Pension NUMBER 1:"},                 // 15
-        {"\r", "Social Security & RR Benefits?"},                    // 16
-        {"\r", "GAMBLING WINNINGS?"},                                // 17
-        {"\r", "OTHER INCOME?"},                                     // 18
-        {"\r", "NET OPERATING LOSS?"},                               // 19
-        {"300\r", "Enter State and Local tax refund:"},              // 20
-        {"5000\r", "Schedule A (line 26):"},                         // 21
-        {"40\r", "TAXPAYER age at end of tax year"},                 // 22
-        {"N", "TAXPAYER blind at end of tax year?"},                 // 23
-        {"\r", "Taxable Amount of State Tax Refund: 300.00"},        // 24
-        {"\r", "Keogh retirement plan"},                             // 25
-        {"\r", "Other adjustments to income?"},                      // 26
-        {"\r", "TOTAL INCOME SUMMARY"},                              // 27
-        {"\r", "ADJUSTMENTS SUMMARY"},                               // 28
+        {"\r", "capital gain distributions"},                        // 14
+        {"\r", "Form 4797 Sales of Business Property"},              // 15
+        {"\r", "Enter total for Pension NUMBER 1:"},                 // 16
+        {"\r", "Social Security & RR Benefits?"},                    // 17
+        {"\r", "GAMBLING WINNINGS?"},                                // 18
+        {"\r", "OTHER INCOME?"},                                     // 19
+        {"\r", "NET OPERATING LOSS?"},                               // 20
+        {"300\r", "Enter State and Local tax refund:"},              // 21
+        {"5000\r", "Schedule A (line 26):"},                         // 22
+        {"40\r", "TAXPAYER age at end of tax year"},                 // 23
+        {"N", "TAXPAYER blind at end of tax year?"},                 // 24
+        {"\r", "Taxable Amount of State Tax Refund: 300.00"},        // 25
+        {"\r", "Keogh retirement plan"},                             // 26
+        {"\r", "Other adjustments to income?"},                      // 27
+        {"\r", "TOTAL INCOME SUMMARY"},                              // 28
+        {"\r", "ADJUSTMENTS SUMMARY"},                               // 29
     };
     const int count = static_cast<int>(std::size(stops));
     // B at stop `at` shows stop `target` next.
@@ -82,7 +83,7 @@ TEST_F(IncomeInterview, BackUpFromEveryStep) {
     } backUps[] = {
         {0, 0},   {1, 0},   {2, 0},   {3, 2},   {4, 3},   {5, 3},   {6, 5},   {7, 6},   {8, 7},   {9, 8},
         {10, 9},  {11, 10}, {12, 11}, {13, 12}, {14, 7},  {15, 14}, {16, 15}, {17, 16}, {18, 17}, {19, 18},
-        {20, 19}, {21, 20}, {22, 21}, {23, 21}, {24, 21}, {25, 20}, {26, 25}, {27, 27}, {28, 0},
+        {20, 19}, {21, 20}, {22, 21}, {23, 22}, {24, 22}, {25, 22}, {26, 21}, {27, 26}, {28, 28}, {29, 0},
     };
     // The whole walk first: every stop in its order, then the end.
     std::string all;
@@ -168,7 +169,7 @@ TEST_F(IncomeInterview, AMarriedCoupleReachesTheEstimatorWithItsIncomeAndAdjustm
          "\r\r\r\r"                // nor tips, church wages, business, alimony
          "1500\r2000\r800\r"       // interest, tax-exempt interest, dividends
          "\r"                      // no EE bonds
-         "\r\r"                    // Form 4797, no pension
+         "\r\r\r"                  // no capital gains, Form 4797, no pension
          "12000\r\r\r\r"           // social security; no other income
          "700\r9000\r"             // state refund, 1992 itemized deductions
          "66\rN60\rN\r"            // ages and blindness; the taxable refund
@@ -235,8 +236,7 @@ TEST_F(IncomeInterview, AMarriedCoupleReachesTheEstimatorWithItsIncomeAndAdjustm
 }
 
 TEST_F(IncomeInterview, TheIncomeSummaryOnTheScreen) {
-    Rec().pensionTaxableAmount[0] = 1200;  // as the pension section leaves it
-    Type(std::string(kWagesOnly) + "250\r\r\r" "\r" "\r" "1500\r\r" + kNothingAfterPensions);
+    Type(std::string(kWagesOnly) + "250\r\r\r" "\r" "\r" "\r" "1500\r100\r1200\r\r" + kNothingAfterPensions);
     RunUntilWaiting();
     // Its 24 lines and the print prompt after them scroll the screen by one.
     EXPECT_EQ(Row(2), "       TOTAL INCOME SUMMARY                            TAXABLE    TOTALS");
@@ -258,9 +258,10 @@ TEST_F(IncomeInterview, ThePensionListEndsAtZeroOrAfterFive) {
     };
     const Case cases[] = {
         {"0 at the first pension", "0\r", 0, 0, 9999},
-        {"0 at the third", "1000\r2000\r0\r", 3000, 300, 9999},
-        {"five without a sixth question", "1000\r2000\r3000\r4000\r5000\r", 15000, 1500, 5000},
-        {"B takes the pension before off again", "1000\r2000\rBB1500\r0\r", 1500, 100, 9999},
+        // No cost in the plan: each pension is taxable in full.
+        {"0 at the third", "1000\r\r2000\r\r0\r", 3000, 3000, 9999},
+        {"five without a sixth question", "1000\r\r2000\r\r3000\r\r4000\r\r5000\r\r", 15000, 15000, 5000},
+        {"B takes the pension before off again", "1000\r\r2000\r\rBB1500\r\r0\r", 1500, 1500, 9999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,7 +369,7 @@ TEST_F(IncomeInterview, TheBondQuestionsShowThePhaseOutEndOfTheStatus) {
     Fresh(3);
     Type(std::string(kWagesOnly) + "100\r\r\r");
     RunUntilWaiting();
-    EXPECT_TRUE(OnScreen("Form 4797"));
+    EXPECT_TRUE(OnScreen("capital gain distributions"));
 }
 
 TEST_F(IncomeInterview, MarriedFilingSeparatelyIsAskedWhetherTheSpousesLivedTogether) {

@@ -10,6 +10,7 @@
 #include "estimator/payments.h"
 #include "estimator/regular_tax.h"
 #include "estimator/standard_deduction.h"
+#include "income/unsaved_figures.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -121,6 +122,9 @@ Step AdditionalTaxes() {
 void RunEstimator() {
     TaxReturn& r = Rec();
     if (Escaped()) return;
+    // The return may have been loaded, or its sections not run in this
+    // program run: tax it on its own entries.
+    RestoreUnsavedFigures();
     ShowTitle("\r\n Fiscalio ESTIMATE:\r\n\n");
     // Income after the deduction, kept for the capital loss carryovers.
     double incomeBeforeExemptions = 0;

@@ -1,4 +1,148 @@
 #include "income/pensions.h"
 
-// Not built yet: the taxable amount stays as it is.
-void AskPensionCost(std::int16_t) {}
+#include <algorithm>
+
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+
+namespace {
+
+const char* const kTitle = "\r\n UNEARNED INCOME - PENSIONS & ANNUITIES:";
+
+// The steps of one pension's questions, in order; each names where 'B'
+// leads.
+enum class Step {
+    Cost,          // B: out to the income interview (the pension before)
+    Taxable,       // B: Cost
+    StartAge,      // B: Taxable
+    Months,        // B: StartAge
+    StartedAfter,  // B: Months
+    Recovered,     // B: Months
+    Done,
+};
+
+}  // namespace
+
+int ExpectedPayments(double startAge) {
+    // From the top, each comparison strict.
+    if (startAge > 70) return 120;
+    if (startAge > 65) return 170;
+    if (startAge > 60) return 240;
+    if (startAge > 55) return 260;
+    return 300;
+}
+
+SimplifiedRuleResult ComputeSimplifiedGeneralRule(const SimplifiedRuleInputs& in) {
+    SimplifiedRuleResult out;
+    // A year has twelve months at most, whatever a stored count says.
+    const int months = std::clamp(in.monthsPaid, 0, 12);
+    const double recoveredThisYear = in.cost / ExpectedPayments(in.startAge) * months;
+    double exclusion = recoveredThisYear;
+    if (in.startedAfter1986) exclusion = std::min(exclusion, in.cost - in.costRecoveredBefore);
+    // More recovered before than the cost leaves nothing to exclude; a
+    // negative exclusion would tax more than was received.
+    out.exclusion = std::max(0.0, exclusion);
+    out.taxable = std::max(0.0, in.amount - out.exclusion);
+    out.carriedForward = in.costRecoveredBefore + out.exclusion;
+    return out;
+}
+
+void AskPensionCost(std::int16_t i) {
+    if (Escaped()) return;
+    TaxReturn& r = Rec();
+    Step step = Step::Cost;
+    // Where the step just run leads: back when it ended with 'B'.
+    auto go = [&step](Step back, Step forward) { step = BackedUp() ? back : forward; };
+    while (step != Step::Done) {
+        switch (step) {
+        case Step::Cost:
+            Con().Write(
+                "\r\n\n > Your cost (employee contributions to the plan from Form 1099-R Box 5),\r\n"
+                "   if any, at the pension starting date plus any death benefit exclusion?");
+            r.pensionCost[i] = AskAmount(r.pensionCost[i]);
+            if (BackedUp()) return;
+            // No cost in the plan: all of it is taxable.
+            if (r.pensionCost[i] <= 0) {
+                r.pensionTaxableAmount[i] = r.pensionAmount[i];
+                return;
+            }
+            step = Step::Taxable;
+            break;
+        case Step::Taxable:
+            ShowTitle(kTitle);
+            Con().Write(
+                "\r\n\n PENSION & ANNUITY INCOME Continued:\r\n\n"
+                " > Taxable amount if determined?..  If the taxable amount is not given on\r\n"
+                "   your form 1099-R or has not previously been determined under the General\r\n"
+                "   Rule (Pub 939), Fiscalio will use the Simplified General Rule to compute\r\n"
+                "   your taxable amount..\r\n\n"
+                "   You qualify to use the Simplified General Rule if ALL conditions apply:\r\n"
+                "   1. Annuity starting date was after July 1, 1986.\r\n"
+                "   2. Payments are for your life or your life and that of your beneficiary.\r\n"
+                "   3. Payments are from a qualified employee plan, a qualified employee\r\n"
+                "      annuity or a tax-sheltered annuity.\r\n"
+                "   4. Payments began either when you were under age 75 or the number of\r\n"
+                "      years of guaranteed payments was less than 5.\r\n\n"
+                " When a zero value is Entered, the taxable portion of your pension will be\r\n"
+                " calculated by the Simplified General Rule:");
+            r.pensionTaxableAmount[i] = AskAmount(r.pensionTaxableAmount[i]);
+            if (Escaped()) return;
+            if (BackedUp()) {
+                step = Step::Cost;
+                break;
+            }
+            ShowTitle(kTitle);
+            // A taxable amount already known stands as it is.
+            if (r.pensionTaxableAmount[i] > 0) return;
+            step = Step::StartAge;
+            break;
+        case Step::StartAge:
+            Con().Write("\r\n\n PENSION & ANNUITY INCOME Continued:\r\n\n > Retiree age at starting date of annuity?");
+            r.annuityStartAge[i] = AskAmount(r.annuityStartAge[i]);
+            go(Step::Taxable, Step::Months);
+            break;
+        case Step::Months:
+            Con().Write("\r\n\n > Number of months for which payments were made?");
+            r.monthsPaid[i] = AskNumber(r.monthsPaid[i], 0, 12);
+            go(Step::StartAge, Step::StartedAfter);
+            break;
+        case Step::StartedAfter: {
+            Con().Write("\r\n\n > Was starting date after 1986?");
+            const int answer = AskYesNo(0, r.answerStartAfter1986, 2);
+            // An answer passed over in a review while backing up keeps
+            // backing up.
+            if (BackedUp()) {
+                step = Step::Months;
+            } else if (answer == 'Y') {
+                step = Step::Recovered;
+            } else if (answer == 'N') {
+                step = Step::Done;
+            } else if (!Escaped()) {
+                // Passed over unanswered in a review, or '?': the rule
+                // needs the answer.
+                ReportInsufficientData();
+            }
+            break;
+        }
+        case Step::Recovered:
+            Con().Write("\r\n\n > Amount of cost, if any, recovered tax free in years after 1986?");
+            r.costRecoveredBefore[i] = AskAmount(r.costRecoveredBefore[i]);
+            go(Step::Months, Step::Done);
+            break;
+        case Step::Done:
+            break;
+        }
+        if (Escaped()) return;
+    }
+    SimplifiedRuleInputs in;
+    in.amount = r.pensionAmount[i];
+    in.cost = r.pensionCost[i];
+    in.startAge = r.annuityStartAge[i];
+    in.monthsPaid = r.monthsPaid[i];
+    in.startedAfter1986 = r.answerStartAfter1986 == 'Y';
+    in.costRecoveredBefore = r.costRecoveredBefore[i];
+    const SimplifiedRuleResult result = ComputeSimplifiedGeneralRule(in);
+    r.pensionTaxableAmount[i] = result.taxable;
+    Con().Printf("\r\n\n Recovered cost to be carried forward to next year: %8.0lf", result.carriedForward);
+    PauseScreen();
+}

@@ -4,6 +4,7 @@
 #include "estimator/estimator.h"
 #include "estimator/tax_summary.h"
 #include "income/income_interview.h"
+#include "income/unsaved_figures.h"
 #include "platform/files.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -38,8 +39,7 @@ void InitializeNewReturn() {
     s.dataFileName = "FISCALIO.DAT";
     InitializeReturn(Rec());
     s.hyperSpeed = 0;
-    s.netShortTermGain = 0;
-    s.netLongTermGain = 0;
+    RestoreUnsavedFigures();
 }
 
 // Filing status, income, filing requirement, estimator, tax summary; a
@@ -158,7 +158,11 @@ bool Dispatch(int key) {
         break;
     case 'L':
         SaveDataFile(0);
-        if (LoadDataFile()) TaxSummary();
+        if (LoadDataFile()) {
+            // The file holds the entries, not every figure formed from them.
+            RestoreUnsavedFigures();
+            TaxSummary();
+        }
         break;
     case 'N':
         WelcomeScreen();

@@ -1,0 +1,13 @@
+#include "income/unsaved_figures.h"
+
+#include "income/capital_gains.h"
+#include "shell/program_state.h"
+
+void RestoreUnsavedFigures() {
+    ProgramState& s = State();
+    // The net capital gain or loss of each term, as the capital gains
+    // section forms it (0 unless the return has capital gains).
+    const CapitalGainResults gains = ComputeCapitalGains(Rec());
+    s.netShortTermGain = gains.netShortTermGain;
+    s.netLongTermGain = gains.netLongTermGain;
+}
