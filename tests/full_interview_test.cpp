@@ -42,16 +42,18 @@ const Stops kHouseholdIncome = {
     {"Other adjustments to income?", "\r"},
     {"TOTAL INCOME SUMMARY", "\r"},
     {"ADJUSTMENTS SUMMARY", "\r"},
+    // Filing requirement: 66 and not blind, over the limit.
+    {"Taxpayer age at end of tax year", "66\r"},
+    {"Taxpayer blind at end of tax year?", "N"},
+    {"FILING REQUIRED", "\r"},
 };
 
 TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
     Play(kStartUp);
     Play(kHouseholdIncome);
     Play({
-        // Estimator: nobody's dependent, 66 and not blind, two dependents.
+        // Estimator: nobody's dependent, two dependents.
         {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
-        {"TAXPAYER age at end of tax year", "66\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
         {"How many dependents can you claim?", "2\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
@@ -174,8 +176,10 @@ const Stops kMarriedCouple = {
     {"Other adjustments to income?", "500\r"},
     {"TOTAL INCOME SUMMARY", "\r"},
     {"ADJUSTMENTS SUMMARY", "\r"},
+    // Filing requirement: nobody's dependent, over the joint limit.
+    {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
+    {"FILING REQUIRED", "\r"},
     // Estimator: the ages are known already; one dependent.
-    {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
     {"How many dependents can you claim?", "1\r"},
     {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
     {"Form 4970", "\r"},
@@ -344,6 +348,7 @@ TEST_F(FullInterview, AnotherRunOfMenuQAsksTheAmountsAgainAndNothingSettled) {
         {"Other adjustments to income?", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
+        {"FILING REQUIRED", "\r"},
         {"How many dependents can you claim?", "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
@@ -364,10 +369,8 @@ TEST_F(FullInterview, MenuTShowsTheSummaryAloneOnceTheChainHasRun) {
     Play(kMarriedCouple);
     RunToMenu();
     ASSERT_EQ(Rec().incomeSectionState, 1);
-    // The filing requirement test is still to be built and leaves the
-    // requirement undetermined; its verdict for this return (joint, 68200
-    // of income, over the 12300 limit: required) stands in.
-    Rec().filingRequirement = 1;
+    // Joint, 68200 of income, over the 12300 limit: required.
+    ASSERT_EQ(Rec().filingRequirement, 1);
     Play({
         {kMenu, "T"},
         {kTaxSummary, "\r"},
@@ -378,10 +381,12 @@ TEST_F(FullInterview, MenuTShowsTheSummaryAloneOnceTheChainHasRun) {
     ExpectRows(ScreenOf(kTaxSummary), {"       TOTAL TAX     11393   PAYMENTS         9000   TAX DUE        2393\n"});
 
     // With the requirement undetermined T runs the chain once: the filing
-    // status and the income are complete, so only the estimator asks.
+    // status and the income are complete, so only the requirement's
+    // verdict and the estimator stop.
     Rec().filingRequirement = -1;
     Play({
         {kMenu, "T"},
+        {"FILING REQUIRED", "\r"},
         {"How many dependents can you claim?", "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
@@ -477,9 +482,11 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"Other adjustments to income?", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
+        // Filing requirement: nobody's dependent, over the separate limit.
+        {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
+        {"FILING REQUIRED", "\r"},
         // Estimator: both under 65 and not blind; the spouse had no
         // income, files no return and is nobody's dependent.
-        {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
         {"TAXPAYER age at end of tax year", "50\r"},
         {"TAXPAYER blind at end of tax year?", "N"},
         {"SPOUSE age at end of tax year", "48\r"},
@@ -532,7 +539,7 @@ TEST_F(FullInterview, BAtTheEstimatorsFirstQuestionStartsTheChainAgain) {
     Play(kStartUp);
     Play(kHouseholdIncome);
     Play({
-        // 'B' leaves the estimator without asking the age; Q runs the
+        // 'B' leaves the estimator at once; Q runs the
         // chain again from its top, where the filing status is settled and
         // the income interview starts over at the first job.
         {"Can TAXPAYER be claimed as a dependent by someone else?", "B"},
@@ -541,7 +548,7 @@ TEST_F(FullInterview, BAtTheEstimatorsFirstQuestionStartsTheChainAgain) {
     RunToMenu();
     EXPECT_NE(ScreenOf("TAXPAYER'S EARNED INCOME - WAGES").find("Amount? > 52000.00"), std::string::npos);
     EXPECT_EQ(Rec().notDependent[0], -1);
-    EXPECT_EQ(Rec().age65[0], -1);
+    EXPECT_EQ(Rec().age65[0], 1);  // from the filing requirement
     EXPECT_EQ(Rec().filingStatus, 4);
 }
 
@@ -587,10 +594,12 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"Other adjustments to income?", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
+        // Filing requirement: 50 and not blind, over the limit.
+        {"Taxpayer age at end of tax year", "50\r"},
+        {"Taxpayer blind at end of tax year?", "N"},
+        {"FILING REQUIRED", "\r"},
         // Estimator: the deduction is taken for the widow(er) first.
         {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
-        {"TAXPAYER age at end of tax year", "50\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
         // No dependents: the conflict, and the filing status again. The
         // child was not at home after all: the head of household test
         // fails and the taxpayer is single.

@@ -197,9 +197,12 @@ std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDe
     if (Escaped()) return notDependentFlag;
     // The answer itself is not remembered, only the determination.
     char answer = ' ';
+    // The insufficient-data message stays above the question it is about.
+    bool keepScreen = false;
     while (notDependentFlag < 0) {
         if (Escaped() || BackedUp()) return notDependentFlag;
-        Con().Clear();
+        if (!keepScreen) Con().Clear();
+        keepScreen = false;
         Con().HighIntensity();
         Con().Printf(
             "\r\n\n Can %s be claimed as a dependent by someone else?\r\n"
@@ -211,11 +214,18 @@ std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDe
             notDependentFlag = 1;
         } else if (key == 'Y') {
             notDependentFlag = 0;
-        } else if (!Escaped() && (key == '?' || key == ' ')) {
+        } else if (key == '?' && !Escaped()) {
             // Settle it with the dependency test; its verdict becomes the
             // default of the question, asked again.
             const std::optional<std::int16_t> verdict = WalkDependencyTest();
             answer = verdict && *verdict == 1 ? 'Y' : 'N';
+        } else if (key == ' ') {
+            // Passed over unanswered in Review/Print mode: missing data.
+            // The stored answers of the dependency test may be anyone's
+            // (whoever went through it last), so they must not decide
+            // this person's dependency unseen; end the review and ask.
+            ReportInsufficientData();
+            keepScreen = true;
         }
     }
     return notDependentFlag;

@@ -1,6 +1,329 @@
 #include "status/filing_requirement.h"
 
-#include "shell/program_state.h"
+#include <algorithm>
 
-// Not built yet: the requirement stays as it is.
-std::int16_t FilingRequirementTest(std::int16_t) { return Rec().filingRequirement; }
+#include "data/tax_year_constants.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "status/dependency.h"
+
+namespace {
+
+namespace K = TaxYearConstants;
+
+constexpr const char* kTitle = "\r\n FILING REQUIREMENT:";
+constexpr const char* kTaxpayerName = "Taxpayer";
+constexpr const char* kSpouseName = "Spouse";
+
+// Gross income of a married dependent at which a return is due when the
+// spouse itemizes on a separate return.
+constexpr double kSpouseItemizesLimit = 5;
+
+// The outcome of the questions by filing status; kLeft when the user left
+// one of them unanswered (Esc, or 'B' where no answer was given).
+enum class Outcome { kRequired, kElect, kUnder, kLeft };
+
+// A yes/no question whose answer the test needs. In Review/Print mode a
+// question never answered is passed over with a blank: that is missing
+// data, not a no, so report it (which ends the review modes) and ask.
+template <class Show>
+int AskNeededYesNo(Show show, int clearAfter, char& cell) {
+    for (;;) {
+        show();
+        const int answer = AskYesNo(clearAfter, cell, 2);
+        if (answer != ' ' || Escaped()) return answer;
+        ReportInsufficientData();
+    }
+}
+
+// Compares total income with a limit: filing is required at the limit.
+Outcome CompareWithLimit(double limit) {
+    TaxReturn& r = Rec();
+    r.filingLimitTested = limit;
+    return r.totalIncome >= limit ? Outcome::kRequired : Outcome::kUnder;
+}
+
+// Whether the taxpayer can be claimed as someone else's dependent; none
+// when the question was left unanswered. A 'B' carried over a question
+// settled before (backing up from a later question) goes on.
+std::optional<bool> TaxpayerIsDependent() {
+    TaxReturn& r = Rec();
+    const std::int16_t notDependent = CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]);
+    if (Escaped() || notDependent < 0) return std::nullopt;
+    return notDependent == 0;
+}
+
+// A person's age and blindness; none when either question was left
+// unanswered. Only an age flag of exactly 1 is 65 or older.
+std::optional<bool> AskAged(const char* name, int k) {
+    TaxReturn& r = Rec();
+    AskAgeAndBlind(name, r.age[k], r.blind[k], r.age65[k]);
+    if (Escaped() || r.age65[k] < 0 || r.blind[k] < 0) return std::nullopt;
+    return r.age65[k] == 1;
+}
+
+Outcome FromDependentTest(std::int16_t result) {
+    if (Escaped()) return Outcome::kLeft;
+    return result == 1 ? Outcome::kRequired : result == 2 ? Outcome::kElect : Outcome::kUnder;
+}
+
+// A taxpayer whom someone else can claim: the dependent's tests with the
+// earned limit and addition of the taxpayer's marital state.
+Outcome DependentOutcome(double earnedLimit, double addition) {
+    TaxReturn& r = Rec();
+    if (!AskAged(kTaxpayerName, kTaxpayer)) return Outcome::kLeft;
+    return FromDependentTest(
+        DependentFilingTest(K::DependentUnearnedLimit, earnedLimit, addition, r.age[kTaxpayer], r.blind[kTaxpayer]));
+}
+
+// Single, head of household, qualifying widow(er): the status's limit,
+// raised when the taxpayer is 65 or older.
+Outcome UnmarriedOutcome(int status) {
+    const std::optional<bool> aged = AskAged(kTaxpayerName, kTaxpayer);
+    if (!aged) return Outcome::kLeft;
+    return CompareWithLimit(*GrossIncomeFilingLimit(status, *aged ? 1 : 0, false));
+}
+
+// Married filing jointly, nobody's dependent.
+Outcome JointOutcome() {
+    TaxReturn& r = Rec();
+    // Over the limit of two spouses aged 65, no question can change it.
+    if (CompareWithLimit(*GrossIncomeFilingLimit(2, 2, true)) == Outcome::kRequired) return Outcome::kRequired;
+    const int living = AskNeededYesNo(
+        [] { Con().Write("\r\n\n Living with spouse at end of tax year (or on date of death)?"); }, 0,
+        r.answerLivingWithSpouse);
+    if (living != 'Y') return CompareWithLimit(*GrossIncomeFilingLimit(2, 0, false));
+    if (CompareWithLimit(*GrossIncomeFilingLimit(2, 0, true)) == Outcome::kUnder) return Outcome::kUnder;
+    // Each spouse aged 65 raises the limit; a spouse's age is asked only
+    // when it can change the verdict.
+    const std::optional<bool> taxpayerAged = AskAged(kTaxpayerName, kTaxpayer);
+    if (!taxpayerAged) return Outcome::kLeft;
+    const int aged = *taxpayerAged ? 1 : 0;
+    const double withoutSpouse = *GrossIncomeFilingLimit(2, aged, true);
+    const double withSpouse = *GrossIncomeFilingLimit(2, aged + 1, true);
+    if (r.totalIncome >= withSpouse) return CompareWithLimit(withSpouse);
+    if (r.totalIncome < withoutSpouse) return CompareWithLimit(withoutSpouse);
+    const std::optional<bool> spouseAged = AskAged(kSpouseName, kSpouse);
+    if (!spouseAged) return Outcome::kLeft;
+    return CompareWithLimit(*spouseAged ? withSpouse : withoutSpouse);
+}
+
+// Married filing separately.
+Outcome SeparateOutcome() {
+    TaxReturn& r = Rec();
+    const std::optional<bool> dependent = TaxpayerIsDependent();
+    if (!dependent) return Outcome::kLeft;
+    if (!*dependent) return CompareWithLimit(*GrossIncomeFilingLimit(3, 0, false));
+    const Outcome outcome = DependentOutcome(K::DependentEarnedLimitMarried, K::AgedBlindAddMarried);
+    if (outcome != Outcome::kUnder) return outcome;
+    // Under the dependent's limits, a spouse who itemizes still makes the
+    // smallest income taxable.
+    if (CompareWithLimit(kSpouseItemizesLimit) == Outcome::kUnder) return Outcome::kUnder;
+    const int itemizes = AskNeededYesNo(
+        [] { Con().Write("\r\n\n Did your spouse itemize deductions on a separate Form 1040?"); }, 0,
+        r.answerSpouseItemizes);
+    return itemizes == 'Y' ? Outcome::kRequired : Outcome::kUnder;
+}
+
+// The questions and limits of each filing status.
+Outcome StatusOutcome(int status) {
+    switch (status) {
+    case 1: {
+        const std::optional<bool> dependent = TaxpayerIsDependent();
+        if (!dependent) return Outcome::kLeft;
+        if (*dependent) return DependentOutcome(K::DependentEarnedLimitSingle, K::AgedBlindAddUnmarried);
+        return UnmarriedOutcome(1);
+    }
+    case 2: {
+        const std::optional<bool> dependent = TaxpayerIsDependent();
+        if (!dependent) return Outcome::kLeft;
+        if (*dependent) return DependentOutcome(K::DependentEarnedLimitMarried, K::AgedBlindAddMarried);
+        return JointOutcome();
+    }
+    case 3: return SeparateOutcome();
+    case 4:
+    case 5: return UnmarriedOutcome(status);
+    default: return Outcome::kUnder;
+    }
+}
+
+// Where the test goes next.
+enum class Stage { kStart, kSpecialTaxes, kRequired, kElect, kNotRequired };
+
+// Income under the limits: special taxes still make a return due.
+// Returns the next stage, or none when the test is left.
+std::optional<Stage> AskSpecialTaxes() {
+    TaxReturn& r = Rec();
+    const int answer = AskNeededYesNo(
+        [] {
+            ShowTitle(kTitle);
+            Con().Write(
+                "\r\n\n Does Taxpayer owe any special taxes, such as:\r\n\n"
+                " > Social security, medicare or RRTA tax on tips unreported or reported\r\n"
+                "   to employers and uncollected or uncollected on group-term life insurance\r\n"
+                "   or on self-employment;\r\n"
+                " > Alternative minimum tax;\r\n"
+                " > Tax on IRA or qualified retirement plan;\r\n"
+                " > Recapture tax on investment credit, on low-income housing credit,\r\n"
+                "   or on disposition of home with a federally subsidized mortgage?\r\n"
+                " > Receive any advanced earned income credits (AEIC) from employers?\r\n"
+                " > Have net earnings of $400 or more from self-employment?\r\n"
+                " > Have wages of $128.28 or more from a qualified church (controlled)\r\n"
+                "   organization that is exempt from employer social security and\r\n"
+                "   medicare taxes?");
+        },
+        0, r.answerSpecialTaxes);
+    if (Escaped()) return std::nullopt;
+    // 'B' typed here, or carried over a remembered answer while backing
+    // up, goes back to the start of the test.
+    if (BackedUp()) return Stage::kStart;
+    if (answer == 'Y') return Stage::kRequired;
+    AskNeededYesNo(
+        [] {
+            ShowTitle(kTitle);
+            Con().Write(
+                "\r\n\n Did Taxpayer make estimated tax payments or was federal\r\n"
+                " income tax withheld from any income?");
+        },
+        1, r.answerWithholdingPaid);
+    if (Escaped()) return std::nullopt;
+    if (BackedUp()) return Stage::kSpecialTaxes;
+    return Stage::kNotRequired;
+}
+
+}  // namespace
+
+std::int16_t FilingRequirementTest(std::int16_t status) {
+    TaxReturn& r = Rec();
+    if (Escaped() || r.filingRequirement >= 0) return r.filingRequirement;
+    r.filingLimitTested = K::DependentStdDeductionMin;
+    Stage stage = Stage::kStart;
+    for (;;) {
+        switch (stage) {
+        case Stage::kStart: {
+            ShowTitle(kTitle);
+            const Outcome outcome = StatusOutcome(status);
+            // No verdict from a question left, nor while backing up out of
+            // the test over questions settled before.
+            if (outcome == Outcome::kLeft || Escaped() || BackedUp()) return r.filingRequirement;
+            stage = outcome == Outcome::kRequired ? Stage::kRequired
+                    : outcome == Outcome::kElect  ? Stage::kElect
+                                                  : Stage::kSpecialTaxes;
+            continue;
+        }
+        case Stage::kSpecialTaxes: {
+            const std::optional<Stage> next = AskSpecialTaxes();
+            if (!next) return r.filingRequirement;
+            stage = *next;
+            continue;
+        }
+        case Stage::kRequired:
+            Con().Clear();
+            WriteHigh("\r\n FILING REQUIRED");
+            r.filingRequirement = 1;
+            break;
+        case Stage::kElect:
+            Con().Clear();
+            Con().Write(
+                "\r\n Parents MAY ELECT to report child's income on the PARENT'S RETURN. See\r\n"
+                " Forms 8615, 8814 and 6251. If not filing jointly, special rules apply -\r\n"
+                " get Form 8814. IF THIS ELECTION IS MADE, the CHILD does not file a return.");
+            WriteHigh("\r\n\n PARENTS MAY ELECT TO FILE ON PARENT'S RETURN - OTHERWISE, CHILD MUST FILE");
+            r.filingRequirement = 2;
+            break;
+        case Stage::kNotRequired:
+            Con().Clear();
+            WriteHigh(r.answerWithholdingPaid == 'Y' ? "\r\n FILE to get a tax refund (filing not required)"
+                                                     : "\r\n Filing NOT required");
+            r.filingRequirement = 0;
+            break;
+        }
+        Con().Printf("\r\n\n Your filing limit tested at: %10.0lf", r.filingLimitTested);
+        PauseScreen();
+        if (!BackedUp()) return r.filingRequirement;
+        // Backing up takes the verdict back. From "not required" it goes
+        // to the special taxes question; a required filer or a child's
+        // election is never overturned there, but found again from the
+        // start of the test.
+        stage = r.filingRequirement == 0 ? Stage::kSpecialTaxes : Stage::kStart;
+        r.filingRequirement = -1;
+    }
+}
+
+std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, double addition, double age,
+                                 std::int16_t blind) {
+    TaxReturn& r = Rec();
+    DependentFilingFacts facts;
+    facts.unearnedLimit = unearnedLimit;
+    facts.earnedLimit = earnedLimit;
+    facts.addition = addition;
+    facts.age = age;
+    facts.blind = blind == 1;
+    facts.earnedIncome = r.earnedIncome;
+    facts.unearnedIncome = r.unearnedIncome;
+    facts.totalIncome = r.totalIncome;
+    const DependentFilingResult result = ComputeDependentFiling(facts);
+    r.filingLimitTested = result.limitTested;
+    switch (result.outcome) {
+    case DependentFiling::kRequired: return 1;
+    case DependentFiling::kChildElection: return ChildElectionTest();
+    default: return 0;
+    }
+}
+
+std::int16_t ChildElectionTest() {
+    TaxReturn& r = Rec();
+    if (ChildMustFile(r.age[kTaxpayer], r.earnedIncome, r.totalIncome)) return 1;
+    const int answer = AskNeededYesNo(
+        [] { Con().Write("\r\n\n Did child have withholding or make estimated tax payments?"); }, 0,
+        r.answerChildWithholding);
+    return answer == 'Y' ? 1 : 2;
+}
+
+std::optional<double> GrossIncomeFilingLimit(int filingStatus, int agedCount, bool livingWithSpouse) {
+    switch (filingStatus) {
+    case 1: return K::FilingThreshold[0] + agedCount * K::AgedBlindAddUnmarried;
+    case 2:
+        // Spouses apart at the end of the year have the separate limit.
+        if (!livingWithSpouse) return K::FilingThreshold[3];
+        return K::FilingThreshold[2] + agedCount * K::AgedBlindAddMarried;
+    case 3: return K::FilingThreshold[3];
+    case 4: return K::FilingThreshold[1] + agedCount * K::AgedBlindAddUnmarried;
+    case 5: return K::FilingThreshold[4] + agedCount * K::AgedBlindAddMarried;
+    default: return std::nullopt;
+    }
+}
+
+DependentFilingResult ComputeDependentFiling(const DependentFilingFacts& f) {
+    DependentFilingResult result;
+    double earnedLimit = f.earnedLimit;
+    double unearnedLimit = f.unearnedLimit;
+    auto exceeds = [&](double amount, double limit) {
+        result.limitTested = limit;
+        return amount > limit;
+    };
+    if (f.age >= 65) {
+        int items = 1 + (f.blind ? 1 : 0);
+        earnedLimit += items * f.addition;
+        unearnedLimit += items * f.addition;
+        const double extra = items * f.addition;
+        result.outcome = DependentFiling::kRequired;
+        if (exceeds(f.earnedIncome, earnedLimit)) return result;
+        if (exceeds(f.unearnedIncome, unearnedLimit)) return result;
+        const double limit = std::max(unearnedLimit, std::min(f.earnedIncome + extra, earnedLimit));
+        if (exceeds(f.totalIncome, limit)) return result;
+        result.outcome = DependentFiling::kNotRequired;
+        return result;
+    }
+    result.outcome = DependentFiling::kChildElection;
+    if (exceeds(f.earnedIncome, earnedLimit)) return result;
+    result.outcome = DependentFiling::kNotRequired;
+    if (f.unearnedIncome <= 0) return result;
+    if (!exceeds(f.totalIncome, unearnedLimit)) return result;
+    result.outcome = DependentFiling::kChildElection;
+    return result;
+}
+
+bool ChildMustFile(double age, double earnedIncome, double totalIncome) {
+    return age >= 14 || earnedIncome != 0 || totalIncome <= 500 || totalIncome >= 5000;
+}

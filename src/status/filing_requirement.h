@@ -1,8 +1,66 @@
-// The filing requirement test.
+// The filing requirement test: must a return be filed, only to get a
+// refund, or may the parents report a dependent child's income?
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-// Returns filingRequirement: 0 not required, 1 required, 2 the parents may
-// report the child's income; -1 while undetermined.
+// Asks what it needs (dependency, ages, special taxes, withholding) and
+// shows the verdict with the limit it was tested at. Returns
+// filingRequirement: 0 not required, 1 required, 2 the parents may report
+// the child's income; -1 while undetermined. Asks nothing and returns at
+// once when NavKey is Esc or the requirement is already determined. Left
+// by Esc, or by 'B' at a question left unanswered, it stores no verdict.
 std::int16_t FilingRequirementTest(std::int16_t status);
+
+// The dependent's tests on the return's income, for the given limits and
+// the taxpayer's age and blindness: 0 not required, 1 required, 2 the
+// parents may elect (asking the child's withholding where it decides).
+std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, double addition, double age,
+                                 std::int16_t blind);
+
+// Whether a child under the dependent's limits may leave the income to the
+// parents' return: 1 the child must file, 2 the parents may elect.
+std::int16_t ChildElectionTest();
+
+// ---- The arithmetic, free of questions ----
+
+// Gross income at which a filer whom nobody can claim as a dependent must
+// file. agedCount counts the persons aged 65 or older that the status
+// takes into account (the taxpayer; for a joint return of spouses living
+// together, the spouse too). livingWithSpouse matters for married filing
+// jointly only. None for a status outside 1..5.
+std::optional<double> GrossIncomeFilingLimit(int filingStatus, int agedCount, bool livingWithSpouse);
+
+enum class DependentFiling { kNotRequired, kRequired, kChildElection };
+
+struct DependentFilingFacts {
+    double unearnedLimit = 0;
+    double earnedLimit = 0;
+    double addition = 0;  // per item of age and blindness
+    double age = 0;
+    bool blind = false;
+    double earnedIncome = 0;
+    double unearnedIncome = 0;
+    double totalIncome = 0;
+};
+
+struct DependentFilingResult {
+    DependentFiling outcome = DependentFiling::kNotRequired;
+    double limitTested = 0;  // the last limit compared
+};
+
+// A dependent aged 65 or older files when earned income passes the earned
+// limit, unearned income the unearned limit, or total income the larger of
+// the unearned limit and earned income (plus the additions) up to the
+// earned limit; each limit is raised by the addition for age and again for
+// blindness. A younger dependent (blindness not considered) files when
+// earned income passes the earned limit, or when there is unearned income
+// and total income passes the unearned limit; the child election test
+// then decides between the child's return and the parents'.
+DependentFilingResult ComputeDependentFiling(const DependentFilingFacts& facts);
+
+// A child must file a return of its own (no election for the parents) at
+// 14 or older, with any earned income, or with total income of 500 or
+// less or of 5000 or more; otherwise only the child's withholding decides.
+bool ChildMustFile(double age, double earnedIncome, double totalIncome);

@@ -1,4 +1,223 @@
 #include "withholding/withholding.h"
 
-// Not built yet.
-void WithholdingAllowancesCalculator() {}
+#include <optional>
+
+#include "data/tax_year_constants.h"
+#include "estimator/estimator.h"
+#include "estimator/tax_summary.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "status/filing_status.h"
+
+namespace {
+
+namespace K = TaxYearConstants;
+
+constexpr const char* kTitle =
+    "\r\n WITHHOLDING ALLOWANCES FOR FORM W-4 & EMPLOYER'S WITHHOLDING TAX CALCULATION";
+
+// The value of one withholding allowance for the year.
+constexpr double kAllowanceValue = 2350;
+
+// One row of an annual percentage-method table: on wages over `over`,
+// `base` plus `rate` of the excess.
+struct TableRow {
+    double over;
+    double base;
+    double rate;
+};
+
+// The 1993 annual tables, rows from the top down; up to the first row's
+// bound nothing is withheld.
+const TableRow kSingleTable[] = {
+    {48975, 10285.75, K::TaxRate[2]},
+    {23450, 3138.75, K::TaxRate[1]},
+    {2525, 0, K::TaxRate[0]},
+};
+const TableRow kMarriedTable[] = {
+    {81250, 16522.5, K::TaxRate[2]},
+    {40750, 5182.5, K::TaxRate[1]},
+    {6200, 0, K::TaxRate[0]},
+};
+
+// Pay periods of the per-period amounts.
+constexpr double kWeeks = 52, kMonths = 12, kQuarters = 4, kBiweeks = 26, kSemimonths = 24;
+
+bool HasSpouseOnThisReturn(int filingStatus) { return filingStatus == 2 || filingStatus == 5; }
+
+// Adds the amounts of a list up to its first of 0 or less, taking those
+// that `counts` accepts, while room is left.
+template <size_t N, class Counts>
+void AddList(std::vector<double>& incomes, const double (&amounts)[N], Counts counts) {
+    for (size_t j = 0; j < N && amounts[j] > 0; ++j) {
+        if (incomes.size() >= static_cast<size_t>(kMaxWithholdingSources)) return;
+        if (counts(j)) incomes.push_back(amounts[j]);
+    }
+}
+
+enum class RateChoice { kSingle, kMarried, kBack, kEscape };
+
+// The single or married rate of a married couple's income source; the
+// cell holds the choice shown and Enter takes it.
+RateChoice AskRateStatus(char& cell) {
+    Con().Printf("\r\n\n You may withhold at the higher single tax rate-> choose (S/M)?..> %c", cell);
+    const int column = Con().CursorColumn() - 1;
+    Con().SetCursor(column, Con().CursorRow());
+    for (;;) {
+        int key = ReadNavKey(false);
+        if (key == kKeyEsc) return RateChoice::kEscape;
+        if (key == 'B') return RateChoice::kBack;
+        if (key == kKeyEnter)
+            key = UpperCaseKey(static_cast<unsigned char>(cell));
+        else
+            State().dataChanged = 1;
+        if (key == 'M') {
+            cell = 'M';
+            return RateChoice::kMarried;
+        }
+        if (key == 'S') return RateChoice::kSingle;
+        Con().Write("\r\n\n ***Input Error..Try again..");
+        Con().SetCursor(column, Con().CursorRow() - 2);
+    }
+}
+
+// One income source's line of the table and its withholding.
+struct SourceLine {
+    double income = 0;
+    double withholding = 0;
+};
+
+enum class AllowancesEnd { kDone, kRestart, kLeave };
+
+// Asks the allowances (and rate) of every source; kRestart when the
+// user backs up to the first income, kLeave on Esc or a back-up out of
+// the first income.
+AllowancesEnd AskAllowances(const std::vector<double>& incomes, std::vector<SourceLine>& lines) {
+    TaxReturn& r = Rec();
+    ShowTitle(kTitle);
+    lines.assign(incomes.size(), SourceLine{});
+    for (size_t i = 0; i < incomes.size();) {
+        Con().Printf("\r\n\n Enter the Number of Allowances on the $%.0lf INCOME NUMBER %d:", incomes[i],
+                     static_cast<int>(i) + 1);
+        r.w4Allowances[i] = AskNumber(r.w4Allowances[i], 0, 99);
+        if (Escaped()) return AllowancesEnd::kLeave;
+        // Back to the first income; out of the calculator from the first.
+        if (BackedUp()) return i == 0 ? AllowancesEnd::kLeave : AllowancesEnd::kRestart;
+        bool married = false;
+        if (HasSpouseOnThisReturn(r.filingStatus)) {
+            const RateChoice choice = AskRateStatus(r.w4AllowanceStatus[i]);
+            if (choice == RateChoice::kEscape) return AllowancesEnd::kLeave;
+            if (choice == RateChoice::kBack) continue;  // this income's allowances again
+            married = choice == RateChoice::kMarried;
+        }
+        if (!married) r.w4AllowanceStatus[i] = 'S';
+        lines[i] = {incomes[i], AnnualWithholding(incomes[i], r.w4Allowances[i], married)};
+        ++i;
+    }
+    return AllowancesEnd::kDone;
+}
+
+// The table of sources, the totals and the per-period amounts.
+void ShowWithholdingTable(const std::vector<SourceLine>& lines) {
+    const TaxReturn& r = Rec();
+    Con().Clear();
+    Con().HighIntensity();
+    Con().Write(kTitle);
+    Con().Write(
+        "\r\n\n     INCOME      ANNUAL          ANNUAL        NUMBER OF      ALLOWANCE\r\n"
+        "     NUMBER      INCOME          W/H TAX       ALLOWANCES     STATUS\r\n");
+    double totalWithholding = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Con().Printf("\r\n       %d.        %-12.0lf    %-10.0lf        %-2d            %c", static_cast<int>(i) + 1,
+                     lines[i].income, lines[i].withholding, r.w4Allowances[i], r.w4AllowanceStatus[i]);
+        totalWithholding += lines[i].withholding;
+    }
+    const double additional = r.totalTax - r.payments - totalWithholding;
+    Con().Printf(
+        "\r\n\n                  TOTAL TAX LIABILITY    %.0lf\r\n"
+        "                  TOTAL WITHHOLDING      %.0lf\r\n"
+        "                  PAYMENTS & CREDITS     %.0lf\r\n"
+        "                  ADDITIONAL W/H REQD    %.0lf ",
+        r.totalTax, totalWithholding, r.payments, additional);
+    if (additional < 0) Con().Write(" (REFUND)");
+    Con().Write("\r\n\n Enter Allowance Status on Form W-4 line 3 and Number of Allowances on line 5.");
+    if (additional > 0)
+        Con().Printf(
+            "\r\n\n Additional Amount: Weekly= %.2lf     Monthly= %.2lf    Quarterly= %.2lf\r\n"
+            "                    Biweekly= %.2lf   Semimonthly= %.2lf\r\n\n"
+            " Enter the Additional Amount to be withheld on Form W-4 line 6.",
+            additional / kWeeks, additional / kMonths, additional / kQuarters, additional / kBiweeks,
+            additional / kSemimonths);
+    Con().NormalIntensity();
+}
+
+}  // namespace
+
+void WithholdingAllowancesCalculator() {
+    TaxReturn& r = Rec();
+    if (Escaped()) return;
+    ShowTitle(kTitle);
+    Con().Write(
+        "\r\n\n Withholding allowances can be determined by computing the tax using the\r\n"
+        " percentage method for each income source and summing so you can match your\r\n"
+        " required total tax liability. The allowances are entered independently for\r\n"
+        " each job or pension/annuity. Withholding and estimated tax payments must\r\n"
+        " total within $500 of the total tax liability to avoid an underpayment\r\n"
+        " penalty.");
+    PauseScreen();
+    if (BackedUp()) return;
+    for (;;) {
+        if (Escaped()) return;
+        // The status decides whose income is listed and which tables
+        // apply; it is asked here only when not yet determined.
+        if (!K::IsFilingStatus(r.filingStatus)) {
+            FilingStatusInterview();
+            if (Escaped() || BackedUp()) return;
+        }
+        const std::vector<double> incomes = WageTypeIncomes(r, r.filingStatus);
+        if (incomes.empty()) {
+            // Nothing to withhold on: the tax of the return as it stands.
+            r.filingRequirement = r.incomeSectionState = -1;
+            RunEstimator();
+            if (Escaped() || BackedUp()) return;
+            TaxSummary();
+            return;
+        }
+        std::vector<SourceLine> lines;
+        const AllowancesEnd end = AskAllowances(incomes, lines);
+        if (end == AllowancesEnd::kLeave) return;
+        if (end == AllowancesEnd::kRestart) continue;
+        ShowWithholdingTable(lines);
+        if (AskRerun("Allowances") != 'Y') return;
+        State().hyperSpeed = 0;
+    }
+}
+
+std::vector<double> WageTypeIncomes(const TaxReturn& r, int filingStatus) {
+    const bool spouse = HasSpouseOnThisReturn(filingStatus);
+    const auto all = [](size_t) { return true; };
+    std::vector<double> incomes;
+    AddList(incomes, r.wagesByJob[kTaxpayer], all);
+    if (spouse) AddList(incomes, r.wagesByJob[kSpouse], all);
+    const auto addChurch = [&](int k) {
+        if (r.churchWages[k] > 0 && incomes.size() < static_cast<size_t>(kMaxWithholdingSources))
+            incomes.push_back(r.churchWages[k]);
+    };
+    addChurch(kTaxpayer);
+    if (spouse) addChurch(kSpouse);
+    // Statutory employees' receipts are wages; other businesses are not.
+    const auto statutory = [&](int k) { return [&r, k](size_t j) { return r.answerStatutoryEmployee[k][j] == 'Y'; }; };
+    AddList(incomes, r.businessReceipts[kTaxpayer], statutory(kTaxpayer));
+    if (spouse) AddList(incomes, r.businessReceipts[kSpouse], statutory(kSpouse));
+    AddList(incomes, r.pensionAmount, all);
+    return incomes;
+}
+
+double AnnualWithholding(double annualIncome, int allowances, bool marriedRate) {
+    const double wages = annualIncome - allowances * kAllowanceValue;
+    // Each row starts strictly above its bound: wages exactly at a bound
+    // belong to the row below.
+    for (const TableRow& row : marriedRate ? kMarriedTable : kSingleTable)
+        if (wages > row.over) return row.base + row.rate * (wages - row.over);
+    return 0;
+}

@@ -1,4 +1,31 @@
 // The withholding allowances calculator for Form W-4.
 #pragma once
 
+#include <vector>
+
+#include "data/tax_return.h"
+
+// Lists every wage-type income source of the return, asks the allowances
+// (and, for a married couple, the single or married rate) of each, and
+// shows the annual withholding by the percentage method against the tax
+// and payments of the last estimator run, with the additional amount to
+// withhold per pay period. Without any such income it runs the estimator
+// and the tax summary instead. Leaves NavKey for the menu.
 void WithholdingAllowancesCalculator();
+
+// The most income sources the calculator lists.
+inline constexpr int kMaxWithholdingSources = 10;
+
+// The wage-type income sources in the calculator's order, at most ten:
+// the taxpayer's jobs, the spouse's jobs, church employee wages (taxpayer,
+// spouse), statutory employee income (taxpayer's businesses, spouse's),
+// pensions and annuities. Each list of jobs, businesses and pensions ends
+// at its first amount of 0 or less. The spouse's income belongs to this
+// return only when married filing jointly or a qualifying widow(er);
+// figures kept from an earlier status are not listed.
+std::vector<double> WageTypeIncomes(const TaxReturn& r, int filingStatus);
+
+// Annual income tax withholding of one source by the 1993 annual
+// percentage method: the income less 2350 for each allowance, through the
+// single or the married table.
+double AnnualWithholding(double annualIncome, int allowances, bool marriedRate);
