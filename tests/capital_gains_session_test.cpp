@@ -48,9 +48,10 @@ const Stops kSingleWithLongTermGain = {
     {"Other adjustments to income?", "\r"},
     {"TOTAL INCOME SUMMARY", "\r"},
     {"ADJUSTMENTS SUMMARY", "\r"},
-    {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
-    {"TAXPAYER age at end of tax year", "45\r"},
-    {"TAXPAYER blind at end of tax year?", "N"},
+    {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
+    {"Taxpayer age at end of tax year", "45\r"},
+    {"Taxpayer blind at end of tax year?", "N"},
+    {"FILING REQUIRED", "\r"},
     {"How many dependents can you claim?", "\r"},
     {kCapitalGainsSummary, "\r"},
     {"Form 4970", "\r"},
@@ -131,8 +132,10 @@ TEST_F(FullInterview, ASavedReturnLoadedInANewRunShowsTheSameTax) {
         {kTaxSummary, "\r"},
         {kRates, "\r"},
         // The filing status and the income are complete: only the
-        // estimator asks, and taxes the gain the file holds.
+        // requirement's verdict and the estimator stop, and the estimator
+        // taxes the gain the file holds.
         {kMenu, "T"},
+        {"FILING REQUIRED", "\r"},
         {"How many dependents can you claim?", "\r"},
         {kCapitalGainsSummary, "\r"},
         {"Form 4970", "\r"},
@@ -199,7 +202,8 @@ TEST_F(FullInterview, AMarriedFilingSeparatelyLossIsLimitedAndCarriedToTheNextYe
         {"Other adjustments to income?", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
-        {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
+        {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
+        {"FILING REQUIRED", "\r"},
         {"TAXPAYER age at end of tax year", "50\r"},
         {"TAXPAYER blind at end of tax year?", "N"},
         {"SPOUSE age at end of tax year", "48\r"},

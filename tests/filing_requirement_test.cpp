@@ -418,6 +418,7 @@ Stops SingleWithWages(const char* wages) {
         {"Total TAXABLE interest income", "\r"},
         {"Tax EXEMPT interest income?", "\r"},
         {"TAXABLE dividend income?", "\r"},
+        {"capital gain distributions", "\r"},
         {"Form 4797 Sales of Business Property", "\r"},
         {"Enter total for Pension NUMBER 1:", "\r"},
         {"Social Security & RR Benefits?", "\r"},

@@ -72,7 +72,8 @@ protected:
         });
         Play(QuietIncomeAfterAlimony("\r", ""));
         Play({
-            {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
+            {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
+            {"FILING REQUIRED", "\r"},
             {"TAXPAYER age at end of tax year", "40\r"},
             {"TAXPAYER blind at end of tax year?", "N"},
             {"SPOUSE age at end of tax year", "70\r"},
@@ -140,9 +141,10 @@ TEST_F(FullInterview, ADependentsAlimonyIsNotEarnedIncomeForTheStandardDeduction
         });
         Play(QuietIncomeAfterAlimony("1000\r", "less than $60500, you may qualify"));
         Play({
-            {"Can TAXPAYER be claimed as a dependent by someone else?", "Y"},
-            {"TAXPAYER age at end of tax year", "20\r"},
-            {"TAXPAYER blind at end of tax year?", "N"},
+            {"Can Taxpayer be claimed as a dependent by someone else?", "Y"},
+            {"Taxpayer age at end of tax year", "20\r"},
+            {"Taxpayer blind at end of tax year?", "N"},
+            {"FILING REQUIRED", "\r"},
             {"How many dependents can you claim?", "\r"},
         });
         Play(kToTheEnd);
@@ -196,9 +198,10 @@ TEST_F(FullInterview, StatutoryEmployeePayFillsTheSocialSecurityBase) {
         });
         Play(QuietIncomeAfterAlimony("\r", ""));
         Play({
-            {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
-            {"TAXPAYER age at end of tax year", "40\r"},
-            {"TAXPAYER blind at end of tax year?", "N"},
+            {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
+            {"Taxpayer age at end of tax year", "40\r"},
+            {"Taxpayer blind at end of tax year?", "N"},
+            {"FILING REQUIRED", "\r"},
             {"How many dependents can you claim?", "\r"},
         });
         Play(kToTheEnd);

@@ -319,6 +319,7 @@ TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
         {"Total TAXABLE interest income", "\r"},
         {"Tax EXEMPT interest income?", "\r"},
         {"TAXABLE dividend income?", "\r"},
+        {"capital gain distributions", "\r"},
         {"Form 4797 Sales of Business Property", "\r"},
         {"Enter total for Pension NUMBER 1:", "\r"},
         {"Social Security & RR Benefits?", "\r"},
