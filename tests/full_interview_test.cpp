@@ -48,12 +48,15 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
     Play(kHouseholdIncome);
     Play({
         // Estimator: nobody's dependent, 66 and not blind, two dependents.
+        {"Do you want to itemize deductions?", "\r"},
         {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
         {"TAXPAYER age at end of tax year", "66\r"},
         {"TAXPAYER blind at end of tax year?", "N"},
         {"How many dependents can you claim?", "2\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "7000\r"},  // withheld from the wages
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -103,7 +106,7 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
                 "       Std Deduct     6350   Item Deduct         0   Deduction      6350\n"
                 "       Exemption      7050   Taxable Inc     40900   Regular Tax    7604\n"
                 "       Tip SSec Tx       0   Self-emp Tax        0   Credits           0\n"
-                "       AMT Income        0   Ten Min Tax         0   AMT               0\n"
+                "       AMT Income    54300   Ten Min Tax      5343   AMT               0\n"
                 "\n"
                 "       TOTAL TAX      7604   PAYMENTS         7000   TAX DUE         604\n"
                 "\n"
@@ -173,11 +176,14 @@ const Stops kMarriedCouple = {
     {"TOTAL INCOME SUMMARY", "\r"},
     {"ADJUSTMENTS SUMMARY", "\r"},
     // Estimator: the ages are known already; one dependent.
+    {"Do you want to itemize deductions?", "\r"},
     {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
     {"How many dependents can you claim?", "1\r"},
     {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
     {"Form 4970", "\r"},
     {"Form 4972", "\r"},
+    {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
     {kPayments, "9000\r"},
     {kTaxSummary, "\r"},
     {kRates, "\r"},
@@ -341,9 +347,12 @@ TEST_F(FullInterview, AnotherRunOfMenuQAsksTheAmountsAgainAndNothingSettled) {
         {"Other adjustments to income?", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
+        {"Do you want to itemize deductions?", "\r"},
         {"How many dependents can you claim?", "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -379,9 +388,12 @@ TEST_F(FullInterview, MenuTShowsTheSummaryAloneOnceTheChainHasRun) {
     Rec().filingRequirement = -1;
     Play({
         {kMenu, "T"},
+        {"Do you want to itemize deductions?", "\r"},
         {"How many dependents can you claim?", "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -412,6 +424,7 @@ TEST_F(FullInterview, MenuPWalksToTheSummariesAndTheMenuClosesThePrintedPage) {
         {"SELF-EMPLOYMENT TAX SUMMARY - SPOUSE", "\r"},
         {"TOTAL INCOME SUMMARY", "Y"},
         {"ADJUSTMENTS SUMMARY", "\r"},
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kTaxSummary, "Y"},
         {kRates, "\r"},
     });
@@ -475,6 +488,7 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"ADJUSTMENTS SUMMARY", "\r"},
         // Estimator: both under 65 and not blind; the spouse had no
         // income, files no return and is nobody's dependent.
+        {"Do you want to itemize deductions?", "\r"},
         {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
         {"TAXPAYER age at end of tax year", "50\r"},
         {"TAXPAYER blind at end of tax year?", "N"},
@@ -486,6 +500,8 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "6500\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -503,6 +519,8 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -531,7 +549,7 @@ TEST_F(FullInterview, BAtTheEstimatorsFirstQuestionStartsTheChainAgain) {
         // 'B' leaves the estimator without asking the age; Q runs the
         // chain again from its top, where the filing status is settled and
         // the income interview starts over at the first job.
-        {"Can TAXPAYER be claimed as a dependent by someone else?", "B"},
+        {"Do you want to itemize deductions?", "B"},
         {"TAXPAYER'S EARNED INCOME - WAGES", kEsc},
     });
     RunToMenu();
@@ -583,6 +601,7 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
         // Estimator: the deduction is taken for the widow(er) first.
+        {"Do you want to itemize deductions?", "\r"},
         {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
         {"TAXPAYER age at end of tax year", "50\r"},
         {"TAXPAYER blind at end of tax year?", "N"},
@@ -603,6 +622,8 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"How many dependents can you claim?", "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},

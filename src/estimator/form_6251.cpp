@@ -81,7 +81,9 @@ MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
     out.incomeBeforeEnergy = f.adjustedGrossIncome - f.deduction + f.netOperatingLoss - limitation +
                              out.totalAdjustments + out.totalPreferences;
     out.amtIncome = out.incomeBeforeEnergy - EnergyPreferenceAllowed(f.energyPreference, out.incomeBeforeEnergy);
-    if (!(out.amtIncome > 0)) return out;
+    // A status outside 1..5 has no exemption row and no regular schedule
+    // either: no minimum tax against a regular tax of 0.
+    if (!(out.amtIncome > 0) || !K::IsFilingStatus(f.filingStatus)) return out;
     if (f.filingStatus == 3) out.amtIncome += SeparateFilerIncomeIncrease(out.amtIncome);
     out.exemption = AmtExemptionAfterPhaseout(f.filingStatus, out.amtIncome);
     if (f.childOfParents)

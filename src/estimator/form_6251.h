@@ -99,6 +99,6 @@ struct MinimumTaxResult {
     double alternativeMinimumTax = 0;
 };
 
-// The whole form. An income of 0 or less has no exemption, no tentative
-// tax and no minimum tax.
+// The whole form. An income of 0 or less, or a filing status outside
+// 1..5, has no exemption, no tentative tax and no minimum tax.
 MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f);

@@ -187,6 +187,10 @@ void MinimumTaxSummary(const TaxReturn& r, const MinimumTaxResult& m, double pas
 void AlternativeMinimumTaxSection() {
     TaxReturn& r = Rec();
     if (Escaped()) return;
+    // Backed into from the credit after it, the section runs from its
+    // start: the pending 'B' must not pass over its first questions when
+    // they are not asked and leave it unseen.
+    if (BackedUp()) State().NavKey = ' ';
     r.amtItemizedAdjustment = DeductionAddBack(r.amtItemizedAdjustment, r.itemizedDeductions, r.standardDeduction);
     // Asked only where the activity exists now; an amount stored for an
     // activity since given up counts as 0 (and waits for its return).
