@@ -74,24 +74,20 @@ void AskInto(double& field, const char* text) {
     field = AskAmount(field);
 }
 
+// Two kinds to a line, so that the three questions fit under them.
 void ShowAdjustmentsScreen() {
     ShowTitle(kTitle);
     Con().Write(
         "\r\n\n ADDITIONAL adjustments OTHER than Schedule A itemized deductions?\r\n"
         " See Form 6251 Adjustment items. Schedule A itemized or standard deduction,\r\n"
         " refunded taxes and passive activties are automatically carried here.\r\n"
-        " Include:\r\n\n"
-        " > Home mortgage interest not used to buy, build or improve your home\r\n"
-        " > Depreciation of property placed in service after 1986\r\n"
-        " > Research and experimental expenditures\r\n"
-        " > Mining exploration and development costs\r\n"
-        " > Long-term contracts\r\n"
-        " > Pollution control facilities placed in service after 1986\r\n"
-        " > Installment sales\r\n"
-        " > Incentive stock options\r\n"
-        " > Passive activity and at-risk loss limitations\r\n"
-        " > Tax shelter farm loss\r\n"
-        " > Beneficiaries of estates and trusts");
+        " Include:\r\n"
+        " > Home mortgage interest not used to buy, build or improve the home\r\n"
+        " > Post-1986 depreciation               > Research & experimental costs\r\n"
+        " > Mining exploration & development     > Long-term contracts\r\n"
+        " > Pollution control facilities         > Installment sales\r\n"
+        " > Incentive stock options              > Loss limitations\r\n"
+        " > Tax shelter farm loss                > Beneficiaries of estates and trusts");
 }
 
 void ShowPreferencesScreen() {
