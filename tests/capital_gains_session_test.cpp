@@ -52,10 +52,13 @@ const Stops kSingleWithLongTermGain = {
     {"Taxpayer age at end of tax year", "45\r"},
     {"Taxpayer blind at end of tax year?", "N"},
     {"FILING REQUIRED", "\r"},
+    {"Do you want to itemize deductions?", "\r"},
     {"How many dependents can you claim?", "\r"},
     {kCapitalGainsSummary, "\r"},
     {"Form 4970", "\r"},
     {"Form 4972", "\r"},
+    {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
     {kPayments, "\r"},
     {kTaxSummary, "\r"},
     {kRates, "\r"},
@@ -102,6 +105,7 @@ TEST_F(FullInterview, ALongTermGainAboveTheThirtyOnePercentBracketIsTaxedAtTwent
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
         {kCapitalGainsSummary, "\r"},
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
     });
@@ -136,10 +140,13 @@ TEST_F(FullInterview, ASavedReturnLoadedInANewRunShowsTheSameTax) {
         // taxes the gain the file holds.
         {kMenu, "T"},
         {"FILING REQUIRED", "\r"},
+        {"Do you want to itemize deductions?", "\r"},
         {"How many dependents can you claim?", "\r"},
         {kCapitalGainsSummary, "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -204,6 +211,7 @@ TEST_F(FullInterview, AMarriedFilingSeparatelyLossIsLimitedAndCarriedToTheNextYe
         {"ADJUSTMENTS SUMMARY", "\r"},
         {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
         {"FILING REQUIRED", "\r"},
+        {"Do you want to itemize deductions?", "\r"},
         {"TAXPAYER age at end of tax year", "50\r"},
         {"TAXPAYER blind at end of tax year?", "N"},
         {"SPOUSE age at end of tax year", "48\r"},
@@ -213,6 +221,8 @@ TEST_F(FullInterview, AMarriedFilingSeparatelyLossIsLimitedAndCarriedToTheNextYe
         {kCapitalGainsSummary, "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},

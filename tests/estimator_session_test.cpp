@@ -35,7 +35,7 @@ TEST_F(EstimatorSession, FromIncomeToTaxSummary) {
     r.wagesTotal[0] = 45000;
     // Nobody's dependent, 35, not blind; two dependents; no additional
     // taxes; 6000 withheld.
-    Type("N35\rN" "2\r" "\r\r" "6000\r");
+    Type("\r" "N35\rN" "2\r" "\r\r" "\r\r\r\r" "6000\r");
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(r.standardDeduction, 5450);
@@ -62,19 +62,19 @@ TEST_F(EstimatorSession, FromIncomeToTaxSummary) {
 
 TEST_F(EstimatorSession, TheScreensOnTheWay) {
     KnownSingle(30000);
-    Type("\r");  // no dependents
+    Type("\r\r");  // not itemizing, no dependents
     EXPECT_THROW(RunEstimator(), ScriptExhausted);
     EXPECT_EQ(Row(2), " ADDITIONAL TAXES from Forms 4970 and 4972");
     EXPECT_EQ(Row(4), " Enter additional taxes from Form 4970 - Tax on Accumulation Distribution");
     EXPECT_TRUE(OnScreen(" Amount? > 0.00"));
 
     State().NavKey = ' ';
-    Type("\r\r");
+    Type("\r\r\r");
     EXPECT_THROW(RunEstimator(), ScriptExhausted);
     EXPECT_TRUE(OnScreen(" Enter additional taxes from Form 4972 - Tax on Lump-Sum Distributions:"));
 
     State().NavKey = ' ';
-    Type("\r\r\r");
+    Type("\r\r\r\r" "\r\r\r\r");
     EXPECT_THROW(RunEstimator(), ScriptExhausted);
     EXPECT_EQ(Row(2), " PAYMENTS");
     EXPECT_TRUE(OnScreen(" > 1993 Estimated tax payments."));
@@ -83,10 +83,11 @@ TEST_F(EstimatorSession, TheScreensOnTheWay) {
 
 TEST_F(EstimatorSession, BackingUpThroughTheSections) {
     KnownSingle(30000);
-    // Dependents 0, no additional taxes; 'B' at the payments walks back
-    // over the credit sections to Form 4970: 100; 'B' at Form 4972 asks
-    // 4970 again (Enter keeps 100), then 50; payments Enter.
-    Type("\r" "\r\r" "B" "100\r" "B" "\r50\r" "\r");
+    // Dependents 0, no additional taxes, no minimum tax amounts; 'B' at
+    // the payments walks back over the credit sections to the minimum
+    // tax, 'B' there to Form 4970: 100; 'B' at Form 4972 asks 4970 again
+    // (Enter keeps 100), then 50; the minimum tax again; payments Enter.
+    Type("\r\r" "\r\r" "\r\r\r\r" "BB" "100\r" "B" "\r50\r" "\r\r\r\r" "\r");
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(Rec().form4970Tax, 100);
@@ -102,14 +103,14 @@ TEST_F(EstimatorSession, BackingOutOfTheEstimator) {
         const char* name;
     };
     const Case cases[] = {
-        {"B", "'B' at the number of dependents"},
-        {"\rB", "'B' at Form 4970"},
+        {"\rBB", "'B' at the number of dependents"},
+        {"\r\rBB", "'B' at Form 4970"},
     };
     for (const Case& c : cases) {
         KnownSingle(30000);
         State().NavKey = ' ';
         Type(c.keys);
-        // The deductions ask nothing more, so the 'B' leaves the estimator.
+        // Back at the itemize question, a 'B' leaves the estimator.
         RunEstimator();
         EXPECT_EQ(State().NavKey, 'B') << c.name;
         EXPECT_EQ(keys.Remaining(), 0u) << c.name;
@@ -121,7 +122,7 @@ TEST_F(EstimatorSession, EscRunsToTheEndWithTheHeldValues) {
     Rec().form4972Tax = 20;
     Rec().otherPayments = 500;
     Rec().selfEmploymentTax[0] = 100;
-    Type(std::string("\r") + kEsc);
+    Type(std::string("\r\r") + kEsc);
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(Rec().regularTax, 3833 + 20);
@@ -135,7 +136,7 @@ TEST_F(EstimatorSession, MaximumRateOnCapitalGainAndItsSummary) {
     Rec().answerCapitalGains = 'Y';
     Rec().capitalGainAllowed = 40000;
     Rec().longTermNetGain = 40000;
-    Type("\r");
+    Type("\r\r");
     EXPECT_THROW(RunEstimator(), ScriptExhausted);
     EXPECT_EQ(Row(3), "       CAPITAL GAINS SUMMARY");
     EXPECT_EQ(Row(12), "       Net 1993 Long-Term Gain/Loss         40000");
@@ -145,7 +146,7 @@ TEST_F(EstimatorSession, MaximumRateOnCapitalGainAndItsSummary) {
     EXPECT_EQ(Rec().topMarginalRate, 0.31);
 
     State().NavKey = ' ';
-    Type("\r" "\r" "\r\r" "\r");
+    Type("\r" "\r" "\r" "\r\r" "\r\r\r\r" "\r");
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_NEAR(Rec().regularTax, 25322, 1e-9);
@@ -162,7 +163,7 @@ TEST_F(EstimatorSession, LossCarryoversOnTheSummary) {
     Rec().longTermLossCarryover = 1000;
     Rec().shortTermNetGain = 2500;
     Rec().longTermNetGain = -7000;
-    Type("\r");
+    Type("\r\r");
     EXPECT_THROW(RunEstimator(), ScriptExhausted);
     const char* rows[] = {
         "       CAPITAL GAINS SUMMARY",
@@ -185,7 +186,7 @@ TEST_F(EstimatorSession, LossCarryoversOnTheSummary) {
 TEST_F(EstimatorSession, BAtTheCapitalGainsSummaryGoesBackToTheDeductions) {
     KnownSingle(50000);
     Rec().answerCapitalGains = 'Y';
-    Type("\rB");
+    Type("\r\rBB");
     RunEstimator();
     EXPECT_EQ(State().NavKey, 'B');
     EXPECT_EQ(keys.Remaining(), 0u);
@@ -200,7 +201,7 @@ TEST_F(EstimatorSession, ANewStatusFromTheWidowerConflictTakesItsOwnDeduction) {
     // Dependents 0; Enter at the conflict; married N, widow(er) N, the
     // head of household test failed (home cost N, parent's home N), Enter
     // at the result; dependents 0 again; no additional taxes or payments.
-    Type("\r" "\r" "NNNN\r" "\r" "\r\r" "\r");
+    Type("\r" "\r" "\r" "NNNN\r" "\r" "\r\r" "\r\r\r\r" "\r");
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(Rec().filingStatus, 1);
@@ -219,7 +220,7 @@ TEST_F(EstimatorSession, AStatusWithoutAScheduleTaxesNothing) {
     Rec().standardDeduction = 777;
     Rec().notDependent[0] = -1;
     // Dependents 0; nobody's dependent; additional taxes; payments.
-    Type("\rN" "\r\r" "\r");
+    Type("\r" "\rN" "\r\r" "\r\r\r\r" "\r");
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(Rec().standardDeduction, 777);

@@ -458,10 +458,13 @@ TEST_F(FullInterview, MenuFOnASingleFilerOverTheLimitOffersTheEstimator) {
     Play({
         {"FILING REQUIRED", "\r"},
         {"Run the Fiscalio Estimator?", "Y"},
+        {"Do you want to itemize deductions?", "\r"},
         // The estimator knows the dependency, age and blindness already.
         {"How many dependents can you claim?", "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "500\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},

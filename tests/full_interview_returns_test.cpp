@@ -33,7 +33,13 @@ Stops QuietIncomeAfterAlimony(std::string_view interest, std::string_view eeBond
 
 // From the estimator's additional taxes to the menu, nothing paid.
 const Stops kToTheEnd = {
-    {"Form 4970", "\r"}, {"Form 4972", "\r"}, {kPayments, "\r"}, {kTaxSummary, "\r"}, {kRates, "\r"},
+    {"Form 4970", "\r"},
+    {"Form 4972", "\r"},
+    {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+    {kPayments, "\r"},
+    {kTaxSummary, "\r"},
+    {kRates, "\r"},
 };
 
 const Stops kSingle = {
@@ -74,6 +80,7 @@ protected:
         Play({
             {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
             {"FILING REQUIRED", "\r"},
+            {"Do you want to itemize deductions?", "\r"},
             {"TAXPAYER age at end of tax year", "40\r"},
             {"TAXPAYER blind at end of tax year?", "N"},
             {"SPOUSE age at end of tax year", "70\r"},
@@ -145,6 +152,7 @@ TEST_F(FullInterview, ADependentsAlimonyIsNotEarnedIncomeForTheStandardDeduction
             {"Taxpayer age at end of tax year", "20\r"},
             {"Taxpayer blind at end of tax year?", "N"},
             {"FILING REQUIRED", "\r"},
+            {"Do you want to itemize deductions?", "\r"},
             {"How many dependents can you claim?", "\r"},
         });
         Play(kToTheEnd);
@@ -202,6 +210,7 @@ TEST_F(FullInterview, StatutoryEmployeePayFillsTheSocialSecurityBase) {
             {"Taxpayer age at end of tax year", "40\r"},
             {"Taxpayer blind at end of tax year?", "N"},
             {"FILING REQUIRED", "\r"},
+            {"Do you want to itemize deductions?", "\r"},
             {"How many dependents can you claim?", "\r"},
         });
         Play(kToTheEnd);

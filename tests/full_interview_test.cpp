@@ -53,10 +53,13 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
     Play(kHouseholdIncome);
     Play({
         // Estimator: nobody's dependent, two dependents.
+        {"Do you want to itemize deductions?", "\r"},
         {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
         {"How many dependents can you claim?", "2\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "7000\r"},  // withheld from the wages
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -106,7 +109,7 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
                 "       Std Deduct     6350   Item Deduct         0   Deduction      6350\n"
                 "       Exemption      7050   Taxable Inc     40900   Regular Tax    7604\n"
                 "       Tip SSec Tx       0   Self-emp Tax        0   Credits           0\n"
-                "       AMT Income        0   Ten Min Tax         0   AMT               0\n"
+                "       AMT Income    54300   Ten Min Tax      5343   AMT               0\n"
                 "\n"
                 "       TOTAL TAX      7604   PAYMENTS         7000   TAX DUE         604\n"
                 "\n"
@@ -180,10 +183,13 @@ const Stops kMarriedCouple = {
     {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
     {"FILING REQUIRED", "\r"},
     // Estimator: the ages are known already; one dependent.
+    {"Do you want to itemize deductions?", "\r"},
     {"How many dependents can you claim?", "1\r"},
     {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
     {"Form 4970", "\r"},
     {"Form 4972", "\r"},
+    {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
     {kPayments, "9000\r"},
     {kTaxSummary, "\r"},
     {kRates, "\r"},
@@ -349,9 +355,12 @@ TEST_F(FullInterview, AnotherRunOfMenuQAsksTheAmountsAgainAndNothingSettled) {
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
         {"FILING REQUIRED", "\r"},
+        {"Do you want to itemize deductions?", "\r"},
         {"How many dependents can you claim?", "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -387,9 +396,12 @@ TEST_F(FullInterview, MenuTShowsTheSummaryAloneOnceTheChainHasRun) {
     Play({
         {kMenu, "T"},
         {"FILING REQUIRED", "\r"},
+        {"Do you want to itemize deductions?", "\r"},
         {"How many dependents can you claim?", "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -420,6 +432,7 @@ TEST_F(FullInterview, MenuPWalksToTheSummariesAndTheMenuClosesThePrintedPage) {
         {"SELF-EMPLOYMENT TAX SUMMARY - SPOUSE", "\r"},
         {"TOTAL INCOME SUMMARY", "Y"},
         {"ADJUSTMENTS SUMMARY", "\r"},
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kTaxSummary, "Y"},
         {kRates, "\r"},
     });
@@ -487,6 +500,7 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"FILING REQUIRED", "\r"},
         // Estimator: both under 65 and not blind; the spouse had no
         // income, files no return and is nobody's dependent.
+        {"Do you want to itemize deductions?", "\r"},
         {"TAXPAYER age at end of tax year", "50\r"},
         {"TAXPAYER blind at end of tax year?", "N"},
         {"SPOUSE age at end of tax year", "48\r"},
@@ -497,6 +511,8 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "6500\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -514,6 +530,8 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},
@@ -542,7 +560,7 @@ TEST_F(FullInterview, BAtTheEstimatorsFirstQuestionStartsTheChainAgain) {
         // 'B' leaves the estimator at once; Q runs the
         // chain again from its top, where the filing status is settled and
         // the income interview starts over at the first job.
-        {"Can TAXPAYER be claimed as a dependent by someone else?", "B"},
+        {"Do you want to itemize deductions?", "B"},
         {"TAXPAYER'S EARNED INCOME - WAGES", kEsc},
     });
     RunToMenu();
@@ -599,6 +617,7 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"Taxpayer blind at end of tax year?", "N"},
         {"FILING REQUIRED", "\r"},
         // Estimator: the deduction is taken for the widow(er) first.
+        {"Do you want to itemize deductions?", "\r"},
         {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
         // No dependents: the conflict, and the filing status again. The
         // child was not at home after all: the head of household test
@@ -617,6 +636,8 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"How many dependents can you claim?", "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},

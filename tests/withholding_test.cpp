@@ -284,9 +284,12 @@ TEST_F(Calculator, WithoutWageIncomeTheTaxSummaryLeadsBackToTheMenu) {
     Play({
         {kMenu, "A"},
         {kIntro, "\r"},
+        {"Do you want to itemize deductions?", "\r"},
         {"How many dependents can you claim?", "\r"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
     });
@@ -333,6 +336,7 @@ TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
         {"ADJUSTMENTS SUMMARY", "\r"},
         {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
         {"FILING REQUIRED", "\r"},
+        {"Do you want to itemize deductions?", "\r"},
         {"TAXPAYER age at end of tax year", "40\r"},
         {"TAXPAYER blind at end of tax year?", "N"},
         {"SPOUSE age at end of tax year", "38\r"},
@@ -341,6 +345,8 @@ TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
         {"Form 4970", "\r"},
         {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},

@@ -139,9 +139,10 @@ void RunEstimator() {
             // A qualifying widow(er) with no dependents may settle a new
             // filing status in the exemptions: the deduction was taken for
             // the old one (a single filer must not keep the joint amount),
-            // so take it again and tax the income on the new schedule.
+            // so take it again, without asking the deductions again, and
+            // tax the income on the new schedule.
             if (r.filingStatus != status && !BackedUp()) {
-                incomeBeforeExemptions = r.adjustedGrossIncome - DeductionsSection();
+                incomeBeforeExemptions = r.adjustedGrossIncome - RetakeDeduction();
                 if (BackedUp()) return;
                 r.taxableIncome = ComputeTaxableIncome(incomeBeforeExemptions, r.exemptionAmount);
                 r.scheduleTax = TaxOnSchedule(r.taxableIncome);

@@ -1,4 +1,290 @@
 #include "estimator/minimum_tax.h"
 
-// Not built yet: the minimum tax fields stay as they are.
-void AlternativeMinimumTaxSection() {}
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "estimator/form_6251.h"
+#include "income/income_interview.h"
+#include "income/passive_loss.h"
+#include "income/supplemental_income.h"
+#include "shell/menu.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "shell/summary_output.h"
+#include "status/dependency.h"
+#include "status/filing_status.h"
+
+namespace {
+
+constexpr const char* kTitle = "\r\n ALTERNATIVE MINIMUM TAX INFORMATION:";
+
+// The questions in their order, each naming where 'B' takes it. The
+// rental and other passive questions are asked only where that activity
+// exists; one passed over hands a pending 'B' on to the step it names.
+enum Step {
+    kAdjustmentsScreen,
+    kRentalAdjustments,      // 'B': leaves the section
+    kPassiveAdjustments,     // 'B': the adjustments screen
+    kNonpassiveAdjustments,  // 'B': passive adjustments
+    kPreferencesScreen,
+    kRentalPreferences,      // 'B': nonpassive adjustments, on the current screen
+    kPassivePreferences,     // 'B': the preferences screen
+    kNonpassivePreferences,  // 'B': passive preferences
+    kPassiveActivities,      // 'B' at the limitation's question: nonpassive preferences
+    kEnergy,                 // 'B': nonpassive preferences
+    kParentsExemption,       // 'B': energy
+    kDone,
+};
+
+// The passive activity loss limitation under the minimum tax rules, as
+// local results: the regular figures of the return stay as the income
+// interview formed them.
+struct PassiveResults {
+    double allowableLoss = 0;
+    double rentalCarryover = 0;
+    double passiveCarryover = 0;
+    double supplementalIncome = 0;
+};
+
+PassiveResults MinimumTaxPassiveActivities(const PassiveAdjustments& adjustments) {
+    TaxReturn& r = Rec();
+    // Until the limitation writes them (it leaves them alone when Esc is
+    // pending), the results are the regular ones: no change.
+    PassiveResults out{r.allowablePassiveLoss, r.rentalLossCarryover, r.passiveLossCarryover, r.supplementalIncome};
+    const PassiveLimitArguments a =
+        MinimumTaxPassiveArguments(ComputeRentalTotals(r, 1), r.priorYearRentalLoss, adjustments);
+    // The special allowance phases out by the modified income the regular
+    // limitation saw: unearned income before the supplemental income and
+    // the taxable benefits were added to it. The limitation reads it from
+    // the return, so it stands there for this call alone.
+    const double unearnedIncome = r.unearnedIncome;
+    r.unearnedIncome =
+        ComputeBaseUnearnedIncome(r) + r.taxableIraDistributions[kTaxpayer] + r.taxableIraDistributions[kSpouse];
+    PassiveActivityLossLimit(a.activeRentalIncome, a.activeRentalLosses, a.priorRentalLoss, a.passiveIncome,
+                             a.passiveLosses, out.allowableLoss, out.rentalCarryover, out.passiveCarryover,
+                             out.supplementalIncome);
+    r.unearnedIncome = unearnedIncome;
+    return out;
+}
+
+// Writes the text and asks one amount into its field.
+void AskInto(double& field, const char* text) {
+    Con().Write(text);
+    field = AskAmount(field);
+}
+
+// Two kinds to a line, so that the three questions fit under them.
+void ShowAdjustmentsScreen() {
+    ShowTitle(kTitle);
+    Con().Write(
+        "\r\n\n ADDITIONAL adjustments OTHER than Schedule A itemized deductions?\r\n"
+        " See Form 6251 Adjustment items. Schedule A itemized or standard deduction,\r\n"
+        " refunded taxes and passive activties are automatically carried here.\r\n"
+        " Include:\r\n"
+        " > Home mortgage interest not used to buy, build or improve the home\r\n"
+        " > Post-1986 depreciation               > Research & experimental costs\r\n"
+        " > Mining exploration & development     > Long-term contracts\r\n"
+        " > Pollution control facilities         > Installment sales\r\n"
+        " > Incentive stock options              > Loss limitations\r\n"
+        " > Tax shelter farm loss                > Beneficiaries of estates and trusts");
+}
+
+void ShowPreferencesScreen() {
+    ShowTitle(kTitle);
+    Con().Write(
+        "\r\n\n Tax Preference Items - see Form 6251?\r\n\n"
+        " > Tax-exempt interest of private activity bonds issued after 8/7/86\r\n"
+        " > Depletion\r\n"
+        " > Accelerated depreciation of real property placed in service before 1987\r\n"
+        " > Accelerated deprc of leased personal property in service before 1987\r\n"
+        " > Amortization of certain pollution control facilities in service bfr 1987\r\n"
+        " > Intangible drilling costs");
+}
+
+// The taxpayer is a child under 14 whom someone can claim: the exemption
+// is limited. An age never given (below 0) is no child's age.
+bool ChildOfParents(TaxReturn& r) {
+    if (!(r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < 14)) return false;
+    return CanBeClaimedAsDependent("TAXPAYER", r.notDependent[kTaxpayer]) == 0;
+}
+
+// Adds a line to the summary formatted so far (truncated to fit).
+__attribute__((format(printf, 1, 2))) void AppendSummary(const char* format, ...) {
+    char* text = Summary().text;
+    const size_t used = std::strlen(text);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text + used, kSummaryBufferSize - used, format, args);
+    va_end(args);
+}
+
+MinimumTaxFacts FactsOf(const TaxReturn& r, double passiveActivities) {
+    MinimumTaxFacts f;
+    f.filingStatus = r.filingStatus;
+    f.adjustedGrossIncome = r.adjustedGrossIncome;
+    f.deduction = r.deduction;
+    f.netOperatingLoss = r.netOperatingLoss;
+    f.itemizedLimitation = r.itemizedLimitation;
+    f.itemizedDeductionsUsed = ItemizedDeductionsUsed(r.itemizedDeductions, r.standardDeduction);
+    f.deductionAddBack = r.amtItemizedAdjustment;
+    f.taxableStateRefund = r.taxableStateRefund;
+    f.passiveActivities = passiveActivities;
+    f.nonpassiveAdjustments = r.amtNonpassiveAdjustments;
+    f.nonpassivePreferences = r.amtNonpassivePreferences;
+    f.energyPreference = r.energyPreference;
+    f.earnedIncome = r.earnedIncome;
+    f.parentsExcessAmtExemption = r.parentsExcessAmtExemption;
+    f.foreignTaxCredit = r.foreignTaxCredit;
+    f.regularTax = r.scheduleTax + r.form4970Tax;
+    return f;
+}
+
+void MinimumTaxSummary(const TaxReturn& r, const MinimumTaxResult& m, double passiveActivities,
+                       const PassiveResults& passive) {
+    FormatSummary(
+        "\r\n\n       ALTERNATIVE MINIMUM TAX SUMMARY\r\n\n"
+        "       Standard deduct/Itemized items:   %9.0lf\r\n"
+        "       Refund of taxes:                  %9.0lf\r\n"
+        "       Passive activities:               %9.0lf\r\n"
+        "       Other Adjustments:                %9.0lf\r\n"
+        "               TOTAL ADJUSTMENTS:                    %9.0lf\r\n"
+        "               TOTAL PREFERENCE ITEMS:               %9.0lf\r\n\n"
+        "       AMT Income:                       %9.0lf\r\n"
+        "       Exemption:                        %9.0lf\r\n"
+        "       AMT foreign tax credit:           %9.0lf\r\n"
+        "       Tentative Minimum Tax:            %9.0lf\r\n"
+        "       Regular tax:                      %9.0lf\r\n"
+        "               ALTERNATIVE MINIMUM TAX:              %9.0lf",
+        r.amtItemizedAdjustment, r.taxableStateRefund > 0 ? -r.taxableStateRefund : r.taxableStateRefund,
+        passiveActivities, r.amtNonpassiveAdjustments, r.amtTotalAdjustments,
+        r.amtTotalPreferences - r.energyPreference, r.amtIncome, m.exemption, r.foreignTaxCredit,
+        r.tentativeMinimumTax, r.scheduleTax + r.form4970Tax, r.alternativeMinimumTax);
+    int lines = 16;
+    // The minimum-tax carryovers matter only when the minimum tax is paid.
+    if (r.alternativeMinimumTax > 0 && passive.rentalCarryover + passive.passiveCarryover > 0.5) {
+        AppendSummary("\r\n");
+        ++lines;
+        if (passive.rentalCarryover > 0.5) {
+            AppendSummary("\r\n       Rental loss Carryover to %d     %9.0lf", kTaxYear + 1, passive.rentalCarryover);
+            ++lines;
+        }
+        if (passive.passiveCarryover > 0.5) {
+            AppendSummary("\r\n       Passive loss carryover to %d    %9.0lf", kTaxYear + 1,
+                          passive.passiveCarryover);
+            ++lines;
+        }
+    }
+    DisplaySummary(static_cast<std::int16_t>(lines));
+}
+
+}  // namespace
+
+void AlternativeMinimumTaxSection() {
+    TaxReturn& r = Rec();
+    if (Escaped()) return;
+    // Backed into from the credit after it, the section runs from its
+    // start: the pending 'B' must not pass over its first questions when
+    // they are not asked and leave it unseen.
+    if (BackedUp()) State().NavKey = ' ';
+    r.amtItemizedAdjustment = DeductionAddBack(r.amtItemizedAdjustment, r.itemizedDeductions, r.standardDeduction);
+    // Asked only where the activity exists now; an amount stored for an
+    // activity since given up counts as 0 (and waits for its return).
+    const bool rentals = r.rentalIncome > 0 || r.rentalLosses > 0;
+    const bool otherPassive = r.otherPassiveIncome > 0 || r.otherPassiveLosses > 0;
+    PassiveResults passive;
+    bool child = false;
+    Step step = kAdjustmentsScreen;
+    while (step != kDone) {
+        switch (step) {
+        case kAdjustmentsScreen:
+            ShowAdjustmentsScreen();
+            step = kRentalAdjustments;
+            break;
+        case kRentalAdjustments:
+            if (rentals)
+                AskInto(r.amtRentalAdjustments,
+                        "\r\n\n Enter TOTAL of above ADJUSTMENTS that apply to RENTAL REAL ESTATE:");
+            if (BackedUp()) return;
+            step = kPassiveAdjustments;
+            break;
+        case kPassiveAdjustments:
+            if (otherPassive)
+                AskInto(r.amtPassiveAdjustments,
+                        "\r\n\n Enter TOTAL of above ADJUSTMENTS that apply to OTHER PASSIVE ACTIVITY:");
+            step = BackedUp() ? kAdjustmentsScreen : kNonpassiveAdjustments;
+            break;
+        case kNonpassiveAdjustments:
+            AskInto(r.amtNonpassiveAdjustments,
+                    "\r\n\n Enter TOTAL of above ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:");
+            step = BackedUp() ? kPassiveAdjustments : kPreferencesScreen;
+            break;
+        case kPreferencesScreen:
+            ShowPreferencesScreen();
+            step = kRentalPreferences;
+            break;
+        case kRentalPreferences:
+            if (rentals)
+                AskInto(r.amtRentalPreferences,
+                        "\r\n\n Enter TOTAL of above PREFERENCE ITEMS that apply to RENTAL REAL ESTATE:");
+            step = BackedUp() ? kNonpassiveAdjustments : kPassivePreferences;
+            break;
+        case kPassivePreferences:
+            if (otherPassive)
+                AskInto(r.amtPassivePreferences,
+                        "\r\n\n Enter TOTAL of above PREFERENCE ITEMS that apply to OTHER PASSIVE ACTIVITY:");
+            step = BackedUp() ? kPreferencesScreen : kNonpassivePreferences;
+            break;
+        case kNonpassivePreferences:
+            AskInto(r.amtNonpassivePreferences,
+                    "\r\n\n Enter TOTAL of above PREFERENCE ITEMS that apply to NONPASSIVE ACTIVITY:");
+            step = BackedUp() ? kPassivePreferences : kPassiveActivities;
+            break;
+        case kPassiveActivities: {
+            PassiveAdjustments adjustments;
+            if (rentals) {
+                adjustments.rentalAdjustments = r.amtRentalAdjustments;
+                adjustments.rentalPreferences = r.amtRentalPreferences;
+            }
+            if (otherPassive) {
+                adjustments.passiveAdjustments = r.amtPassiveAdjustments;
+                adjustments.passivePreferences = r.amtPassivePreferences;
+            }
+            passive = MinimumTaxPassiveActivities(adjustments);
+            step = BackedUp() ? kNonpassivePreferences : kEnergy;
+            break;
+        }
+        case kEnergy:
+            AskInto(r.energyPreference,
+                    "\r\n\n Enter energy preference adjustment for certain taxpayers (see Pub 909):");
+            step = BackedUp() ? kNonpassivePreferences : kParentsExemption;
+            break;
+        case kParentsExemption: {
+            child = false;
+            step = kDone;
+            const double passiveActivities = passive.supplementalIncome - r.supplementalIncome;
+            const MinimumTaxResult before = ComputeAlternativeMinimumTax(FactsOf(r, passiveActivities));
+            if (!(before.amtIncome > 0)) break;
+            FilingStatusInterview();
+            child = ChildOfParents(r);
+            if (child) {
+                AskInto(r.parentsExcessAmtExemption,
+                        "\r\n\n Enter unused excess AMT exemption of PARENTS, if any:");
+            }
+            if (BackedUp()) step = kEnergy;
+            break;
+        }
+        case kDone: break;
+        }
+    }
+    const double passiveActivities = passive.supplementalIncome - r.supplementalIncome;
+    MinimumTaxFacts facts = FactsOf(r, passiveActivities);
+    facts.childOfParents = child;
+    const MinimumTaxResult m = ComputeAlternativeMinimumTax(facts);
+    r.amtTotalAdjustments = m.totalAdjustments;
+    r.amtTotalPreferences = m.totalPreferences;
+    r.amtIncome = m.amtIncome;
+    r.tentativeMinimumTax = m.tentativeMinimumTax;
+    r.alternativeMinimumTax = m.alternativeMinimumTax;
+    MinimumTaxSummary(r, m, passiveActivities, passive);
+}

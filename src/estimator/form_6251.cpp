@@ -1,0 +1,95 @@
+#include "estimator/form_6251.h"
+
+#include <algorithm>
+
+#include "data/tax_year_constants.h"
+
+namespace K = TaxYearConstants;
+
+namespace {
+
+// The row of AmtExemption and AmtPhaseoutThreshold: 0 married filing
+// jointly and widow(er), 1 married filing separately, 2 single and head
+// of household.
+int AmtRow(int filingStatus) {
+    switch (filingStatus) {
+    case 2:
+    case 5: return 0;
+    case 3: return 1;
+    default: return 2;
+    }
+}
+
+}  // namespace
+
+bool ItemizedDeductionsUsed(double itemizedDeductions, double standardDeduction) {
+    return itemizedDeductions > standardDeduction;
+}
+
+double DeductionAddBack(double amtItemizedAdjustment, double itemizedDeductions, double standardDeduction) {
+    return ItemizedDeductionsUsed(itemizedDeductions, standardDeduction) ? amtItemizedAdjustment : standardDeduction;
+}
+
+PassiveLimitArguments MinimumTaxPassiveArguments(const RentalTotals& amtTotals, double priorYearRentalLoss,
+                                                 const PassiveAdjustments& a) {
+    PassiveLimitArguments args;
+    args.activeRentalIncome = amtTotals.rentalIncome;
+    args.activeRentalLosses = amtTotals.rentalLosses - a.rentalAdjustments - a.rentalPreferences;
+    args.priorRentalLoss = priorYearRentalLoss;
+    args.passiveIncome = amtTotals.otherPassiveIncome;
+    args.passiveLosses = amtTotals.otherPassiveLosses - a.passiveAdjustments - a.passivePreferences;
+    return args;
+}
+
+double EnergyPreferenceAllowed(double energyPreference, double incomeBeforeEnergy) {
+    return std::min(energyPreference, std::max(0.0, 0.4 * incomeBeforeEnergy));
+}
+
+double SeparateFilerIncomeIncrease(double amtIncome) {
+    const double exemption = K::AmtExemption[1];
+    const double start = K::AmtPhaseoutThreshold[1] + 4 * exemption;
+    if (!(amtIncome > start)) return 0;
+    return std::min((amtIncome - start) / 4, exemption);
+}
+
+double AmtExemptionAfterPhaseout(int filingStatus, double amtIncome) {
+    if (!K::IsFilingStatus(filingStatus)) return 0;
+    const int row = AmtRow(filingStatus);
+    const double reduction = std::max(0.0, (amtIncome - K::AmtPhaseoutThreshold[row]) * 0.25);
+    return std::max(0.0, K::AmtExemption[row] - reduction);
+}
+
+double ChildAmtExemption(double exemption, double earnedIncome, double parentsExcessAmtExemption) {
+    return std::min(exemption, earnedIncome + std::max(parentsExcessAmtExemption, 1000.0));
+}
+
+double TentativeTaxOnExcess(double excess, int filingStatus) {
+    const double rateBreak = filingStatus == 3 ? K::AmtRateBreak / 2 : K::AmtRateBreak;
+    double tax = excess * 0.26;
+    if (excess > rateBreak) tax += (excess - rateBreak) * 0.02;
+    return tax;
+}
+
+MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
+    MinimumTaxResult out;
+    out.totalAdjustments =
+        f.deductionAddBack + f.nonpassiveAdjustments - f.taxableStateRefund + f.passiveActivities;
+    out.totalPreferences = f.nonpassivePreferences;
+    // The add-back counts the items before the limitation; the limitation
+    // comes off only when those limited deductions were the ones taken.
+    const double limitation = f.itemizedDeductionsUsed ? f.itemizedLimitation : 0;
+    out.incomeBeforeEnergy = f.adjustedGrossIncome - f.deduction + f.netOperatingLoss - limitation +
+                             out.totalAdjustments + out.totalPreferences;
+    out.amtIncome = out.incomeBeforeEnergy - EnergyPreferenceAllowed(f.energyPreference, out.incomeBeforeEnergy);
+    // A status outside 1..5 has no exemption row and no regular schedule
+    // either: no minimum tax against a regular tax of 0.
+    if (!(out.amtIncome > 0) || !K::IsFilingStatus(f.filingStatus)) return out;
+    if (f.filingStatus == 3) out.amtIncome += SeparateFilerIncomeIncrease(out.amtIncome);
+    out.exemption = AmtExemptionAfterPhaseout(f.filingStatus, out.amtIncome);
+    if (f.childOfParents)
+        out.exemption = ChildAmtExemption(out.exemption, f.earnedIncome, f.parentsExcessAmtExemption);
+    const double excess = std::max(0.0, out.amtIncome - out.exemption);
+    out.tentativeMinimumTax = TentativeTaxOnExcess(excess, f.filingStatus) - f.foreignTaxCredit;
+    out.alternativeMinimumTax = std::max(0.0, out.tentativeMinimumTax - f.regularTax);
+    return out;
+}
