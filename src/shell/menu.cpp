@@ -4,6 +4,7 @@
 #include "estimator/estimator.h"
 #include "estimator/tax_summary.h"
 #include "income/income_interview.h"
+#include "income/unsaved_figures.h"
 #include "platform/files.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -40,6 +41,7 @@ void InitializeNewReturn() {
     s.hyperSpeed = 0;
     s.netShortTermGain = 0;
     s.netLongTermGain = 0;
+    RestoreUnsavedFigures();
 }
 
 // Filing status, income, filing requirement, estimator, tax summary; a
@@ -158,7 +160,10 @@ bool Dispatch(int key) {
         break;
     case 'L':
         SaveDataFile(0);
-        if (LoadDataFile()) TaxSummary();
+        if (LoadDataFile()) {
+            RestoreUnsavedFigures();
+            TaxSummary();
+        }
         break;
     case 'N':
         WelcomeScreen();

@@ -1,0 +1,5 @@
+#include "income/unsaved_figures.h"
+
+#include "income/dependent_care.h"
+
+void RestoreUnsavedFigures() { RestoreCareFigures(); }
