@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/tax_year_constants.h"
+#include "estimator/held_answer.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -95,7 +96,7 @@ void EarnedIncomeCreditSection() {
                 "   whose adjusted gross income is more than yours AND\r\n"
                 " > you cannot be a qualifying child of someone else yourself:",
                 K::EicIncomeLimit, K::EicIncomeLimit);
-            if (AskYesNo(0, r.answerEicQualify, 2) != 'Y') return;
+            if (HeldOnEsc(AskYesNo(0, r.answerEicQualify, 2), r.answerEicQualify) != 'Y') return;
             step = Step::Youngest;
             break;
         case Step::Youngest:
@@ -111,7 +112,8 @@ void EarnedIncomeCreditSection() {
                 Con().Write(
                     "\r\n\n Was the dependent care credit or exclusion for child care expenses\r\n"
                     " claimed for this child? If you did, you cannot receive the Extra Credit.");
-                in.careClaimedForChild = AskYesNo(0, r.answerCareClaimedForChild, 2) == 'Y';
+                in.careClaimedForChild =
+                    HeldOnEsc(AskYesNo(0, r.answerCareClaimedForChild, 2), r.answerCareClaimedForChild) == 'Y';
             }
             step = BackedUp() ? Step::Youngest : Step::Second;
             break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "estimator/held_answer.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -134,7 +135,7 @@ void ElderlyCreditSection() {
         if (r.filingStatus == 3) {
             Con().Clear();
             Con().Printf("\r\n\n Did you live with your spouse at ANY time in %d?", kTaxYear);
-            if (AskYesNo(0, r.answerLivedWithSpouse, 2) == 'Y') return;
+            if (HeldOnEsc(AskYesNo(0, r.answerLivedWithSpouse, 2), r.answerLivedWithSpouse) == 'Y') return;
         }
         const bool married = r.filingStatus == 2;
         ElderlyPerson persons[2];

@@ -40,8 +40,10 @@ bool AskCertificate() {
                     r.mortgageCredits[0] = 0;
                     return false;
                 }
-                if (BackedUp() || Escaped()) return false;
+                if (BackedUp()) return false;
                 if (!checkTotal || r.certifiedInterest <= r.mortgageInterestPaid) break;
+                // Esc goes on with the amount on record, but not past the check.
+                if (Escaped()) return false;
                 Con().Write("\r\n\n *** Error..Certified greater than total interest! Try again..");
                 Con().SetCursor(column, row);
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "estimator/held_answer.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -173,7 +174,8 @@ void PriorYearMinimumTaxCreditSection() {
             kPriorYear, kPriorYear);
         // A 'B' still pending after the answer was passed over keeps
         // backing up, out of the section.
-        if (AskYesNo(0, r.answerPriorYearMinTax, 2) != 'Y' || BackedUp()) return;
+        if (HeldOnEsc(AskYesNo(0, r.answerPriorYearMinTax, 2), r.answerPriorYearMinTax) != 'Y' || BackedUp())
+            return;
         // 'B' at the summary starts the figures again.
         for (;;) {
             r.priorYearMinTaxCredit = 0;
