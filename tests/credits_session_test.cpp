@@ -13,6 +13,7 @@
 #include "estimator/estimator.h"
 #include "estimator/mortgage_credit.h"
 #include "estimator/other_credits.h"
+#include "hang_guard.h"
 #include "session.h"
 #include "shell/prompts.h"
 
@@ -581,6 +582,52 @@ TEST_F(EicSession, YearsOfBirthInRange) {
     EarnedIncomeCreditSection();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_DOUBLE_EQ(Rec().earnedIncomeCredit, 1511 + 100);
+}
+
+TEST_F(CreditSections, BackingUpInAReviewPassesAnsweredQuestionsWithoutLooping) {
+    HangGuard guard;
+    // The qualification answered yes, no year of birth: both passed over
+    // in HyperSpeed, the 'B' leaves the section.
+    Fresh();
+    Rec().filingStatus = 1;
+    Rec().earnedIncome = Rec().adjustedGrossIncome = 7750;
+    Rec().answerEicQualify = 'Y';
+    State().hyperSpeed = 1;
+    State().NavKey = 'B';
+    EarnedIncomeCreditSection();
+    EXPECT_EQ(State().NavKey, 'B');
+    // The same for the prior-year minimum tax with nothing entered.
+    Fresh();
+    Rec().answerPriorYearMinTax = 'Y';
+    State().hyperSpeed = 1;
+    State().NavKey = 'B';
+    PriorYearMinimumTaxCreditSection();
+    EXPECT_EQ(State().NavKey, 'B');
+}
+
+TEST_F(CreditSections, BackingUpInThePriorYearFigures) {
+    struct Case {
+        const char* name;
+        const char* keys;
+        const char* last;  // the question asked again
+    };
+    const Case cases[] = {
+        {"B at the carryforward: line 22", "Y" "0\r\r" "\r" "B", "line 22 of 1992 Form 6251"},
+        {"B at line 22 without exclusion items: the exclusion items", "Y" "0\r\r" "B",
+         "treated as exclusion items"},
+        {"B at line 22 with them: line 12", "Y" "50000\r\r" "40000\r150000\r" "\r" "B", "line 12 of 1992"},
+        {"B at line 21: line 12", "Y" "50000\r\r" "40000\r150000\r" "B", "line 12 of 1992"},
+        {"B at line 13: the exclusion items", "Y" "50000\r\r" "40000\r" "B", "treated as exclusion items"},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Type(c.keys);
+        EXPECT_THROW(PriorYearMinimumTaxCreditSection(), ScriptExhausted) << c.name;
+        const std::string screen = ScreenText();
+        const size_t last = screen.rfind("Enter");
+        ASSERT_NE(last, std::string::npos) << c.name;
+        EXPECT_NE(screen.find(c.last, last), std::string::npos) << c.name << "\n" << screen;
+    }
 }
 
 TEST_F(CreditSections, EscBeforeTheNumberOfQualifyingPersonsUsesTheNumberOnRecord) {

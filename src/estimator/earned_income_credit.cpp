@@ -96,7 +96,9 @@ void EarnedIncomeCreditSection() {
                 "   whose adjusted gross income is more than yours AND\r\n"
                 " > you cannot be a qualifying child of someone else yourself:",
                 K::EicIncomeLimit, K::EicIncomeLimit);
-            if (HeldOnEsc(AskYesNo(0, r.answerEicQualify, 2), r.answerEicQualify) != 'Y') return;
+            // A 'B' still pending after the answer was passed over in a
+            // review keeps backing up, out of the section.
+            if (HeldOnEsc(AskYesNo(0, r.answerEicQualify, 2), r.answerEicQualify) != 'Y' || BackedUp()) return;
             step = Step::Youngest;
             break;
         case Step::Youngest:

@@ -68,12 +68,6 @@ bool AskPriorYearFigures(TaxReturn& r) {
             step = BackedUp() ? Step::Exemption : Step::Line22;
             break;
         case Step::Line22:
-            // A 'B' still pending from the questions passed over goes back
-            // to the exclusion items.
-            if (BackedUp()) {
-                step = Step::ExclusionItems;
-                break;
-            }
             Con().Printf("\r\n\n Enter amount from line 22 of %d Form 6251 or line 39 of Form 8656:", kPriorYear);
             r.priorForm6251Line22 = AskAmount(r.priorForm6251Line22);
             if (BackedUp()) {
