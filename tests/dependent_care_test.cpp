@@ -143,7 +143,8 @@ TEST_F(DependentCare, BackingUp) {
         {"B at the expenses: the forfeited part", "3000\r\rB", "Enter amount forfeited:"},
         {"B at the number: the expenses", "3000\r\r5000\rB", "It does not matter when paid:"},
         {"B at the spouse's student question: the expenses", "3000\r\r5000\r1\rB", "It does not matter when paid:"},
-        {"B at the spouse's deemed income: the number again", "3000\r\r5000\r1\rYB", "Enter number of qualifying persons"},
+        {"B at the spouse's deemed income: the number again", "3000\r\r5000\r1\rYB",
+         "Enter number of qualifying persons"},
         {"B at the summary: out of the section", "3000\r\r5000\r1\rNB", nullptr},
     };
     for (const Case& c : cases) {
