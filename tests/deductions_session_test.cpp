@@ -37,8 +37,11 @@ const char kAmounts[] = "4000\r1000\r2000\r100\r9000\r\r500\r3000\r700\r1000\r50
 
 TEST_F(DeductionsSession, ItemizedAmountsTheirFloorsAndTheSummary) {
     Rec().gamblingWinnings = 2000;
-    Rec().mortgageCredits[0] = 1500;  // the current-year mortgage credit
-    Type(std::string("Y") + kAmounts);
+    // After the mortgage interest, a certificate: 7500 of certified
+    // interest at 20% is a current-year credit of 1500, no carryforwards.
+    std::string amounts = kAmounts;
+    amounts.insert(amounts.find("9000\r") + 5, "7500\r.2\r\r\r\r");
+    Type("Y" + amounts);
     EXPECT_THROW(DeductionsSection(), ScriptExhausted);
     const char* rows[] = {
         "       ITEMIZED DEDUCTIONS SUMMARY:       ACTUAL       FLOOR     ALLOWED",
@@ -74,7 +77,9 @@ TEST_F(DeductionsSession, ItemizedAmountsTheirFloorsAndTheSummary) {
     EXPECT_EQ(r.amtItemizedAdjustment, 1000 + 200 + 3100);
 
     State().NavKey = ' ';
-    Type(std::string("\r") + std::string(12, '\r') + "\r");
+    // Enter at the itemize question, the twelve amounts, the certificate's
+    // five questions and the summary.
+    Type(std::string("\r") + std::string(12 + 5, '\r') + "\r");
     EXPECT_EQ(DeductionsSection(), 15100);
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(Rec().standardDeduction, 3700);

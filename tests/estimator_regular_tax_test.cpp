@@ -132,13 +132,13 @@ TEST(Totals, CreditsOffsetOnlyTheRegularTax) {
     r.mortgageInterestCredit = 300;
     r.otherCredits = 100;
     r.priorYearMinTaxCredit = 100;
-    r.foreignTaxCredit = 999;  // reduces the minimum tax, not this
+    r.foreignTaxCredit = 999;  // taken here with the others
     r.selfEmploymentTax[0] = 1000;
     r.selfEmploymentTax[1] = 500;
     r.alternativeMinimumTax = 250;
     r.tipSocialSecurityTax[0] = 40;
     r.tipSocialSecurityTax[1] = 10;
-    EXPECT_DOUBLE_EQ(ComputeTotalTax(r), 4000 + 1800);
+    EXPECT_DOUBLE_EQ(ComputeTotalTax(r), 3001 + 1800);
 
     // Credits beyond the regular tax do not touch the other taxes.
     r.childCareCredit = 9000;

@@ -6,6 +6,11 @@
 
 namespace {
 
+// Enter at each credit section that asks on a return with no credits:
+// the care expenses, the certified mortgage interest, the foreign tax
+// credit, the other credits and the prior-year minimum tax question.
+const std::string kNoCredits = "\r\r\r\r\r";
+
 class EstimatorSession : public Session {
 protected:
     void SetUp() override {
@@ -34,8 +39,8 @@ TEST_F(EstimatorSession, FromIncomeToTaxSummary) {
     r.earnedIncome = 45000;
     r.wagesTotal[0] = 45000;
     // Nobody's dependent, 35, not blind; two dependents; no additional
-    // taxes; 6000 withheld.
-    Type("\r" "N35\rN" "2\r" "\r\r" "\r\r\r\r" "6000\r");
+    // taxes; no credits; 6000 withheld.
+    Type("\r" "N35\rN" "2\r" "\r\r" "\r\r\r\r" + kNoCredits + "6000\r");
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(r.standardDeduction, 5450);
@@ -74,7 +79,7 @@ TEST_F(EstimatorSession, TheScreensOnTheWay) {
     EXPECT_TRUE(OnScreen(" Enter additional taxes from Form 4972 - Tax on Lump-Sum Distributions:"));
 
     State().NavKey = ' ';
-    Type("\r\r\r\r" "\r\r\r\r");
+    Type("\r\r\r\r" "\r\r\r\r" + kNoCredits);
     EXPECT_THROW(RunEstimator(), ScriptExhausted);
     EXPECT_EQ(Row(2), " PAYMENTS");
     EXPECT_TRUE(OnScreen(" > 1993 Estimated tax payments."));
@@ -83,11 +88,12 @@ TEST_F(EstimatorSession, TheScreensOnTheWay) {
 
 TEST_F(EstimatorSession, BackingUpThroughTheSections) {
     KnownSingle(30000);
-    // Dependents 0, no additional taxes, no minimum tax amounts; 'B' at
-    // the payments walks back over the credit sections to the minimum
-    // tax, 'B' there to Form 4970: 100; 'B' at Form 4972 asks 4970 again
-    // (Enter keeps 100), then 50; the minimum tax again; payments Enter.
-    Type("\r\r" "\r\r" "\r\r\r\r" "BB" "100\r" "B" "\r50\r" "\r\r\r\r" "\r");
+    // Dependents 0, no additional taxes, no minimum tax amounts, no
+    // credits; 'B' at the payments and at each credit section that asks
+    // walks back to the minimum tax, 'B' there to Form 4970: 100; 'B' at
+    // Form 4972 asks 4970 again (Enter keeps 100), then 50; the minimum
+    // tax and no credits again, payments Enter.
+    Type("\r\r" "\r\r" "\r\r\r\r" + kNoCredits + "B" "BBBBB" "B" "100\r" "B" "\r50\r" "\r\r\r\r" + kNoCredits + "\r");
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(Rec().form4970Tax, 100);
@@ -146,7 +152,7 @@ TEST_F(EstimatorSession, MaximumRateOnCapitalGainAndItsSummary) {
     EXPECT_EQ(Rec().topMarginalRate, 0.31);
 
     State().NavKey = ' ';
-    Type("\r" "\r" "\r" "\r\r" "\r\r\r\r" "\r");
+    Type("\r" "\r" "\r" "\r\r" "\r\r\r\r" + kNoCredits + "\r");
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_NEAR(Rec().regularTax, 25322, 1e-9);
@@ -201,7 +207,7 @@ TEST_F(EstimatorSession, ANewStatusFromTheWidowerConflictTakesItsOwnDeduction) {
     // Dependents 0; Enter at the conflict; married N, widow(er) N, the
     // head of household test failed (home cost N, parent's home N), Enter
     // at the result; dependents 0 again; no additional taxes or payments.
-    Type("\r" "\r" "\r" "NNNN\r" "\r" "\r\r" "\r\r\r\r" "\r");
+    Type("\r" "\r" "\r" "NNNN\r" "\r" "\r\r" "\r\r\r\r" + kNoCredits + "\r");
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(Rec().filingStatus, 1);
@@ -220,7 +226,7 @@ TEST_F(EstimatorSession, AStatusWithoutAScheduleTaxesNothing) {
     Rec().standardDeduction = 777;
     Rec().notDependent[0] = -1;
     // Dependents 0; nobody's dependent; additional taxes; payments.
-    Type("\r" "\rN" "\r\r" "\r\r\r\r" "\r");
+    Type("\r" "\rN" "\r\r" "\r\r\r\r" + kNoCredits + "\r");
     RunEstimator();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(Rec().standardDeduction, 777);

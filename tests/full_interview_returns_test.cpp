@@ -7,9 +7,12 @@
 namespace {
 
 // The unearned income, the adjustments and their summaries, with the
-// interest given ("" for none) and nothing else.
-Stops QuietIncomeAfterAlimony(std::string_view interest, std::string_view eeBondLimit) {
-    Stops stops = {{"Total TAXABLE interest income", interest}};
+// interest given and nothing else; an earned income low enough for the
+// earned income credit is asked its nontaxable part first.
+Stops QuietIncomeAfterAlimony(std::string_view interest, std::string_view eeBondLimit, bool lowEarnedIncome = false) {
+    Stops stops = {{"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"}};
+    if (lowEarnedIncome) stops.push_back({"NONTAXABLE EARNED INCOME FOR EIC TEST:", "\r"});
+    stops.push_back({"Total TAXABLE interest income", interest});
     stops.push_back({"Tax EXEMPT interest income?", "\r"});
     stops.push_back({"TAXABLE dividend income?", "\r"});
     if (!eeBondLimit.empty()) stops.push_back({eeBondLimit, "\r"});
@@ -31,16 +34,30 @@ Stops QuietIncomeAfterAlimony(std::string_view interest, std::string_view eeBond
     return stops;
 }
 
-// From the estimator's additional taxes to the menu, nothing paid.
-const Stops kToTheEnd = {
-    {"Form 4970", "\r"},
-    {"Form 4972", "\r"},
-    {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    {kPayments, "\r"},
-    {kTaxSummary, "\r"},
-    {kRates, "\r"},
-};
+// From the estimator's additional taxes to the menu, nothing paid; a
+// low income is asked the disability of the credit for the elderly or
+// disabled, and a low earned income the earned income credit's
+// qualification.
+Stops ToTheEnd(bool lowIncome = false, bool lowEarnedIncome = false) {
+    Stops stops = {
+        {"Form 4970", "\r"},
+        {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
+    };
+    if (lowIncome) stops.push_back({"TAXPAYER DISABLED?", "N"});
+    for (const Stop& stop : Stops{
+             {"MORTGAGE INTEREST CREDIT", "\r"},
+             {"FOREIGN TAX CREDIT", "\r"},
+             {"OTHER CREDITS", "\r"},
+             {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+         })
+        stops.push_back(stop);
+    if (lowEarnedIncome) stops.push_back({"EARNED INCOME CREDIT TEST", "N"});
+    for (const Stop& stop : Stops{{kPayments, "\r"}, {kTaxSummary, "\r"}, {kRates, "\r"}}) stops.push_back(stop);
+    return stops;
+}
 
 const Stops kSingle = {
     {kMenu, "Q"},
@@ -93,7 +110,7 @@ protected:
                 {"Is your spouse filing a return?", "N"},
                 {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
             });
-        Play(kToTheEnd);
+        Play(ToTheEnd());
         RunToMenu();
     }
 };
@@ -144,9 +161,8 @@ TEST_F(FullInterview, ADependentsAlimonyIsNotEarnedIncomeForTheStandardDeduction
             {"CHURCH EMPLOYEE INCOME?", "\r"},
             {"BUSINESS NUMBER 1:", "\r"},
             {"TAXPAYER'S EARNED INCOME - ALIMONY:", c.alimony},
-            {"NONTAXABLE EARNED INCOME FOR EIC TEST:", "\r"},
         });
-        Play(QuietIncomeAfterAlimony("1000\r", "less than $60500, you may qualify"));
+        Play(QuietIncomeAfterAlimony("1000\r", "less than $60500, you may qualify", true));
         Play({
             {"Can Taxpayer be claimed as a dependent by someone else?", "Y"},
             {"Taxpayer age at end of tax year", "20\r"},
@@ -155,7 +171,7 @@ TEST_F(FullInterview, ADependentsAlimonyIsNotEarnedIncomeForTheStandardDeduction
             {"Do you want to itemize deductions?", "\r"},
             {"How many dependents can you claim?", "\r"},
         });
-        Play(kToTheEnd);
+        Play(ToTheEnd(true, c.wages != "\r"));
         RunToMenu();
         const TaxReturn& r = Rec();
         EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 4000) << c.name;
@@ -213,7 +229,7 @@ TEST_F(FullInterview, StatutoryEmployeePayFillsTheSocialSecurityBase) {
             {"Do you want to itemize deductions?", "\r"},
             {"How many dependents can you claim?", "\r"},
         });
-        Play(kToTheEnd);
+        Play(ToTheEnd());
         RunToMenu();
         const TaxReturn& r = Rec();
         EXPECT_NEAR(r.selfEmploymentTax[kTaxpayer], c.seTax, 1e-9) << c.name;

@@ -32,8 +32,9 @@ protected:
 
 // Taxpayer's wages of 30000 and nothing else up to the interest.
 constexpr char kWagesOnly[] = "30000\r" "\r" "\r" "\r" "\r" "\r";
-// No interest, dividends, capital gains or Form 4797 gains.
-constexpr char kNoInvestments[] = "\r\r\r" "\r" "\r";
+// No dependent care benefits, interest, dividends, capital gains or Form
+// 4797 gains.
+constexpr char kNoInvestments[] = "\r" "\r\r\r" "\r" "\r";
 // No social security, gambling, other income, operating loss, refund or
 // adjustments.
 constexpr char kNothingAfterPensions[] = "\r\r\r\r" "\r" "\r\r";
@@ -51,30 +52,31 @@ TEST_F(IncomeInterview, BackUpFromEveryStep) {
         {"\r", "CHURCH EMPLOYEE INCOME?"},                           // 3
         {"\r", "BUSINESS NUMBER 1:"},                                // 4
         {"\r", "ALIMONY Received"},                                  // 5
-        {"\r", "NONTAXABLE EARNED INCOME FOR EIC TEST:"},            // 6
-        {"100\r", "Total TAXABLE interest income"},                  // 7
-        {"\r", "Tax EXEMPT interest income?"},                       // 8
-        {"\r", "TAXABLE dividend income?"},                          // 9
-        {"1000\r", "Enter total FACE value"},                        // 10
-        {"800\r", "Enter total qualified expenses paid"},            // 11
-        {"\r", "nontaxable educational benefits"},                   // 12
-        {"900\r", "Enter total proceeds"},                           // 13
-        {"\r", "capital gain distributions"},                        // 14
-        {"\r", "Form 4797 Sales of Business Property"},              // 15
-        {"\r", "Enter total for Pension NUMBER 1:"},                 // 16
-        {"\r", "Social Security & RR Benefits?"},                    // 17
-        {"\r", "GAMBLING WINNINGS?"},                                // 18
-        {"\r", "OTHER INCOME?"},                                     // 19
-        {"\r", "NET OPERATING LOSS?"},                               // 20
-        {"300\r", "Enter State and Local tax refund:"},              // 21
-        {"5000\r", "Schedule A (line 26):"},                         // 22
-        {"40\r", "TAXPAYER age at end of tax year"},                 // 23
-        {"N", "TAXPAYER blind at end of tax year?"},                 // 24
-        {"\r", "Taxable Amount of State Tax Refund: 300.00"},        // 25
-        {"\r", "Keogh retirement plan"},                             // 26
-        {"\r", "Other adjustments to income?"},                      // 27
-        {"\r", "TOTAL INCOME SUMMARY"},                              // 28
-        {"\r", "ADJUSTMENTS SUMMARY"},                               // 29
+        {"\r", "EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS"},         // 6
+        {"\r", "NONTAXABLE EARNED INCOME FOR EIC TEST:"},            // 7
+        {"100\r", "Total TAXABLE interest income"},                  // 8
+        {"\r", "Tax EXEMPT interest income?"},                       // 9
+        {"\r", "TAXABLE dividend income?"},                          // 10
+        {"1000\r", "Enter total FACE value"},                        // 11
+        {"800\r", "Enter total qualified expenses paid"},            // 12
+        {"\r", "nontaxable educational benefits"},                   // 13
+        {"900\r", "Enter total proceeds"},                           // 14
+        {"\r", "capital gain distributions"},                        // 15
+        {"\r", "Form 4797 Sales of Business Property"},              // 16
+        {"\r", "Enter total for Pension NUMBER 1:"},                 // 17
+        {"\r", "Social Security & RR Benefits?"},                    // 18
+        {"\r", "GAMBLING WINNINGS?"},                                // 19
+        {"\r", "OTHER INCOME?"},                                     // 20
+        {"\r", "NET OPERATING LOSS?"},                               // 21
+        {"300\r", "Enter State and Local tax refund:"},              // 22
+        {"5000\r", "Schedule A (line 26):"},                         // 23
+        {"40\r", "TAXPAYER age at end of tax year"},                 // 24
+        {"N", "TAXPAYER blind at end of tax year?"},                 // 25
+        {"\r", "Taxable Amount of State Tax Refund: 300.00"},        // 26
+        {"\r", "Keogh retirement plan"},                             // 27
+        {"\r", "Other adjustments to income?"},                      // 28
+        {"\r", "TOTAL INCOME SUMMARY"},                              // 29
+        {"\r", "ADJUSTMENTS SUMMARY"},                               // 30
     };
     const int count = static_cast<int>(std::size(stops));
     // B at stop `at` shows stop `target` next.
@@ -82,8 +84,9 @@ TEST_F(IncomeInterview, BackUpFromEveryStep) {
         int at, target;
     } backUps[] = {
         {0, 0},   {1, 0},   {2, 0},   {3, 2},   {4, 3},   {5, 3},   {6, 5},   {7, 6},   {8, 7},   {9, 8},
-        {10, 9},  {11, 10}, {12, 11}, {13, 12}, {14, 7},  {15, 14}, {16, 15}, {17, 16}, {18, 17}, {19, 18},
-        {20, 19}, {21, 20}, {22, 21}, {23, 22}, {24, 22}, {25, 22}, {26, 21}, {27, 26}, {28, 28}, {29, 0},
+        {10, 9},  {11, 10}, {12, 11}, {13, 12}, {14, 13}, {15, 8},  {16, 15}, {17, 16}, {18, 17}, {19, 18},
+        {20, 19}, {21, 20}, {22, 21}, {23, 22}, {24, 23}, {25, 23}, {26, 23}, {27, 22}, {28, 27}, {29, 29},
+        {30, 0},
     };
     // The whole walk first: every stop in its order, then the end.
     std::string all;
@@ -131,9 +134,9 @@ TEST_F(IncomeInterview, TheSpouseSectionBelongsToJointReturnsAndQualifyingWidowe
         r.iraContribution[1] = r.iraDistributions[1] = r.taxableIraDistributions[1] = 100;
         r.iraDeduction[1] = r.iraWithholding[1] = r.studentDisabledIncome[1] = r.disabilityIncome[1] = 100;
         r.blind[1] = r.age65[1] = r.notDependent[1] = r.disabled[1] = 1;
-        Type(kWagesOnly);
-        RunUntilWaiting();
         const bool spouse = status == 2 || status == 5;
+        Type(std::string(kWagesOnly) + (spouse ? "" : "\r"));
+        RunUntilWaiting();
         EXPECT_EQ(OnScreen(" SPOUSE'S EARNED INCOME - WAGES"), spouse);
         if (spouse) {
             EXPECT_TRUE(OnScreen("Amount? > 20000.00"));
@@ -167,6 +170,7 @@ TEST_F(IncomeInterview, AMarriedCoupleReachesTheEstimatorWithItsIncomeAndAdjustm
          "\r"                      // no alimony
          "25000\r\r"               // the spouse's job
          "\r\r\r\r"                // nor tips, church wages, business, alimony
+         "\r"                      // no dependent care benefits
          "1500\r2000\r800\r"       // interest, tax-exempt interest, dividends
          "\r"                      // no EE bonds
          "\r\r\r"                  // no capital gains, Form 4797, no pension
@@ -236,7 +240,7 @@ TEST_F(IncomeInterview, AMarriedCoupleReachesTheEstimatorWithItsIncomeAndAdjustm
 }
 
 TEST_F(IncomeInterview, TheIncomeSummaryOnTheScreen) {
-    Type(std::string(kWagesOnly) + "250\r\r\r" "\r" "\r" "\r" "1500\r100\r1200\r\r" + kNothingAfterPensions);
+    Type(std::string(kWagesOnly) + "\r250\r\r\r" "\r" "\r" "\r" "1500\r100\r1200\r\r" + kNothingAfterPensions);
     RunUntilWaiting();
     // Its 24 lines and the print prompt after them scroll the screen by one.
     EXPECT_EQ(Row(2), "       TOTAL INCOME SUMMARY                            TAXABLE    TOTALS");
@@ -307,7 +311,7 @@ TEST_F(IncomeInterview, EscAtTheTaxpayersTipsLeavesAtThePensionsIncomplete) {
 
 TEST_F(IncomeInterview, EscAfterThePensionsEndsAfterTheIraSectionWithTheTotalsFormed) {
     // Interest 100, then nothing up to Esc at the Keogh deduction.
-    Type(std::string(kWagesOnly) + "100\r\r\r" "\r" "\r" "\r" "\r\r\r\r" "\r" + kEsc);
+    Type(std::string(kWagesOnly) + "\r100\r\r\r" "\r" "\r" "\r" "\r\r\r\r" "\r" + kEsc);
     RunIncomeInterview();
     const TaxReturn& r = Rec();
     EXPECT_EQ(r.incomeSectionState, -1);
@@ -360,14 +364,14 @@ TEST_F(IncomeInterview, TheBondQuestionsShowThePhaseOutEndOfTheStatus) {
         SCOPED_TRACE(c.status);
         Fresh(c.status);
         const bool spouse = c.status == 2 || c.status == 5;
-        Type(std::string(kWagesOnly) + (spouse ? "\r\r\r\r\r" : "") + "100\r\r\r");
+        Type(std::string(kWagesOnly) + (spouse ? "\r\r\r\r\r" : "") + "\r100\r\r\r");
         RunUntilWaiting();
         EXPECT_TRUE(OnScreen(std::string("less than ") + c.end + ", you may qualify"));
         EXPECT_TRUE(OnScreen(" Enter total FACE value of all qualifying bonds cashed in 1993"));
     }
     // Married filing separately is never asked.
     Fresh(3);
-    Type(std::string(kWagesOnly) + "100\r\r\r");
+    Type(std::string(kWagesOnly) + "\r100\r\r\r");
     RunUntilWaiting();
     EXPECT_TRUE(OnScreen("capital gain distributions"));
 }
@@ -435,13 +439,13 @@ TEST_F(IncomeInterview, BackingOutOfAFirstJobPassedOverInHyperSpeedDoesNotLoop) 
 }
 
 TEST_F(IncomeInterview, ANontaxableEarnedIncomeQuestionBelowTheCreditLimit) {
-    Type("20000\r\r\r\r\r\r" "750\r");
+    Type("20000\r\r\r\r\r\r" "\r" "750\r");
     RunUntilWaiting();
     EXPECT_DOUBLE_EQ(Rec().nontaxableEarnedIncome, 750);
     EXPECT_TRUE(OnScreen(" INTEREST & DIVIDENDS"));
     // Not at the limit itself.
     Fresh(1);
-    Type("23050\r\r\r\r\r\r");
+    Type("23050\r\r\r\r\r\r" "\r");
     RunUntilWaiting();
     EXPECT_TRUE(OnScreen(" INTEREST & DIVIDENDS"));
 }

@@ -190,6 +190,7 @@ TEST_F(PensionCost, AnUnansweredStartingDateInAReviewIsAsked) {
 // closing pause goes back to the pension before.
 TEST_F(PensionCost, BackAtTheClosingPauseReturnsToThePensionBefore) {
     Type("30000\r" "\r\r\r\r\r"   // one job; no tips, church wages, business, alimony
+         "\r"                    // no dependent care benefits
          "\r\r\r" "\r" "\r"       // no interest, dividends, capital gains or Form 4797
          "15000\r" "\r"           // pension 1, no cost
          "15000\r" "30000\r" "\r" "62\r" "12\r" "N" "B");

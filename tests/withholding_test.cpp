@@ -290,6 +290,12 @@ TEST_F(Calculator, WithoutWageIncomeTheTaxSummaryLeadsBackToTheMenu) {
         {"Form 4972", "\r"},
         {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
         {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
+        {"TAXPAYER DISABLED?", "N"},
+        {"MORTGAGE INTEREST CREDIT", "\r"},
+        {"FOREIGN TAX CREDIT", "\r"},
+        {"OTHER CREDITS", "\r"},
+        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
     });
@@ -319,6 +325,7 @@ TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
         {"CHURCH EMPLOYEE", "\r"},
         {"BUSINESS NUMBER 1:", "\r"},
         {"SPOUSE'S EARNED INCOME - ALIMONY:", "\r"},
+        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
         {"Total TAXABLE interest income", "\r"},
         {"Tax EXEMPT interest income?", "\r"},
         {"TAXABLE dividend income?", "\r"},
@@ -347,6 +354,11 @@ TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
         {"Form 4972", "\r"},
         {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
         {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
+        {"MORTGAGE INTEREST CREDIT", "\r"},
+        {"FOREIGN TAX CREDIT", "\r"},
+        {"OTHER CREDITS", "\r"},
+        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
         {kRates, "\r"},

@@ -1,4 +1,101 @@
 #include "estimator/child_care_credit.h"
 
-// Not built yet: childCareCredit stays as it is.
-void ComputeChildCareCredit() {}
+#include <algorithm>
+
+#include "income/dependent_care.h"
+#include "shell/menu.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "shell/summary_output.h"
+
+double ChildCareCreditRate(double adjustedGrossIncome) {
+    double threshold = 28000;
+    int percent = 20;
+    // An income exactly at a threshold takes the higher rate below it.
+    while (threshold >= 10000 && threshold >= adjustedGrossIncome) {
+        threshold -= 2000;
+        ++percent;
+    }
+    return percent / 100.0;
+}
+
+ChildCareCredit ComputeChildCareCreditAmounts(const ChildCareInputs& in) {
+    ChildCareCredit out;
+    // Benefits excluded beyond the limit leave nothing, not a negative
+    // amount that would raise the tax.
+    const double allowed = std::max(0.0, std::min(in.expensesPaid, in.expenseLimit - in.excludedBenefits));
+    double base = std::min(allowed, in.taxpayerEarned);
+    if (in.joint) base = std::min(base, in.spouseEarned);
+    out.beforeLimitation = std::max(0.0, base * ChildCareCreditRate(in.adjustedGrossIncome));
+    const double room = std::max(0.0, in.regularTax - in.tentativeMinimumTax);
+    out.allowed = in.qualifyingPersonCount <= 0 ? 0 : std::min(room, out.beforeLimitation);
+    return out;
+}
+
+void ComputeChildCareCredit() {
+    TaxReturn& r = Rec();
+    enum class Step { Expenses, Taxpayer, Spouse, Summary };
+    Step step = Step::Expenses;
+    ChildCareInputs in;
+    for (;;) {
+        switch (step) {
+        case Step::Expenses:
+            ShowTitle("\r\n CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES");
+            Con().Printf(
+                "\r\n\n You may take the credit if ALL of the following apply:\r\n\n"
+                " > You file Single, Head of Household, Qualifying Widow(er), Married Joint\r\n"
+                "   or Married Separate if you lived apart from your spouse during the last\r\n"
+                "   six months of %d and the qualifying person lived in your home more than\r\n"
+                "   six months in %d and you provided over half the cost of keeping up your\r\n"
+                "   home.\r\n"
+                " > Care was provided so you (and spouse if MJ) could work or look for work\r\n"
+                " > You and the qualifying person lived in the same home\r\n"
+                " > You (and spouse if MJ) paid over half the cost of keeping up the home\r\n"
+                " > The person who provided the care was not your spouse\r\n"
+                " > You report the required information about the Care Provider on Form 2441",
+                kTaxYear, kTaxYear);
+            Con().Printf("\r\n\n Enter amount of qualified expenses you incurred and actually paid in %d:", kTaxYear);
+            r.childCareExpensesPaid = AskAmount(r.childCareExpensesPaid);
+            if (BackedUp()) return;
+            if (r.childCareExpensesPaid <= 0) {
+                r.childCareCredit = 0;
+                return;
+            }
+            step = Step::Taxpayer;
+            break;
+        case Step::Taxpayer:
+            in.taxpayerEarned =
+                AskQualifyingPersons("TAXPAYER", kTaxpayer, in.expenseLimit, r.personEarnedIncome[kTaxpayer],
+                                     r.studentDisabledIncome[kTaxpayer], r.dependentCareBenefits);
+            in.joint = r.filingStatus == 2;
+            step = BackedUp() ? Step::Expenses : (in.joint ? Step::Spouse : Step::Summary);
+            break;
+        case Step::Spouse:
+            in.spouseEarned =
+                AskQualifyingPersons("SPOUSE", kSpouse, in.expenseLimit, r.personEarnedIncome[kSpouse],
+                                     r.studentDisabledIncome[kSpouse], r.dependentCareBenefits);
+            step = BackedUp() ? Step::Taxpayer : Step::Summary;
+            break;
+        case Step::Summary: {
+            in.expensesPaid = r.childCareExpensesPaid;
+            in.excludedBenefits = State().excludedCareBenefits;
+            in.adjustedGrossIncome = r.adjustedGrossIncome;
+            in.regularTax = r.regularTax;
+            in.tentativeMinimumTax = r.tentativeMinimumTax;
+            in.qualifyingPersonCount = r.qualifyingPersonCount;
+            const ChildCareCredit credit = ComputeChildCareCreditAmounts(in);
+            r.childCareCredit = credit.allowed;
+            FormatSummary(
+                "\r\n\n       CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY\r\n\n"
+                "       This credit is limited to the amount of your regular tax..\r\n\n"
+                "       Credit before limitation      %8.0lf\r\n"
+                "       Credit allowed                %8.0lf",
+                credit.beforeLimitation, r.childCareCredit);
+            DisplaySummary(7);
+            if (!BackedUp()) return;
+            step = Step::Expenses;
+            break;
+        }
+        }
+    }
+}

@@ -124,7 +124,7 @@ void RunEstimator() {
     if (Escaped()) return;
     // The return may have been loaded, or its sections not run in this
     // program run: tax it on its own entries.
-    RestoreUnsavedFigures();
+    RefreshDerivedFigures();
     ShowTitle("\r\n Fiscalio ESTIMATE:\r\n\n");
     // Income after the deduction, kept for the capital loss carryovers.
     double incomeBeforeExemptions = 0;

@@ -89,7 +89,9 @@ MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
     if (f.childOfParents)
         out.exemption = ChildAmtExemption(out.exemption, f.earnedIncome, f.parentsExcessAmtExemption);
     const double excess = std::max(0.0, out.amtIncome - out.exemption);
-    out.tentativeMinimumTax = TentativeTaxOnExcess(excess, f.filingStatus) - f.foreignTaxCredit;
+    // The credit cannot take the tentative minimum tax below 0: a negative
+    // one would widen the room of every credit measured against it.
+    out.tentativeMinimumTax = std::max(0.0, TentativeTaxOnExcess(excess, f.filingStatus) - f.foreignTaxCredit);
     out.alternativeMinimumTax = std::max(0.0, out.tentativeMinimumTax - f.regularTax);
     return out;
 }

@@ -84,7 +84,8 @@ struct MinimumTaxFacts {
     double earnedIncome = 0;
     double parentsExcessAmtExemption = 0;
     double foreignTaxCredit = 0;
-    // The regular tax compared: the schedule tax and the Form 4970 tax.
+    // The regular tax compared: the schedule tax and the Form 4970 tax,
+    // less the foreign tax credit.
     double regularTax = 0;
 };
 

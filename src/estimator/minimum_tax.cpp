@@ -136,7 +136,10 @@ MinimumTaxFacts FactsOf(const TaxReturn& r, double passiveActivities) {
     f.earnedIncome = r.earnedIncome;
     f.parentsExcessAmtExemption = r.parentsExcessAmtExemption;
     f.foreignTaxCredit = r.foreignTaxCredit;
-    f.regularTax = r.scheduleTax + r.form4970Tax;
+    // Form 6251 compares the tentative minimum tax less the foreign tax
+    // credit with the regular tax less the same credit: the credit then
+    // comes off the total tax once, with the other credits.
+    f.regularTax = r.scheduleTax + r.form4970Tax - r.foreignTaxCredit;
     return f;
 }
 
@@ -159,7 +162,7 @@ void MinimumTaxSummary(const TaxReturn& r, const MinimumTaxResult& m, double pas
         r.amtItemizedAdjustment, r.taxableStateRefund > 0 ? -r.taxableStateRefund : r.taxableStateRefund,
         passiveActivities, r.amtNonpassiveAdjustments, r.amtTotalAdjustments,
         r.amtTotalPreferences - r.energyPreference, r.amtIncome, m.exemption, r.foreignTaxCredit,
-        r.tentativeMinimumTax, r.scheduleTax + r.form4970Tax, r.alternativeMinimumTax);
+        r.tentativeMinimumTax, r.scheduleTax + r.form4970Tax - r.foreignTaxCredit, r.alternativeMinimumTax);
     int lines = 16;
     // The minimum-tax carryovers matter only when the minimum tax is paid.
     if (r.alternativeMinimumTax > 0 && passive.rentalCarryover + passive.passiveCarryover > 0.5) {

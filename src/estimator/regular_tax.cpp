@@ -63,8 +63,8 @@ LossCarryovers ComputeLossCarryovers(const CapitalLossInputs& in) {
 }
 
 double ComputeTotalTax(const TaxReturn& r) {
-    double tax = r.regularTax - r.childCareCredit - r.elderlyCredit - r.mortgageInterestCredit - r.otherCredits -
-                 r.priorYearMinTaxCredit;
+    double tax = r.regularTax - r.childCareCredit - r.elderlyCredit - r.mortgageInterestCredit - r.foreignTaxCredit -
+                 r.otherCredits - r.priorYearMinTaxCredit;
     if (tax < 0) tax = 0;
     return tax + (r.selfEmploymentTax[kTaxpayer] + r.selfEmploymentTax[kSpouse] + r.alternativeMinimumTax +
                   r.tipSocialSecurityTax[kTaxpayer] + r.tipSocialSecurityTax[kSpouse]);

@@ -55,10 +55,11 @@ struct LossCarryovers {
 };
 LossCarryovers ComputeLossCarryovers(const CapitalLossInputs& in);
 
-// TOTAL TAX: the regular tax less the credits that offset it (never
-// below 0), plus the self-employment, minimum and tip taxes, which no
-// credit reduces. The foreign tax credit is not among the credits here:
-// it reduces the tentative minimum tax instead.
+// TOTAL TAX: the regular tax less the credits that offset it, the
+// foreign tax credit among them (never below 0), plus the
+// self-employment, minimum and tip taxes, which no credit reduces. The
+// minimum tax compares the tentative minimum tax and the regular tax both
+// less the foreign tax credit, so the credit is taken once, here.
 double ComputeTotalTax(const TaxReturn& r);
 
 // The payments: IRA withholding, the earned income credit (a payment,

@@ -1,4 +1,197 @@
 #include "income/dependent_care.h"
 
-// Not built yet: the taxable benefits stay as they are.
-void AskDependentCareBenefits() {}
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/tax_year_constants.h"
+#include "shell/menu.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "shell/summary_output.h"
+#include "status/dependency.h"
+
+namespace {
+
+constexpr double kOnePersonLimit = 2400;
+constexpr double kTwoPersonLimit = 4800;
+// Deemed monthly income of a student or disabled spouse.
+constexpr int kDeemedMonthlyOne = 200;
+constexpr int kDeemedMonthlyTwo = 400;
+
+// The number of qualifying persons, until it is settled. Returns false
+// when the user backs out of it.
+bool AskQualifyingPersonCount() {
+    TaxReturn& r = Rec();
+    ProgramState& s = State();
+    for (;;) {
+        Con().Printf(
+            "\r\n\n Enter number of qualifying persons.. A qualifying person is:\r\n\n"
+            " > Any child under age 13.\r\n"
+            " > Your disabled spouse who is not able to care for himself or herself.\r\n"
+            " > Or any disabled person(s) unable to care for themselves whom you can\r\n"
+            "   claim as a dependent or could claim if their income was under $%.0lf.\r\n"
+            "   To run the dependency test, Enter a question mark (?)",
+            TaxYearConstants::DependentIncomeLimit);
+        const std::int16_t count = AskNumber(r.qualifyingPersonCount, 0, 99, true);
+        if (BackedUp()) return false;
+        if (count == -1 && s.NavKey == '?') {
+            const std::int16_t verdict = DependencyTest();
+            if (Escaped()) return true;
+            // Backing out of the test's first question brings no verdict:
+            // the number is simply asked again.
+            if (BackedUp())
+                s.NavKey = ' ';
+            else
+                r.qualifyingPersonCount = verdict;
+            continue;
+        }
+        r.qualifyingPersonCount = count;
+        if (!Escaped()) ++s.qualifyingPersonsAsked;
+        return true;
+    }
+}
+
+}  // namespace
+
+double CareExpenseLimit(int qualifyingPersonCount) {
+    return qualifyingPersonCount > 1 ? kTwoPersonLimit : kOnePersonLimit;
+}
+
+double CareEarnedDollars(double earned) { return earned > 0 ? std::trunc(earned) : 0; }
+
+CareBenefitsSplit SplitCareBenefits(int filingStatus, double benefits, double forfeited, double expenses,
+                                    double earnedCap) {
+    const double kept = benefits - forfeited;
+    const double cap = filingStatus == 3 ? kCareExclusionCapSeparate : kCareExclusionCap;
+    CareBenefitsSplit split;
+    // Nothing forfeited beyond the benefits, and no negative expense,
+    // can make a negative exclusion (which would raise the credit's limit).
+    split.excluded = std::max(0.0, std::min({expenses, kept, earnedCap, cap}));
+    split.taxable = std::max(0.0, kept - split.excluded);
+    return split;
+}
+
+double ExcludedCareBenefitsOnRecord(const TaxReturn& r) {
+    if (!(r.dependentCareBenefits > 0)) return 0;
+    return std::max(0.0, r.dependentCareBenefits - r.dependentCareForfeited - r.taxableDependentCareBenefits);
+}
+
+void RestoreCareFigures() {
+    const TaxReturn& r = Rec();
+    State().excludedCareBenefits = ExcludedCareBenefitsOnRecord(r);
+    State().qualifyingPersonsAsked = r.dependentCareBenefits > 0 ? 1 : 0;
+}
+
+double AskQualifyingPersons(std::string_view personName, int person, double& expenseLimit, double earned,
+                            double& studentIncome, double benefits) {
+    TaxReturn& r = Rec();
+    const double dollars = CareEarnedDollars(earned);
+    const std::string name(personName);
+    bool askCount = State().qualifyingPersonsAsked == 0;
+    for (;;) {
+        // Set before anything can leave: the callers use it whatever happens.
+        expenseLimit = CareExpenseLimit(r.qualifyingPersonCount);
+        if (askCount) {
+            if (Escaped()) return dollars;
+            if (!AskQualifyingPersonCount()) return dollars;
+            expenseLimit = CareExpenseLimit(r.qualifyingPersonCount);
+        }
+        if (r.qualifyingPersonCount <= 0 || Escaped()) return dollars;
+        if (!(expenseLimit > earned)) return dollars;
+        char& answer = r.answerStudentOrDisabled[person];
+        if (benefits > 0) {
+            // Asked with the benefits already: the deemed income given
+            // there still counts.
+            return answer == 'Y' ? studentIncome : dollars;
+        }
+        Con().Clear();
+        Con().HighIntensity();
+        Con().Printf("\r\n Was %s Disabled or a Student for 5 or more months in %d?", name.c_str(), kTaxYear);
+        Con().NormalIntensity();
+        if (AskYesNo(0, answer, 2) != 'Y') return dollars;
+        Con().Printf(
+            "\r\n\n Enter %s total income in %d. For each month %s was a student\r\n"
+            " or disabled, use the larger of $%d or actual income:",
+            name.c_str(), kTaxYear, name.c_str(),
+            r.qualifyingPersonCount > 1 ? kDeemedMonthlyTwo : kDeemedMonthlyOne);
+        studentIncome = AskAmount(studentIncome);
+        if (!BackedUp()) return studentIncome;
+        // Back to the number of qualifying persons, shown and asked again.
+        Con().Clear();
+        State().NavKey = ' ';
+        askCount = true;
+    }
+}
+
+void AskDependentCareBenefits() {
+    TaxReturn& r = Rec();
+    ProgramState& s = State();
+    s.excludedCareBenefits = 0;
+    s.qualifyingPersonsAsked = 0;
+    if (Escaped()) return;
+
+    enum class Step { Benefits, Forfeited, Expenses, Taxpayer, Spouse, Split };
+    Step step = Step::Benefits;
+    double limit = CareExpenseLimit(r.qualifyingPersonCount);
+    double taxpayerEarned = 0;
+    double earnedCap = 0;
+    for (;;) {
+        switch (step) {
+        case Step::Benefits:
+            ShowTitle("\r\n EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS");
+            Con().Printf(
+                "\r\n\n If you received employer-provided dependent care benefits that were NOT\r\n"
+                " included in W-2wages (box 23 - box 22), Enter total amount of unincluded\r\n"
+                " employer-provided care benefits received for %d",
+                kTaxYear);
+            r.dependentCareBenefits = AskAmount(r.dependentCareBenefits);
+            if (BackedUp()) return;
+            if (r.dependentCareBenefits <= 0) {
+                r.taxableDependentCareBenefits = 0;
+                return;
+            }
+            step = Step::Forfeited;
+            break;
+        case Step::Forfeited:
+            Con().Write("\r\n\n Enter amount forfeited:");
+            r.dependentCareForfeited = AskAmount(r.dependentCareForfeited);
+            step = BackedUp() ? Step::Benefits : Step::Expenses;
+            break;
+        case Step::Expenses:
+            Con().Printf(
+                "\r\n\n Enter total of all qualified expenses incurred in %d for your qualifying\r\n"
+                " person(s). It does not matter when paid:",
+                kTaxYear);
+            r.dependentCareExpenses = AskAmount(r.dependentCareExpenses);
+            step = BackedUp() ? Step::Forfeited : Step::Taxpayer;
+            break;
+        case Step::Taxpayer:
+            taxpayerEarned = AskQualifyingPersons("TAXPAYER", kTaxpayer, limit, r.personEarnedIncome[kTaxpayer],
+                                                  r.studentDisabledIncome[kTaxpayer], 0);
+            earnedCap = taxpayerEarned;
+            step = BackedUp() ? Step::Expenses : (r.filingStatus == 2 ? Step::Spouse : Step::Split);
+            break;
+        case Step::Spouse:
+            earnedCap = std::min(taxpayerEarned, AskQualifyingPersons("SPOUSE", kSpouse, limit,
+                                                                      r.personEarnedIncome[kSpouse],
+                                                                      r.studentDisabledIncome[kSpouse], 0));
+            step = BackedUp() ? Step::Taxpayer : Step::Split;
+            break;
+        case Step::Split: {
+            const CareBenefitsSplit split = SplitCareBenefits(r.filingStatus, r.dependentCareBenefits,
+                                                              r.dependentCareForfeited, r.dependentCareExpenses,
+                                                              earnedCap);
+            s.excludedCareBenefits = split.excluded;
+            r.taxableDependentCareBenefits = split.taxable;
+            FormatSummary(
+                "\r\n\n       EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS SUMMARY\r\n\n"
+                "       Excluded Benefits: %.0lf\r\n"
+                "       Taxable Benefits:  %.0lf",
+                s.excludedCareBenefits, r.taxableDependentCareBenefits);
+            DisplaySummary(5);
+            return;
+        }
+        }
+    }
+}

@@ -1,7 +1,59 @@
-// Employer-provided dependent care benefits.
+// Employer-provided dependent care benefits, and the qualifying persons
+// and earned income that the care rules share with the child and
+// dependent care credit.
 #pragma once
 
-// Asks the benefits and sets taxableDependentCareBenefits, the part that
-// becomes earned income. Leaves NavKey 'B' when the user backs out of its
-// first question or its summary.
+#include <string_view>
+
+#include "data/tax_return.h"
+
+// Exclusion caps of the benefits: 5000, or 2500 married filing separately.
+inline constexpr double kCareExclusionCap = 5000;
+inline constexpr double kCareExclusionCapSeparate = 2500;
+
+// Asks the benefits and splits them into the excluded part (program
+// state excludedCareBenefits) and taxableDependentCareBenefits, the part
+// that becomes earned income. Leaves NavKey 'B' when the user backs out of
+// its first question or its summary.
 void AskDependentCareBenefits();
+
+// Asks the number of qualifying persons once per interview ('?' runs the
+// dependency test), sets expenseLimit from the number on record, and
+// returns person's earned income for the care rules: whole dollars, or
+// the deemed income of a student or disabled person (studentIncome, asked
+// only while benefits is 0 or less; the answer given before counts when
+// benefits were entered). Leaves NavKey 'B' when the user backs out.
+double AskQualifyingPersons(std::string_view personName, int person, double& expenseLimit, double earned,
+                            double& studentIncome, double benefits);
+
+// --- The arithmetic, as plain functions ---
+
+// The care expense limit: 2400 for one qualifying person, 4800 for two or
+// more (a count of 0 or less gets the one-person limit).
+double CareExpenseLimit(int qualifyingPersonCount);
+
+// A person's earned income for the care rules: whole dollars, truncated
+// toward zero, and 0 when negative.
+double CareEarnedDollars(double earned);
+
+// The benefits split: the excluded part is the smallest of the expenses,
+// the benefits kept (less the forfeited part) and the earned income
+// (earnedCap: the smaller of the spouses' on a joint return), capped by
+// the status's exclusion cap and never below 0; the rest is taxable.
+struct CareBenefitsSplit {
+    double excluded = 0;
+    double taxable = 0;
+};
+CareBenefitsSplit SplitCareBenefits(int filingStatus, double benefits, double forfeited, double expenses,
+                                    double earnedCap);
+
+// The excluded benefits of a stored return, which the file does not keep:
+// the benefits less the forfeited and taxable parts, when there are
+// benefits.
+double ExcludedCareBenefitsOnRecord(const TaxReturn& r);
+
+// Sets the care figures of the program state from the return on record:
+// the excluded benefits, and whether the number of qualifying persons was
+// settled by the benefits interview (it is asked there whenever there
+// are benefits).
+void RestoreCareFigures();

@@ -1,0 +1,270 @@
+// Whole sessions from program start through menu Q that earn the
+// credits: the earned income credit of a low-income family, the care
+// credit of working parents with employer benefits, and every credit kept
+// by a save and a load.
+#include "full_interview.h"
+
+namespace {
+
+TEST_F(FullInterview, AHeadOfHouseholdWithTwoChildrenGetsTheEarnedIncomeCreditAsAPayment) {
+    Play(kStartUp);
+    Play({
+        {kMenu, "Q"},
+        {"Married?", "N"},
+        {"Widow(er)?", "N"},
+        {"Did you pay more than half the cost of maintaining your home", "Y"},
+        {"WHOM YOU CAN CLAIM AS A DEPENDENT", "Y"},
+        {"HEAD of HOUSEHOLD - check BOX 4", "\r"},
+        {"TAXPAYER'S EARNED INCOME - WAGES", "15000\r"},
+        {"JOB NUMBER 2:", "\r"},
+        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
+        {"CHURCH EMPLOYEE INCOME?", "\r"},
+        {"BUSINESS NUMBER 1:", "\r"},
+        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
+        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
+        {"NONTAXABLE EARNED INCOME FOR EIC TEST:", "\r"},
+        {"Total TAXABLE interest income", "\r"},
+        {"Tax EXEMPT interest income?", "\r"},
+        {"TAXABLE dividend income?", "\r"},
+        {"capital gain distributions", "\r"},
+        {"Form 4797 Sales of Business Property", "\r"},
+        {"Enter total for Pension NUMBER 1:", "\r"},
+        {"Social Security & RR Benefits?", "\r"},
+        {"GAMBLING WINNINGS?", "\r"},
+        {"OTHER INCOME?", "\r"},
+        {"NET OPERATING LOSS?", "\r"},
+        {"Enter State and Local tax refund:", "\r"},
+        {"Keogh retirement plan", "\r"},
+        {"Other adjustments to income?", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+        {"Taxpayer age at end of tax year", "34\r"},
+        {"Taxpayer blind at end of tax year?", "N"},
+        {"FILING REQUIRED", "\r"},
+        {"Do you want to itemize deductions?", "\r"},
+        {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
+        {"How many dependents can you claim?", "2\r"},
+        {"Form 4970", "\r"},
+        {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
+        // Under 65 with an income low enough for Schedule R: asked once.
+        {"TAXPAYER DISABLED?", "N"},
+        {"MORTGAGE INTEREST CREDIT", "\r"},
+        {"FOREIGN TAX CREDIT", "\r"},
+        {"OTHER CREDITS", "\r"},
+        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+        {"EARNED INCOME CREDIT TEST", "Y"},
+        {"Enter year of birth for the youngest child (4 digits):", "1988\r"},
+        {"Enter year of birth for the second qualifying child (Enter 0 for non):", "1985\r"},
+        {"Health Insurance that covered at", "\r"},
+        {"EARNED INCOME CREDIT SUMMARY", "\r"},
+        {kPayments, "500\r"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    });
+    RunToMenu();
+
+    // By hand, head of household, 1993:
+    //   taxable      15000 - 5450 - 3 x 2350                     =  2500
+    //   tax          2500 x 15%                                  =   375
+    //   credit       two children, 15000 in the phase-out that runs from
+    //                1511 at 12200 to 0 at 23050:
+    //                1511 x (23050 - 15000) / 10850 = 1121.06
+    //   payments     500 withheld + 1121.06                     = 1621.06
+    //   refund       1621.06 - 375                               = 1246.06
+    const double credit = 1511 * 8050 / 10850.0;
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.regularTax, 375);
+    EXPECT_DOUBLE_EQ(r.totalTax, 375);
+    EXPECT_NEAR(r.earnedIncomeCredit, credit, 1e-9);
+    EXPECT_NEAR(r.payments, 500 + credit, 1e-9);
+    EXPECT_EQ(r.disabled[0], 0);
+    ExpectRows(ScreenOf("EARNED INCOME CREDIT SUMMARY"),
+               {"       Basic Credit                              1121\n"
+                "       Health Insurance Credit                      0\n"
+                "       Extra Credit for Child Born in 1993          0\n"
+                "\n"
+                "       Total Earned Income Credit                1121\n",
+                " TIP: You may choose to receive the Basic Credit in advance with your"});
+    ExpectRows(ScreenOf(kTaxSummary),
+               {"       Tip SSec Tx       0   Self-emp Tax        0   Credits           0\n",
+                "       TOTAL TAX       375   PAYMENTS         1621   REFUND         1246"});
+}
+
+// A joint return: wages of 30000 and 20000, two children in day care for
+// 5000, of which the employer paid 3000 outside the wages; a Mortgage
+// Credit Certificate, a foreign tax credit and another credit.
+const Stops kParents = {
+    {kMenu, "Q"},
+    {"Married?", "Y"},
+    {"Filing with spouse?", "Y"},
+    {"MARRIED FILING JOINT - check BOX 2", "\r"},
+    {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
+    {"JOB NUMBER 2:", "\r"},
+    {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
+    {"CHURCH EMPLOYEE INCOME?", "\r"},
+    {"BUSINESS NUMBER 1:", "\r"},
+    {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
+    {"SPOUSE'S EARNED INCOME - WAGES", "20000\r"},
+    {"JOB NUMBER 2:", "\r"},
+    {"SPOUSE'S EARNED INCOME - TIPS:", "\r"},
+    {"CHURCH EMPLOYEE INCOME?", "\r"},
+    {"BUSINESS NUMBER 1:", "\r"},
+    {"SPOUSE'S EARNED INCOME - ALIMONY:", "\r"},
+    {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "3000\r"},
+    {"Enter amount forfeited:", "\r"},
+    {"Enter total of all qualified expenses incurred in 1993", "5000\r"},
+    {"Enter number of qualifying persons", "2\r"},
+    {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS SUMMARY", "\r"},
+    {"Total TAXABLE interest income", "\r"},
+    {"Tax EXEMPT interest income?", "\r"},
+    {"TAXABLE dividend income?", "\r"},
+    {"capital gain distributions", "\r"},
+    {"Form 4797 Sales of Business Property", "\r"},
+    {"Enter total for Pension NUMBER 1:", "\r"},
+    {"Social Security & RR Benefits?", "\r"},
+    {"GAMBLING WINNINGS?", "\r"},
+    {"OTHER INCOME?", "\r"},
+    {"NET OPERATING LOSS?", "\r"},
+    {"Enter State and Local tax refund:", "\r"},
+    {"Keogh retirement plan", "\r"},
+    {"Other adjustments to income?", "\r"},
+    {"TOTAL INCOME SUMMARY", "\r"},
+    {"ADJUSTMENTS SUMMARY", "\r"},
+    {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
+    {"FILING REQUIRED", "\r"},
+    {"Do you want to itemize deductions?", "\r"},
+    {"TAXPAYER age at end of tax year", "40\r"},
+    {"TAXPAYER blind at end of tax year?", "N"},
+    {"SPOUSE age at end of tax year", "38\r"},
+    {"SPOUSE blind at end of tax year?", "N"},
+    {"How many dependents can you claim?", "2\r"},
+    {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
+    {"Form 4970", "\r"},
+    {"Form 4972", "\r"},
+    {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+    // The number of qualifying persons was given with the benefits.
+    {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "5000\r"},
+    {"CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY", "\r"},
+    {"MORTGAGE INTEREST CREDIT", "1000\r"},
+    {"Enter as a decimal fraction (25%=.25):", ".2\r"},
+    {"Enter any credit carryforward from 1990:", "\r"},
+    {"Enter any credit carryforward from 1991:", "\r"},
+    {"Enter any credit carryforward from 1992:", "\r"},
+    {"MORTGAGE INTEREST CREDIT SUMMARY", "\r"},
+    {"FOREIGN TAX CREDIT", "100\r"},
+    {"OTHER CREDITS", "50\r"},
+    {"OTHER CREDITS SUMMARY", "\r"},
+    {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+    {kPayments, "4000\r"},
+    {kTaxSummary, "\r"},
+    {kRates, "\r"},
+};
+
+// By hand, married filing jointly:
+//   benefits     3000 excluded (under the expenses and both earnings)
+//   taxable      50000 - 6200 - 4 x 2350 = 34400; tax 15%       = 5160
+//   care credit  (4800 - 3000 excluded) x 20% (AGI over 28000)   =  360
+//   mortgage     1000 x 20%                                      =  200
+//   credits      360 + 200 + 100 foreign + 50 other              =  710
+//   total tax    5160 - 710                                      = 4450
+void ExpectParentsCredits(const TaxReturn& r) {
+    EXPECT_DOUBLE_EQ(r.taxableDependentCareBenefits, 0);
+    EXPECT_DOUBLE_EQ(r.earnedIncome, 50000);
+    EXPECT_DOUBLE_EQ(r.regularTax, 5160);
+    EXPECT_DOUBLE_EQ(r.childCareCredit, 360);
+    EXPECT_DOUBLE_EQ(r.mortgageInterestCredit, 200);
+    EXPECT_DOUBLE_EQ(r.foreignTaxCredit, 100);
+    EXPECT_DOUBLE_EQ(r.otherCredits, 50);
+    EXPECT_DOUBLE_EQ(r.totalTax, 4450);
+    EXPECT_DOUBLE_EQ(r.payments, 4000);
+}
+
+TEST_F(FullInterview, WorkingParentsGetTheCareCreditNetOfTheirEmployerBenefits) {
+    Play(kStartUp);
+    Play(kParents);
+    RunToMenu();
+    ExpectParentsCredits(Rec());
+    EXPECT_DOUBLE_EQ(State().excludedCareBenefits, 3000);
+    ExpectRows(ScreenOf("EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS SUMMARY"),
+               {"       Excluded Benefits: 3000\n"
+                "       Taxable Benefits:  0"});
+    ExpectRows(ScreenOf("CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY"),
+               {"       Credit before limitation           360\n"
+                "       Credit allowed                     360"});
+    ExpectRows(ScreenOf("MORTGAGE INTEREST CREDIT SUMMARY"),
+               {"       Credit before limitation                 200\n"
+                "       Credit allowed                           200\n"});
+    ExpectRows(ScreenOf(kTaxSummary),
+               {"       Tip SSec Tx       0   Self-emp Tax        0   Credits         710\n",
+                "       TOTAL TAX      4450   PAYMENTS         4000   TAX DUE         450\n"});
+}
+
+TEST_F(FullInterview, ASaveAndALoadKeepEveryCredit) {
+    Play(kStartUp);
+    Play(kParents);
+    Play({
+        {kMenu, "S"},
+        {"Save current data to file?", "\r"},
+        {"Press Enter to accept current filename", "\r"},
+        {kMenu, "I"},
+        {kMenu, "L"},
+        {"Press Enter to accept current filename", "\r"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    });
+    RunToMenu();
+    ExpectParentsCredits(Rec());
+    ExpectRows(ScreenOf(kTaxSummary), {"Credits         710\n", "TOTAL TAX      4450"});
+
+    // The estimator again on the loaded return, without the income
+    // interview: the benefits excluded still reduce the care expenses,
+    // and the number of qualifying persons is not asked again.
+    Rec().filingRequirement = -1;
+    Play({
+        {kMenu, "T"},
+        {"FILING REQUIRED", "\r"},
+        {"Do you want to itemize deductions?", "\r"},
+        {"How many dependents can you claim?", "\r"},
+        {"Form 4970", "\r"},
+        {"Form 4972", "\r"},
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
+        {"CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY", "\r"},
+        {"MORTGAGE INTEREST CREDIT", "\r"},
+        {"Enter as a decimal fraction (25%=.25):", "\r"},
+        {"Enter any credit carryforward from 1990:", "\r"},
+        {"Enter any credit carryforward from 1991:", "\r"},
+        {"Enter any credit carryforward from 1992:", "\r"},
+        {"MORTGAGE INTEREST CREDIT SUMMARY", "\r"},
+        {"FOREIGN TAX CREDIT", "\r"},
+        {"OTHER CREDITS", "\r"},
+        {"OTHER CREDITS SUMMARY", "\r"},
+        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+        {kPayments, "\r"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    });
+    RunToMenu();
+    ExpectParentsCredits(Rec());
+    EXPECT_DOUBLE_EQ(State().excludedCareBenefits, 3000);
+}
+
+TEST_F(FullInterview, ANewReturnForgetsTheCareFiguresOfTheLastOne) {
+    Play(kStartUp);
+    Play(kParents);
+    Play({
+        {kMenu, "I"},
+        {"Save current data to file?", "N"},
+    });
+    RunToMenu();
+    EXPECT_EQ(State().excludedCareBenefits, 0);
+    EXPECT_EQ(State().qualifyingPersonsAsked, 0);
+    EXPECT_EQ(Rec().dependentCareBenefits, 0);
+}
+
+}  // namespace
