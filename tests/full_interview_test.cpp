@@ -31,6 +31,7 @@ const Stops kHouseholdIncome = {
     {"less than $60500, you may qualify", "\r"},  // no EE bonds
     {"Form 4797 Sales of Business Property", "\r"},
     {"Enter total for Pension NUMBER 1:", "\r"},
+    {"Do you have any Rental Real Estate", "\r"},
     {"Social Security & RR Benefits?", "\r"},
     {"GAMBLING WINNINGS?", "\r"},
     {"OTHER INCOME?", "\r"},
@@ -39,6 +40,7 @@ const Stops kHouseholdIncome = {
     // No adjustments.
     {"Keogh retirement plan", "\r"},
     {"Other adjustments to income?", "\r"},
+    {"Do you have any IRAs??", "\r"},
     {"TOTAL INCOME SUMMARY", "\r"},
     {"ADJUSTMENTS SUMMARY", "\r"},
 };
@@ -155,6 +157,7 @@ const Stops kMarriedCouple = {
     {"less than $98250, you may qualify", "\r"},  // no EE bonds
     {"Form 4797 Sales of Business Property", "\r"},
     {"Enter total for Pension NUMBER 1:", "\r"},
+    {"Do you have any Rental Real Estate", "\r"},
     {"Social Security & RR Benefits?", "6000\r"},
     {"GAMBLING WINNINGS?", "\r"},
     {"OTHER INCOME?", "\r"},
@@ -170,6 +173,7 @@ const Stops kMarriedCouple = {
     // Adjustments: a Keogh deduction and 500 of others.
     {"Keogh retirement plan", "1000\r"},
     {"Other adjustments to income?", "500\r"},
+    {"Do you have any IRAs??", "\r"},
     {"TOTAL INCOME SUMMARY", "\r"},
     {"ADJUSTMENTS SUMMARY", "\r"},
     // Estimator: the ages are known already; one dependent.
@@ -330,6 +334,7 @@ TEST_F(FullInterview, AnotherRunOfMenuQAsksTheAmountsAgainAndNothingSettled) {
         {"less than $98250, you may qualify", "\r"},
         {"Form 4797 Sales of Business Property", "\r"},
         {"Enter total for Pension NUMBER 1:", "\r"},
+        {"Do you have any Rental Real Estate", "\r"},
         {"Social Security & RR Benefits?", "\r"},
         {"GAMBLING WINNINGS?", "\r"},
         {"OTHER INCOME?", "\r"},
@@ -339,6 +344,7 @@ TEST_F(FullInterview, AnotherRunOfMenuQAsksTheAmountsAgainAndNothingSettled) {
         {"Taxable Amount of State Tax Refund: 700.00", "\r"},
         {"Keogh retirement plan", "\r"},
         {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
         {"How many dependents can you claim?", "\r"},
@@ -464,6 +470,7 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"TAXABLE dividend income?", "\r"},
         {"Form 4797 Sales of Business Property", "\r"},
         {"Enter total for Pension NUMBER 1:", "\r"},
+        {"Do you have any Rental Real Estate", "\r"},
         {"Social Security & RR Benefits?", "\r"},
         {"GAMBLING WINNINGS?", "\r"},
         {"OTHER INCOME?", "\r"},
@@ -471,6 +478,7 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"Enter State and Local tax refund:", "\r"},
         {"Keogh retirement plan", "\r"},
         {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
         // Estimator: both under 65 and not blind; the spouse had no
@@ -573,6 +581,7 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"TAXABLE dividend income?", "\r"},
         {"Form 4797 Sales of Business Property", "\r"},
         {"Enter total for Pension NUMBER 1:", "\r"},
+        {"Do you have any Rental Real Estate", "\r"},
         {"Social Security & RR Benefits?", "\r"},
         {"GAMBLING WINNINGS?", "\r"},
         {"OTHER INCOME?", "\r"},
@@ -580,6 +589,7 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"Enter State and Local tax refund:", "\r"},
         {"Keogh retirement plan", "\r"},
         {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
         // Estimator: the deduction is taken for the widow(er) first.

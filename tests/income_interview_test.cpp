@@ -34,9 +34,9 @@ protected:
 constexpr char kWagesOnly[] = "30000\r" "\r" "\r" "\r" "\r" "\r";
 // No interest, dividends or Form 4797 gains.
 constexpr char kNoInvestments[] = "\r\r\r" "\r";
-// No social security, gambling, other income, operating loss, refund or
-// adjustments.
-constexpr char kNothingAfterPensions[] = "\r\r\r\r" "\r" "\r\r";
+// No supplemental income, social security, gambling, other income,
+// operating loss, refund, adjustments or IRAs.
+constexpr char kNothingAfterPensions[] = "\r" "\r\r\r\r" "\r" "\r\r" "\r";
 
 TEST_F(IncomeInterview, BackUpFromEveryStep) {
     // A single filer whose answers reach every question of the driver.
@@ -61,19 +61,21 @@ TEST_F(IncomeInterview, BackUpFromEveryStep) {
         {"900\r", "Enter total proceeds"},                           // 13
         {"\r", "Form 4797 Sales of Business Property"},              // 14
         {"\r", "Enter total for Pension NUMBER 1:"},                 // 15
-        {"\r", "Social Security & RR Benefits?"},                    // 16
-        {"\r", "GAMBLING WINNINGS?"},                                // 17
-        {"\r", "OTHER INCOME?"},                                     // 18
-        {"\r", "NET OPERATING LOSS?"},                               // 19
-        {"300\r", "Enter State and Local tax refund:"},              // 20
-        {"5000\r", "Schedule A (line 26):"},                         // 21
-        {"40\r", "TAXPAYER age at end of tax year"},                 // 22
-        {"N", "TAXPAYER blind at end of tax year?"},                 // 23
-        {"\r", "Taxable Amount of State Tax Refund: 300.00"},        // 24
-        {"\r", "Keogh retirement plan"},                             // 25
-        {"\r", "Other adjustments to income?"},                      // 26
-        {"\r", "TOTAL INCOME SUMMARY"},                              // 27
-        {"\r", "ADJUSTMENTS SUMMARY"},                               // 28
+        {"\r", "Do you have any Rental Real Estate"},                // 16
+        {"\r", "Social Security & RR Benefits?"},                    // 17
+        {"\r", "GAMBLING WINNINGS?"},                                // 18
+        {"\r", "OTHER INCOME?"},                                     // 19
+        {"\r", "NET OPERATING LOSS?"},                               // 20
+        {"300\r", "Enter State and Local tax refund:"},              // 21
+        {"5000\r", "Schedule A (line 26):"},                         // 22
+        {"40\r", "TAXPAYER age at end of tax year"},                 // 23
+        {"N", "TAXPAYER blind at end of tax year?"},                 // 24
+        {"\r", "Taxable Amount of State Tax Refund: 300.00"},        // 25
+        {"\r", "Keogh retirement plan"},                             // 26
+        {"\r", "Other adjustments to income?"},                      // 27
+        {"\r", "Do you have any IRAs??"},                            // 28
+        {"\r", "TOTAL INCOME SUMMARY"},                              // 29
+        {"\r", "ADJUSTMENTS SUMMARY"},                               // 30
     };
     const int count = static_cast<int>(std::size(stops));
     // B at stop `at` shows stop `target` next.
@@ -82,7 +84,8 @@ TEST_F(IncomeInterview, BackUpFromEveryStep) {
     } backUps[] = {
         {0, 0},   {1, 0},   {2, 0},   {3, 2},   {4, 3},   {5, 3},   {6, 5},   {7, 6},   {8, 7},   {9, 8},
         {10, 9},  {11, 10}, {12, 11}, {13, 12}, {14, 7},  {15, 14}, {16, 15}, {17, 16}, {18, 17}, {19, 18},
-        {20, 19}, {21, 20}, {22, 21}, {23, 21}, {24, 21}, {25, 20}, {26, 25}, {27, 27}, {28, 0},
+        {20, 19}, {21, 20}, {22, 21}, {23, 22}, {24, 22}, {25, 22}, {26, 21}, {27, 26}, {28, 26}, {29, 28},
+        {30, 0},
     };
     // The whole walk first: every stop in its order, then the end.
     std::string all;
@@ -169,10 +172,12 @@ TEST_F(IncomeInterview, AMarriedCoupleReachesTheEstimatorWithItsIncomeAndAdjustm
          "1500\r2000\r800\r"       // interest, tax-exempt interest, dividends
          "\r"                      // no EE bonds
          "\r\r"                    // Form 4797, no pension
+         "\r"                      // no supplemental income
          "12000\r\r\r\r"           // social security; no other income
          "700\r9000\r"             // state refund, 1992 itemized deductions
          "66\rN60\rN\r"            // ages and blindness; the taxable refund
          "\r500\r"                 // adjustments
+         "\r"                      // no IRAs
          "YY");                    // both summaries printed
     const double totalIncome = RunIncomeInterview();
     EXPECT_EQ(keys.Remaining(), 0u);
@@ -270,10 +275,10 @@ TEST_F(IncomeInterview, ThePensionListEndsAtZeroOrAfterFive) {
             Rec().pensionAmount[i] = 9999;  // stored from an earlier year
         }
         // Every pension of this run is typed; the first later question is
-        // social security.
+        // the supplemental income.
         Type(std::string(kWagesOnly) + kNoInvestments + c.pensions);
         RunUntilWaiting();
-        EXPECT_TRUE(OnScreen("Social Security & RR Benefits?"));
+        EXPECT_TRUE(OnScreen("Do you have any Rental Real Estate"));
         EXPECT_DOUBLE_EQ(Rec().taxablePensions, c.taxable);
         // Pensions after the end keep their amounts but do not count.
         EXPECT_DOUBLE_EQ(Rec().pensionAmount[4], c.fifth);
@@ -328,7 +333,7 @@ TEST_F(IncomeInterview, EscAtTheAgeCountsNoUnknownItemsInTheRefund) {
     // Single, 1992 itemized deductions 5000 against 3600: 1400 of the 2000
     // refund is taxable. Counting the unknown flags as -1 each would have
     // lowered the standard deduction and taxed all 2000.
-    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "\r\r\r\r" "2000\r5000\r" + kEsc);
+    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "\r" "\r\r\r\r" "2000\r5000\r" + kEsc);
     RunIncomeInterview();
     EXPECT_EQ(Rec().age65[0], -1);
     EXPECT_DOUBLE_EQ(Rec().taxableStateRefund, 1400);
@@ -373,7 +378,7 @@ TEST_F(IncomeInterview, TheBondQuestionsShowThePhaseOutEndOfTheStatus) {
 
 TEST_F(IncomeInterview, MarriedFilingSeparatelyIsAskedWhetherTheSpousesLivedTogether) {
     Fresh(3);
-    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "10000\r\r\r\r" "\r" "\r\r" "Y");
+    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "\r" "10000\r\r\r\r" "\r" "\r\r" "Y" "\r");
     RunUntilWaiting();  // at the income summary
     const TaxReturn& r = Rec();
     EXPECT_EQ(r.answerLivedWithSpouse, 'Y');
@@ -384,7 +389,7 @@ TEST_F(IncomeInterview, MarriedFilingSeparatelyIsAskedWhetherTheSpousesLivedToge
 
     // B at the question goes back to the adjustments.
     Fresh(3);
-    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "10000\r\r\r\r" "\r" "\r\r" "B");
+    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "\r" "10000\r\r\r\r" "\r" "\r\r" "B");
     RunUntilWaiting();
     EXPECT_TRUE(OnScreen("Keogh retirement plan"));
     EXPECT_FALSE(OnScreen("Other adjustments"));
