@@ -121,6 +121,22 @@ TEST_F(FullInterview, ALandlordsRentalLossesAreLimitedByTheSpecialAllowance) {
                {"       Supplemental Income & Loss (Sched E)             -17500\n",
                 "               TOTAL INCOME (taxable gross)                        97500"});
     ExpectRows(ScreenOf(kTaxSummary), {"       Total Inc     97500   Total Adjust        0   AGI           97500\n"});
+
+    // Menu P walks the same return without a question: only the
+    // summaries stop, the supplemental one among them, with the same
+    // figures.
+    Play({
+        {kMenu, "P"},
+        {kSupplementalSummary, "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    });
+    RunToMenu();
+    EXPECT_DOUBLE_EQ(Rec().adjustedGrossIncome, 97500);
+    EXPECT_DOUBLE_EQ(Rec().rentalLossCarryover, 4500);
+    ExpectRows(ScreenOf(kSupplementalSummary), {"             TOTAL ALLOWABLE PASSIVE LOSS                         -17500\n"});
 }
 
 TEST_F(FullInterview, TheSupplementalSummaryFollowsTheIncomeOfItsOwnPass) {
@@ -265,6 +281,19 @@ TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
                {"       Taxpayer IRA Deduction                             1200\n"
                 "       Spouse IRA Deduction                               1200\n",
                 "               ADJUSTED GROSS INCOME (AGI)                         41600"});
+
+    // Menu P: the IRA summary is one of the stops; nothing else is asked.
+    Play({
+        {kMenu, "P"},
+        {"IRA SUMMARY", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    });
+    RunToMenu();
+    EXPECT_DOUBLE_EQ(Rec().totalAdjustments, 2400);
+    EXPECT_DOUBLE_EQ(Rec().regularTax, 4605);
 }
 
 }  // namespace
