@@ -290,6 +290,95 @@ TEST_F(IraSection, BackUps) {
     EXPECT_TRUE(OnScreen("Enter TAXPAYER contributions for the 1993 tax year"));
 }
 
+struct Stop {
+    const char* keys;   // typed at this stop
+    const char* shows;  // a text that shows the stop is on screen
+};
+
+// Every stop of the section on a joint return in the phase-out: both
+// contributions cut to 2000, the spouse covered, the taxpayer electing
+// 1000 nondeductible and taking 5000 out.
+const Stop kJointWalk[] = {
+    {"Y", "Do you have any IRAs??"},                                          // 0
+    {"2500\r", "Enter TAXPAYER contributions for the 1993 tax year"},         // 1
+    {"\r", "Maximum contribution allowable to individual IRA =$2000"},        // 2
+    {"2500\r", "Enter SPOUSE'S IRA contributions for the 1993 tax year"},     // 3
+    {"\r", "Maximum contribution to individual IRA =$2000"},                  // 4
+    {"N", "Taxpayer covered by a retirement plan"},                           // 5
+    {"Y", "Was SPOUSE covered by a retirement plan?"},                        // 6
+    {"1000\r", "you elect to be NONDEDUCTIBLE contributions"},                // 7
+    {"5000\r", "Enter total amount of withdrawals as of the end of the 1993"}, // 8
+    {"2000\r", "Enter your total IRA basis for 1992 and prior years:"},       // 9
+    {"400\r", "Enter only those nondeductible contributions for 1993"},       // 10
+    {"15000\r", "Enter Total Value of ALL IRAs"},                             // 11
+    {"0.10\r", "Enter IRA withholding Tax Rate as a Decimal Fraction"},       // 12
+    {"\r", "you elect to be NONDEDUCTIBLE contributions"},                    // 13
+    {"\r", "Enter total amount of withdrawals as of the end of the 1993"},    // 14
+    {"\r", "Enter your total IRA basis for 1992 and prior years:"},           // 15
+    {"\r", "IRA SUMMARY"},                                                    // 16
+};
+
+TEST_F(IraSection, EveryStopOfAJointReturnAndWhereBGoes) {
+    Fresh(2, 30000, 14000);
+    std::string all;
+    for (const Stop& stop : kJointWalk) all += stop.keys;
+    Type(all);
+    RunIraSection();
+    EXPECT_EQ(keys.Remaining(), 0u);
+    const TaxReturn& r = Rec();
+    // Limit 1200 each at 44000; the election moves 200 more of the
+    // taxpayer's to nondeductible. Basis 2000 + 1000, less the 400 paid
+    // in 1994: 5000 x 2600/20000 = 650 nontaxable.
+    EXPECT_DOUBLE_EQ(r.iraDeduction[0], 1000);
+    EXPECT_DOUBLE_EQ(r.nondeductibleContribution[0], 1000);
+    EXPECT_DOUBLE_EQ(r.iraDeduction[1], 1200);
+    EXPECT_DOUBLE_EQ(r.nondeductibleContribution[1], 800);
+    EXPECT_DOUBLE_EQ(r.taxableIraDistributions[0], 4350);
+    EXPECT_DOUBLE_EQ(r.newIraBasis[0], 2350);
+    EXPECT_DOUBLE_EQ(r.newIraBasis[1], 800);
+    EXPECT_DOUBLE_EQ(r.iraWithholding[0], 500);
+    EXPECT_DOUBLE_EQ(r.totalAdjustments, 2200);
+    EXPECT_DOUBLE_EQ(r.totalIncome, 48350);
+
+    const int count = static_cast<int>(std::size(kJointWalk));
+    // B at stop `at` shows stop `target` next; -1: the section is left.
+    const struct {
+        int at, target;
+    } backUps[] = {
+        {0, -1}, {1, -1}, {2, 1},  {3, 1},  {4, 3},   {5, 3},   {6, 5},  {7, 1},  {8, 1},
+        {9, 8},  {10, 9}, {11, 10}, {12, 11}, {13, 1}, {14, 1}, {15, 14}, {16, 1},
+    };
+    ASSERT_EQ(static_cast<int>(std::size(backUps)), count);
+    for (const auto& b : backUps) {
+        SCOPED_TRACE(std::string("B at ") + kJointWalk[b.at].shows);
+        Fresh(2, 30000, 14000);
+        std::string script;
+        for (int i = 0; i < b.at; ++i) script += kJointWalk[i].keys;
+        Type(script + "B");
+        if (b.target < 0) {
+            RunIraSection();
+            EXPECT_TRUE(BackedUp());
+            EXPECT_EQ(keys.Remaining(), 0u);
+            continue;
+        }
+        RunUntilWaiting();
+        const std::string screen = ScreenText();
+        const size_t shown = screen.rfind(kJointWalk[b.target].shows);
+        ASSERT_NE(shown, std::string::npos) << screen;
+        const size_t left = screen.rfind(kJointWalk[b.at].shows);
+        if (left != std::string::npos && b.at != b.target) {
+            EXPECT_GT(shown, left);
+        }
+        if (b.at + 1 < count) {
+            EXPECT_EQ(screen.find(kJointWalk[b.at + 1].shows), std::string::npos);
+        }
+        // A back-up to the contribution finds the income as it came in.
+        if (b.target == 1) {
+            EXPECT_DOUBLE_EQ(Rec().totalIncome, 44000);
+        }
+    }
+}
+
 TEST_F(IraSection, SeventyAndAHalfIsToldTheContributionIsExcess) {
     Rec().age[0] = 71;
     Type("Y" "2000\r" "N");

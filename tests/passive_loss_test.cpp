@@ -3,6 +3,7 @@
 // separately is asked.
 #include <gtest/gtest.h>
 
+#include "income/income_interview.h"
 #include "income/passive_loss.h"
 #include "shell/prompts.h"
 #include "session.h"
@@ -179,6 +180,39 @@ TEST_F(PassiveLossLimit, MarriedFilingSeparatelyIsAskedOnlyWithARentalLoss) {
     EXPECT_TRUE(BackedUp());
     EXPECT_DOUBLE_EQ(r.allowablePassiveLoss, 0);
     EXPECT_EQ(r.answerLivedWithSpouse, 'N');
+}
+
+// Through the income interview: a landlord married filing separately is
+// asked before the supplemental summary, which shows the allowance of
+// the answer, and again when the totals are formed.
+TEST_F(PassiveLossLimit, MarriedFilingSeparatelyLandlordThroughTheIncomeInterview) {
+    const std::string upToTheSummary =
+        "40000\r" "\r\r\r\r\r"     // wages only
+        "\r\r\r" "\r" "\r"         // no interest, dividends, 4797 gains, pension
+        "Y" "12000\r" "\r" "110000\r" "1990\r" "3\r" "50000\r" "365\r" "Y" "18000\r"
+        "\r" "\r" "\r\r" "\r"       // no second rental, royalty, partnership amounts
+        "\r";                        // the depreciation notice
+    NewReturn();
+    Rec().filingStatus = 3;
+    State().NavKey = ' ';
+    Type(upToTheSummary + "N" "\r" "\r\r\r\r" "\r" "\r\r" "\r" "\r" "\r\r");
+    RunIncomeInterview();
+    EXPECT_EQ(keys.Remaining(), 0u);
+    const TaxReturn& r = Rec();
+    // Apart all year, modified income 40000: the 10000 loss is allowed.
+    EXPECT_DOUBLE_EQ(r.allowablePassiveLoss, 10000);
+    EXPECT_DOUBLE_EQ(r.supplementalIncome, -10000);
+    EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 30000);
+    EXPECT_EQ(r.incomeSectionState, 1);
+
+    // B at the question before the summary goes back into the section.
+    NewReturn();
+    Rec().filingStatus = 3;
+    State().NavKey = ' ';
+    Type(upToTheSummary + "B");
+    EXPECT_THROW(RunIncomeInterview(), ScriptExhausted);
+    EXPECT_TRUE(OnScreen("Do you have any Rental Real Estate"));
+    EXPECT_FALSE(OnScreen("SUPPLEMENTAL INCOME SUMMARY"));
 }
 
 }  // namespace
