@@ -33,6 +33,7 @@ const Stops kRestOfIncome = {
     {"capital gain distributions", "\r"},
     {"Form 4797 Sales of Business Property", "\r"},
     {"Enter total for Pension NUMBER 1:", "\r"},
+    {"Do you have any Rental Real Estate", "\r"},
     {"Social Security & RR Benefits?", "\r"},
     {"GAMBLING WINNINGS?", "\r"},
     {"OTHER INCOME?", "\r"},
@@ -40,6 +41,7 @@ const Stops kRestOfIncome = {
     {"Enter State and Local tax refund:", "\r"},
     {"Keogh retirement plan", "\r"},
     {"Other adjustments to income?", "\r"},
+    {"Do you have any IRAs??", "\r"},
     {"TOTAL INCOME SUMMARY", "\r"},
     {"ADJUSTMENTS SUMMARY", "\r"},
 };

@@ -20,6 +20,7 @@ Stops QuietIncomeAfterAlimony(std::string_view interest, std::string_view eeBond
              {"capital gain distributions", "\r"},
              {"Form 4797 Sales of Business Property", "\r"},
              {"Enter total for Pension NUMBER 1:", "\r"},
+             {"Do you have any Rental Real Estate", "\r"},
              {"Social Security & RR Benefits?", "\r"},
              {"GAMBLING WINNINGS?", "\r"},
              {"OTHER INCOME?", "\r"},
@@ -27,6 +28,7 @@ Stops QuietIncomeAfterAlimony(std::string_view interest, std::string_view eeBond
              {"Enter State and Local tax refund:", "\r"},
              {"Keogh retirement plan", "\r"},
              {"Other adjustments to income?", "\r"},
+             {"Do you have any IRAs??", "\r"},
              {"TOTAL INCOME SUMMARY", "\r"},
              {"ADJUSTMENTS SUMMARY", "\r"},
          })

@@ -33,6 +33,7 @@ const Stops kHouseholdIncome = {
     {"capital gain distributions", "\r"},
     {"Form 4797 Sales of Business Property", "\r"},
     {"Enter total for Pension NUMBER 1:", "\r"},
+    {"Do you have any Rental Real Estate", "\r"},
     {"Social Security & RR Benefits?", "\r"},
     {"GAMBLING WINNINGS?", "\r"},
     {"OTHER INCOME?", "\r"},
@@ -41,6 +42,7 @@ const Stops kHouseholdIncome = {
     // No adjustments.
     {"Keogh retirement plan", "\r"},
     {"Other adjustments to income?", "\r"},
+    {"Do you have any IRAs??", "\r"},
     {"TOTAL INCOME SUMMARY", "\r"},
     {"ADJUSTMENTS SUMMARY", "\r"},
     // Filing requirement: 66 and not blind, over the limit.
@@ -169,6 +171,7 @@ const Stops kMarriedCouple = {
     {"capital gain distributions", "\r"},
     {"Form 4797 Sales of Business Property", "\r"},
     {"Enter total for Pension NUMBER 1:", "\r"},
+    {"Do you have any Rental Real Estate", "\r"},
     {"Social Security & RR Benefits?", "6000\r"},
     {"GAMBLING WINNINGS?", "\r"},
     {"OTHER INCOME?", "\r"},
@@ -184,6 +187,7 @@ const Stops kMarriedCouple = {
     // Adjustments: a Keogh deduction and 500 of others.
     {"Keogh retirement plan", "1000\r"},
     {"Other adjustments to income?", "500\r"},
+    {"Do you have any IRAs??", "\r"},
     {"TOTAL INCOME SUMMARY", "\r"},
     {"ADJUSTMENTS SUMMARY", "\r"},
     // Filing requirement: nobody's dependent, over the joint limit.
@@ -356,6 +360,7 @@ TEST_F(FullInterview, AnotherRunOfMenuQAsksTheAmountsAgainAndNothingSettled) {
         {"capital gain distributions", "\r"},
         {"Form 4797 Sales of Business Property", "\r"},
         {"Enter total for Pension NUMBER 1:", "\r"},
+        {"Do you have any Rental Real Estate", "\r"},
         {"Social Security & RR Benefits?", "\r"},
         {"GAMBLING WINNINGS?", "\r"},
         {"OTHER INCOME?", "\r"},
@@ -365,6 +370,7 @@ TEST_F(FullInterview, AnotherRunOfMenuQAsksTheAmountsAgainAndNothingSettled) {
         {"Taxable Amount of State Tax Refund: 700.00", "\r"},
         {"Keogh retirement plan", "\r"},
         {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
         {"FILING REQUIRED", "\r"},
@@ -510,6 +516,7 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"capital gain distributions", "\r"},
         {"Form 4797 Sales of Business Property", "\r"},
         {"Enter total for Pension NUMBER 1:", "\r"},
+        {"Do you have any Rental Real Estate", "\r"},
         {"Social Security & RR Benefits?", "\r"},
         {"GAMBLING WINNINGS?", "\r"},
         {"OTHER INCOME?", "\r"},
@@ -517,6 +524,7 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"Enter State and Local tax refund:", "\r"},
         {"Keogh retirement plan", "\r"},
         {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
         // Filing requirement: nobody's dependent, over the separate limit.
@@ -638,6 +646,7 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"capital gain distributions", "\r"},
         {"Form 4797 Sales of Business Property", "\r"},
         {"Enter total for Pension NUMBER 1:", "\r"},
+        {"Do you have any Rental Real Estate", "\r"},
         {"Social Security & RR Benefits?", "\r"},
         {"GAMBLING WINNINGS?", "\r"},
         {"OTHER INCOME?", "\r"},
@@ -645,6 +654,7 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"Enter State and Local tax refund:", "\r"},
         {"Keogh retirement plan", "\r"},
         {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
         // Filing requirement: 50 and not blind, over the limit.

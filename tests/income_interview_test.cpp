@@ -35,9 +35,9 @@ constexpr char kWagesOnly[] = "30000\r" "\r" "\r" "\r" "\r" "\r";
 // No dependent care benefits, interest, dividends, capital gains or Form
 // 4797 gains.
 constexpr char kNoInvestments[] = "\r" "\r\r\r" "\r" "\r";
-// No social security, gambling, other income, operating loss, refund or
-// adjustments.
-constexpr char kNothingAfterPensions[] = "\r\r\r\r" "\r" "\r\r";
+// No supplemental income, social security, gambling, other income,
+// operating loss, refund, adjustments or IRAs.
+constexpr char kNothingAfterPensions[] = "\r" "\r\r\r\r" "\r" "\r\r" "\r";
 
 TEST_F(IncomeInterview, BackUpFromEveryStep) {
     // A single filer whose answers reach every question of the driver.
@@ -64,19 +64,21 @@ TEST_F(IncomeInterview, BackUpFromEveryStep) {
         {"\r", "capital gain distributions"},                        // 15
         {"\r", "Form 4797 Sales of Business Property"},              // 16
         {"\r", "Enter total for Pension NUMBER 1:"},                 // 17
-        {"\r", "Social Security & RR Benefits?"},                    // 18
-        {"\r", "GAMBLING WINNINGS?"},                                // 19
-        {"\r", "OTHER INCOME?"},                                     // 20
-        {"\r", "NET OPERATING LOSS?"},                               // 21
-        {"300\r", "Enter State and Local tax refund:"},              // 22
-        {"5000\r", "Schedule A (line 26):"},                         // 23
-        {"40\r", "TAXPAYER age at end of tax year"},                 // 24
-        {"N", "TAXPAYER blind at end of tax year?"},                 // 25
-        {"\r", "Taxable Amount of State Tax Refund: 300.00"},        // 26
-        {"\r", "Keogh retirement plan"},                             // 27
-        {"\r", "Other adjustments to income?"},                      // 28
-        {"\r", "TOTAL INCOME SUMMARY"},                              // 29
-        {"\r", "ADJUSTMENTS SUMMARY"},                               // 30
+        {"\r", "Do you have any Rental Real Estate"},                // 18
+        {"\r", "Social Security & RR Benefits?"},                    // 19
+        {"\r", "GAMBLING WINNINGS?"},                                // 20
+        {"\r", "OTHER INCOME?"},                                     // 21
+        {"\r", "NET OPERATING LOSS?"},                               // 22
+        {"300\r", "Enter State and Local tax refund:"},              // 23
+        {"5000\r", "Schedule A (line 26):"},                         // 24
+        {"40\r", "TAXPAYER age at end of tax year"},                 // 25
+        {"N", "TAXPAYER blind at end of tax year?"},                 // 26
+        {"\r", "Taxable Amount of State Tax Refund: 300.00"},        // 27
+        {"\r", "Keogh retirement plan"},                             // 28
+        {"\r", "Other adjustments to income?"},                      // 29
+        {"\r", "Do you have any IRAs??"},                            // 30
+        {"\r", "TOTAL INCOME SUMMARY"},                              // 31
+        {"\r", "ADJUSTMENTS SUMMARY"},                               // 32
     };
     const int count = static_cast<int>(std::size(stops));
     // B at stop `at` shows stop `target` next.
@@ -85,8 +87,8 @@ TEST_F(IncomeInterview, BackUpFromEveryStep) {
     } backUps[] = {
         {0, 0},   {1, 0},   {2, 0},   {3, 2},   {4, 3},   {5, 3},   {6, 5},   {7, 6},   {8, 7},   {9, 8},
         {10, 9},  {11, 10}, {12, 11}, {13, 12}, {14, 13}, {15, 8},  {16, 15}, {17, 16}, {18, 17}, {19, 18},
-        {20, 19}, {21, 20}, {22, 21}, {23, 22}, {24, 23}, {25, 23}, {26, 23}, {27, 22}, {28, 27}, {29, 29},
-        {30, 0},
+        {20, 19}, {21, 20}, {22, 21}, {23, 22}, {24, 23}, {25, 24}, {26, 24}, {27, 24}, {28, 23}, {29, 28},
+        {30, 28}, {31, 30}, {32, 0},
     };
     // The whole walk first: every stop in its order, then the end.
     std::string all;
@@ -174,10 +176,12 @@ TEST_F(IncomeInterview, AMarriedCoupleReachesTheEstimatorWithItsIncomeAndAdjustm
          "1500\r2000\r800\r"       // interest, tax-exempt interest, dividends
          "\r"                      // no EE bonds
          "\r\r\r"                  // no capital gains, Form 4797, no pension
+         "\r"                      // no supplemental income
          "12000\r\r\r\r"           // social security; no other income
          "700\r9000\r"             // state refund, 1992 itemized deductions
          "66\rN60\rN\r"            // ages and blindness; the taxable refund
          "\r500\r"                 // adjustments
+         "\r"                      // no IRAs
          "YY");                    // both summaries printed
     const double totalIncome = RunIncomeInterview();
     EXPECT_EQ(keys.Remaining(), 0u);
@@ -275,10 +279,10 @@ TEST_F(IncomeInterview, ThePensionListEndsAtZeroOrAfterFive) {
             Rec().pensionAmount[i] = 9999;  // stored from an earlier year
         }
         // Every pension of this run is typed; the first later question is
-        // social security.
+        // the supplemental income.
         Type(std::string(kWagesOnly) + kNoInvestments + c.pensions);
         RunUntilWaiting();
-        EXPECT_TRUE(OnScreen("Social Security & RR Benefits?"));
+        EXPECT_TRUE(OnScreen("Do you have any Rental Real Estate"));
         EXPECT_DOUBLE_EQ(Rec().taxablePensions, c.taxable);
         // Pensions after the end keep their amounts but do not count.
         EXPECT_DOUBLE_EQ(Rec().pensionAmount[4], c.fifth);
@@ -333,7 +337,7 @@ TEST_F(IncomeInterview, EscAtTheAgeCountsNoUnknownItemsInTheRefund) {
     // Single, 1992 itemized deductions 5000 against 3600: 1400 of the 2000
     // refund is taxable. Counting the unknown flags as -1 each would have
     // lowered the standard deduction and taxed all 2000.
-    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "\r\r\r\r" "2000\r5000\r" + kEsc);
+    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "\r" "\r\r\r\r" "2000\r5000\r" + kEsc);
     RunIncomeInterview();
     EXPECT_EQ(Rec().age65[0], -1);
     EXPECT_DOUBLE_EQ(Rec().taxableStateRefund, 1400);
@@ -378,7 +382,7 @@ TEST_F(IncomeInterview, TheBondQuestionsShowThePhaseOutEndOfTheStatus) {
 
 TEST_F(IncomeInterview, MarriedFilingSeparatelyIsAskedWhetherTheSpousesLivedTogether) {
     Fresh(3);
-    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "10000\r\r\r\r" "\r" "\r\r" "Y");
+    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "\r" "10000\r\r\r\r" "\r" "\r\r" "Y" "\r");
     RunUntilWaiting();  // at the income summary
     const TaxReturn& r = Rec();
     EXPECT_EQ(r.answerLivedWithSpouse, 'Y');
@@ -389,7 +393,7 @@ TEST_F(IncomeInterview, MarriedFilingSeparatelyIsAskedWhetherTheSpousesLivedToge
 
     // B at the question goes back to the adjustments.
     Fresh(3);
-    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "10000\r\r\r\r" "\r" "\r\r" "B");
+    Type(std::string(kWagesOnly) + kNoInvestments + "\r" "\r" "10000\r\r\r\r" "\r" "\r\r" "B");
     RunUntilWaiting();
     EXPECT_TRUE(OnScreen("Keogh retirement plan"));
     EXPECT_FALSE(OnScreen("Other adjustments"));

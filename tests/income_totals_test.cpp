@@ -206,7 +206,8 @@ TEST_F(IncomeTotals, UnearnedAndTotalIncome) {
              r.otherIncome = 250;
              r.netOperatingLoss = 400;
              r.taxableStateRefund = 300;
-             r.supplementalIncome = 1200;
+             r.answerSupplementalIncome = 'Y';
+             r.nonpassiveIncome = 1200;  // royalties
          },
          6000, 36000, 0, 0},
         {"a negative operating loss raises income",

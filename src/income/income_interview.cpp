@@ -409,12 +409,19 @@ double RunIncomeInterview() {
                 step = Step::Pensions;  // from pension 1 again
                 break;
             }
-            // The limitation's figures here are those of its latest run.
-            SupplementalIncomeSummary(r.rentalIncome, r.rentalLosses, r.priorYearRentalLoss, r.otherPassiveIncome,
-                                      r.otherPassiveLosses, r.allowablePassiveLoss, r.nonpassiveIncome,
-                                      r.supplementalIncome, r.rentalLossCarryover, r.passiveLossCarryover,
-                                      r.operatingLossCarryover, r.casualtyLossCarryover);
-            // 'B' at its summary goes back into the section.
+            // The summary shows this pass: the limitation first, on the
+            // income known so far.
+            r.unearnedIncome = ComputeBaseUnearnedIncome(r);
+            PassiveActivityLossLimit(r.rentalIncome, r.rentalLosses, r.priorYearRentalLoss, r.otherPassiveIncome,
+                                     r.otherPassiveLosses, r.allowablePassiveLoss, r.rentalLossCarryover,
+                                     r.passiveLossCarryover, r.supplementalIncome);
+            if (!BackedUp())
+                    SupplementalIncomeSummary(r.rentalIncome, r.rentalLosses, r.priorYearRentalLoss,
+                                          r.otherPassiveIncome, r.otherPassiveLosses, r.allowablePassiveLoss,
+                                          r.nonpassiveIncome, r.supplementalIncome, r.rentalLossCarryover,
+                                          r.passiveLossCarryover, r.operatingLossCarryover,
+                                          r.casualtyLossCarryover);
+            // 'B' at its question or summary goes back into the section.
             go(Step::Supplemental, Step::SocialSecurity);
             break;
         case Step::SocialSecurity:
@@ -498,6 +505,9 @@ double RunIncomeInterview() {
             go(Step::StateRefund, Step::Totals);
             break;
         case Step::Totals:
+            // From the adjustments without IRA deductions: a pass after 'B'
+            // at the income summary finds the last pass's in the record.
+            r.totalAdjustments = ComputeTotalAdjustments(r);
             FormIncomeTotals(ComputeBaseUnearnedIncome(r));
             go(Step::Adjustments, Step::Ira);
             break;

@@ -1,4 +1,339 @@
+// The IRA section: contributions, the deduction limits and the totals
+// with the IRA figures.
 #include "income/ira.h"
 
-// Not built yet: the IRA figures and the totals stay as they are.
-void RunIraSection() {}
+#include <algorithm>
+#include <cmath>
+
+#include "income/adjustments.h"
+#include "income/income_interview.h"
+#include "income/passive_loss.h"
+#include "shell/menu.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+#include "shell/summary_output.h"
+
+namespace {
+
+constexpr double kIndividualLimit = 2000;
+constexpr double kSpousalLimit = 2250;
+// A spouse with no more compensation than this shares the spousal limit.
+constexpr double kSpousalCompensation = 250;
+constexpr double kPhaseOutWidth = 10000;
+constexpr double kLimitFactor = 0.02;
+constexpr double kSpousalLimitFactor = 0.0225;
+constexpr double kMinimumLimit = 200;
+constexpr double kEndSingle = 35000;
+constexpr double kEndJoint = 50000;
+constexpr double kEndSeparateTogether = 10000;
+
+const char* const kTaxpayerName = "TAXPAYER";
+const char* const kSpouseName = "SPOUSE";
+constexpr int kNextYear = kTaxYear + 1;
+
+double NonNegative(double x) { return std::max(0.0, x); }
+
+// A yes/no question asked until it has an answer: 'Y' or 'N', or NavKey
+// 'B' or Esc when the user left it (a question passed over with a 'B'
+// pending backs up further).
+int AskYesOrNo(const char* question, char& cell) {
+    for (;;) {
+        Con().Write(question);
+        const int answer = AskYesNo(0, cell, 2);
+        if (Escaped() || BackedUp()) return State().NavKey;
+        if (answer == 'Y' || answer == 'N') return answer;
+        ReportInsufficientData();
+    }
+}
+
+// The steps of the section after its opening question. Each names where
+// 'B' goes.
+enum class Step {
+    Contribution,
+    ContributionCap,
+    SpouseContribution,
+    SpouseContributionCap,
+    Coverage,
+    SpouseCoverage,
+    PhaseOutEnd,
+    Deductions,
+    TaxpayerBasis,
+    SpouseBasis,
+    Totals,
+    Summary,
+};
+
+}  // namespace
+
+double IraCompensation(const TaxReturn& r, int k) {
+    return r.personEarnedIncome[k] - std::min(r.selfEmploymentIncome[k], 0.0);
+}
+
+double IraReducedLimit(double room, double factor) {
+    double tens = room * factor;
+    // A product meant to be whole (5000 x 0.02) must not round up a
+    // further $10 on the binary error of the factor.
+    const double whole = std::round(tens);
+    if (std::fabs(tens - whole) < 1e-9) tens = whole;
+    return std::max(kMinimumLimit, std::ceil(tens) * 10);
+}
+
+double IraPhaseOutEnd(int filingStatus, bool livedWithSpouse) {
+    if (filingStatus == 2 || filingStatus == 5) return kEndJoint;
+    if (filingStatus == 3 && livedWithSpouse) return kEndSeparateTogether;
+    return kEndSingle;
+}
+
+IraDeductionResult ComputeIraDeductions(const IraDeductionInputs& in) {
+    IraDeductionResult out;
+    const bool spouse = in.filingStatus == 2 || in.filingStatus == 5;
+    const double contribution0 = NonNegative(in.contribution[0]);
+    const double contribution1 = spouse ? NonNegative(in.contribution[1]) : 0;
+    const double compensation0 = NonNegative(in.compensation[0]);
+    const double compensation1 = NonNegative(in.compensation[1]);
+    const bool spousal = compensation1 <= kSpousalCompensation;
+    // What the spousal IRA may take beside the taxpayer's own contribution.
+    auto spousalRoom = [&](double taxpayerCounted) {
+        return NonNegative(std::min(compensation0, kSpousalLimit) - taxpayerCounted);
+    };
+    // Nobody covered, or income below the phase-out: each contribution is
+    // deductible up to the compensation.
+    auto fullDeduction = [&] {
+        out.deduction[0] = std::min(contribution0, compensation0);
+        if (spouse)
+            out.deduction[1] = spousal ? std::min(contribution1, spousalRoom(out.deduction[0]))
+                                       : std::min(contribution1, compensation1);
+        return out;
+    };
+    if (!in.phaseOut) return fullDeduction();
+    const double room = in.phaseOutEnd - in.modifiedAgi;
+    if (room >= kPhaseOutWidth) return fullDeduction();
+    if (room <= 0) {
+        // Past the phase-out: nothing deductible; what the compensation
+        // allows may still go in nondeductible.
+        out.nondeductible[0] = std::min(contribution0, compensation0);
+        if (spouse)
+            out.nondeductible[1] = spousal ? std::min(contribution1, spousalRoom(out.nondeductible[0]))
+                                           : std::min(contribution1, compensation1);
+        return out;
+    }
+    const double limit = IraReducedLimit(room, kLimitFactor);
+    const double allowed0 = std::min(compensation0, contribution0);
+    out.deduction[0] = std::min(limit, allowed0);
+    out.nondeductible[0] = allowed0 - out.deduction[0];
+    if (!spouse) return out;
+    if (!spousal) {
+        const double allowed1 = std::min(compensation1, contribution1);
+        out.deduction[1] = std::min(limit, allowed1);
+        out.nondeductible[1] = allowed1 - out.deduction[1];
+        return out;
+    }
+    const double jointRoom = spousalRoom(out.deduction[0] + out.nondeductible[0]);
+    if (jointRoom <= 0) return out;
+    const double allowed1 = std::min({contribution1, jointRoom, kIndividualLimit});
+    const double spousalLimit = IraReducedLimit(room, kSpousalLimitFactor);
+    out.deduction[1] =
+        NonNegative(std::min({limit, compensation0, allowed1, spousalLimit - out.deduction[0]}));
+    out.nondeductible[1] = allowed1 - out.deduction[1];
+    return out;
+}
+
+void FormatIraSummary(const TaxReturn& r, bool spouseSection) {
+    const int prior = kTaxYear - 1;
+    if (spouseSection) {
+        FormatSummary(
+            "\r\n\n       IRA SUMMARY                                TAXPAYER        SPOUSE\r\n\n"
+            "       IRA Deductible Contribution:           %10.0lf    %10.0lf\r\n"
+            "       IRA Nondeductible Contribution:        %10.0lf    %10.0lf\r\n\n"
+            "       Total IRA Distribution:                %10.0lf    %10.0lf\r\n"
+            "       Taxable Portion of Distribution:       %10.0lf    %10.0lf\r\n"
+            "       Withholding tax on Distribution:       %10.0lf    %10.0lf\r\n\n"
+            "       Old IRA Basis for %d and Prior Years:%10.0lf    %10.0lf\r\n"
+            "       New IRA Basis for %d and Prior Years:%10.0lf    %10.0lf\r\n"
+            "       Total IRA value at the end of %d:    %10.0lf    %10.0lf",
+            r.iraDeduction[0], r.iraDeduction[1], r.nondeductibleContribution[0], r.nondeductibleContribution[1],
+            r.iraDistributions[0], r.iraDistributions[1], r.taxableIraDistributions[0],
+            r.taxableIraDistributions[1], r.iraWithholding[0], r.iraWithholding[1], prior, r.priorIraBasis[0],
+            r.priorIraBasis[1], kTaxYear, r.newIraBasis[0], r.newIraBasis[1], kTaxYear, r.iraValue[0],
+            r.iraValue[1]);
+        return;
+    }
+    FormatSummary(
+        "\r\n\n       IRA SUMMARY                                TAXPAYER\r\n\n"
+        "       IRA Deductible Contribution:             %10.0lf\r\n"
+        "       IRA Nondeductible Contribution:          %10.0lf\r\n\n"
+        "       Total IRA Distribution:                  %10.0lf\r\n"
+        "       Taxable Portion of Distribution:         %10.0lf\r\n"
+        "       Withholding tax on Distribution:         %10.0lf\r\n\n"
+        "       Old IRA Basis for %d and Prior Years:  %10.0lf\r\n"
+        "       New IRA Basis for %d and Prior Years:  %10.0lf\r\n"
+        "       Total IRA value at the end of %d:      %10.0lf",
+        r.iraDeduction[0], r.nondeductibleContribution[0], r.iraDistributions[0], r.taxableIraDistributions[0],
+        r.iraWithholding[0], prior, r.priorIraBasis[0], kTaxYear, r.newIraBasis[0], kTaxYear, r.iraValue[0]);
+}
+
+void RunIraSection() {
+    if (Escaped()) return;
+    TaxReturn& r = Rec();
+    const bool spouse = HasSpouseSection(r.filingStatus);
+    // The IRA deductions go on the adjustments without them, never on a
+    // total an earlier pass already raised.
+    r.totalAdjustments = ComputeTotalAdjustments(r);
+    ShowTitle("\r\n IRA CONTRIBUTIONS AND WITHDRAWALS:");
+    const int answer = AskYesOrNo(
+        "\r\n\n > Do you have any IRAs??\r\n\n"
+        " Every working person may contribute up to $2000 of compensation to an IRA\r\n"
+        " each year. A worker whose spouse has no compensation may contribute up to\r\n"
+        " $2250 in all to the two IRAs, no more than $2000 to either. Whether the\r\n"
+        " contributions are deductible depends on whether you or your spouse were\r\n"
+        " covered by a retirement plan at work and on your income; what is not\r\n"
+        " deductible may still go in as a nondeductible contribution. See IRS\r\n"
+        " Publication 590 for details.",
+        r.answerHasIra);
+    if (Escaped() || BackedUp()) return;
+    if (answer != 'Y') {
+        for (int k = 0; k < 2; ++k) {
+            r.iraDistributions[k] = r.taxableIraDistributions[k] = 0;
+            r.iraDeduction[k] = r.nondeductibleContribution[k] = r.iraWithholding[k] = 0;
+        }
+        return;
+    }
+    const double entryAdjustments = r.totalAdjustments;
+    const double entryIncome = r.totalIncome;
+    bool phaseOut = false;
+    double phaseOutEnd = 0;
+    Step step = Step::Contribution;
+    auto go = [&step](Step back, Step forward) { step = BackedUp() ? back : forward; };
+    // Every figure below is a function of the answers, so one pass of the
+    // computation is already its own fixed point: a second pass would
+    // reproduce it exactly.
+    for (;;) {
+        if (Escaped()) return;
+        switch (step) {
+        case Step::Contribution:
+            r.totalIncome = entryIncome;
+            ShowTitle("\r\n Deductible and Nondeductible IRA Contributions");
+            Con().Printf(
+                "\r\n\n Enter TAXPAYER contributions for the %d tax year including those made\r\n"
+                " from January 1, %d to April 15, %d that were for %d:",
+                kTaxYear, kNextYear, kNextYear, kTaxYear);
+            r.iraContribution[0] = AskAmount(r.iraContribution[0]);
+            if (BackedUp()) return;
+            step = Step::ContributionCap;
+            break;
+        case Step::ContributionCap:
+            if (r.iraContribution[0] > kIndividualLimit) {
+                r.iraContribution[0] = kIndividualLimit;
+                Con().Write("\r\n\n Maximum contribution allowable to individual IRA =$2000");
+                PauseScreen();
+            }
+            go(Step::Contribution, spouse ? Step::SpouseContribution : Step::Coverage);
+            break;
+        case Step::SpouseContribution:
+            Con().Printf(
+                "\r\n\n Enter SPOUSE'S IRA contributions for the %d tax year including those made\r\n"
+                " from January 1, %d to April 15, %d that were for %d:",
+                kTaxYear, kNextYear, kNextYear, kTaxYear);
+            r.iraContribution[1] = AskAmount(r.iraContribution[1]);
+            go(Step::Contribution, Step::SpouseContributionCap);
+            break;
+        case Step::SpouseContributionCap:
+            if (r.iraContribution[1] > kIndividualLimit) {
+                r.iraContribution[1] = kIndividualLimit;
+                Con().Write("\r\n\n Maximum contribution to individual IRA =$2000");
+                PauseScreen();
+            }
+            go(Step::SpouseContribution, Step::Coverage);
+            break;
+        case Step::Coverage: {
+            phaseOut = false;
+            if (r.iraContribution[0] + r.iraContribution[1] <= 0) {
+                step = Step::Deductions;
+                break;
+            }
+            const int covered = AskYesOrNo(
+                "\r\n\n Taxpayer covered by a retirement plan at work or through self-employment:\r\n"
+                " Pension Plan (checked in Box 2 of your W-2), Profit Sharing, 401(k) Plan,\r\n"
+                " Annuity, Keogh, SEP, etc.?",
+                r.answerTaxpayerCoveredByPlan);
+            if (BackedUp())
+                step = spouse ? Step::SpouseContribution : Step::Contribution;
+            else if (covered == 'Y')
+                step = Step::PhaseOutEnd;
+            else
+                step = spouse || r.filingStatus == 3 ? Step::SpouseCoverage : Step::Deductions;
+            break;
+        }
+        case Step::SpouseCoverage: {
+            // A spouse's coverage puts both under the phase-out, whoever
+            // contributes.
+            const int covered =
+                AskYesOrNo("\r\n\n Was SPOUSE covered by a retirement plan?", r.answerSpouseCoveredByPlan);
+            go(Step::Coverage, covered == 'Y' ? Step::PhaseOutEnd : Step::Deductions);
+            break;
+        }
+        case Step::PhaseOutEnd: {
+            bool livedTogether = false;
+            phaseOut = true;
+            if (r.filingStatus == 3) {
+                const int lived = AskLivedWithSpouse(0);
+                if (BackedUp()) {
+                    step = Step::Coverage;
+                    break;
+                }
+                livedTogether = lived == 'Y';
+                // Apart all year, a spouse filing separately counts as
+                // unmarried: only the taxpayer's own coverage matters.
+                if (!livedTogether && r.answerTaxpayerCoveredByPlan != 'Y') phaseOut = false;
+            }
+            phaseOutEnd = IraPhaseOutEnd(r.filingStatus, livedTogether);
+            step = Step::Deductions;
+            break;
+        }
+        case Step::Deductions: {
+            IraDeductionInputs in;
+            in.filingStatus = r.filingStatus;
+            for (int k = 0; k < 2; ++k) {
+                in.contribution[k] = r.iraContribution[k];
+                in.compensation[k] = IraCompensation(r, k);
+            }
+            in.phaseOut = phaseOut;
+            in.phaseOutEnd = phaseOutEnd;
+            in.modifiedAgi = entryIncome - entryAdjustments;
+            const IraDeductionResult out = ComputeIraDeductions(in);
+            for (int k = 0; k < 2; ++k) {
+                r.iraDeduction[k] = out.deduction[k];
+                r.nondeductibleContribution[k] = out.nondeductible[k];
+            }
+            step = Step::TaxpayerBasis;
+            break;
+        }
+        case Step::TaxpayerBasis:
+            AskIraBasis(kTaxpayerName, r.age[0], r.iraContribution[0], r.iraDeduction[0],
+                        r.nondeductibleContribution[0], r.electedNondeductible[0], r.priorIraBasis[0],
+                        r.newIraBasis[0], r.iraWithholdingEntry[0], r.iraWithholding[0], r.iraValue[0],
+                        r.lateNondeductible[0], r.iraDistributions[0], r.taxableIraDistributions[0], 0);
+            go(Step::Contribution, spouse ? Step::SpouseBasis : Step::Totals);
+            break;
+        case Step::SpouseBasis:
+            AskIraBasis(kSpouseName, r.age[1], r.iraContribution[1], r.iraDeduction[1],
+                        r.nondeductibleContribution[1], r.electedNondeductible[1], r.priorIraBasis[1],
+                        r.newIraBasis[1], r.iraWithholdingEntry[1], r.iraWithholding[1], r.iraValue[1],
+                        r.lateNondeductible[1], r.iraDistributions[1], r.taxableIraDistributions[1], 0);
+            go(Step::Contribution, Step::Totals);
+            break;
+        case Step::Totals:
+            r.totalAdjustments = r.iraDeduction[0] + entryAdjustments + r.iraDeduction[1];
+            FormIncomeTotals(ComputeBaseUnearnedIncome(r) + r.taxableIraDistributions[0] +
+                             r.taxableIraDistributions[1]);
+            go(Step::Contribution, Step::Summary);
+            break;
+        case Step::Summary:
+            FormatIraSummary(r, spouse);
+            DisplaySummary(13);
+            if (!BackedUp()) return;
+            step = Step::Contribution;
+            break;
+        }
+    }
+}

@@ -1,4 +1,120 @@
 #include "income/passive_loss.h"
 
-// Not built yet: the results stay as they are.
-void PassiveActivityLossLimit(double, double, double, double, double, double&, double&, double&, double&) {}
+#include <algorithm>
+
+#include "shell/menu.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+
+namespace {
+
+constexpr double kThreshold = 150000;
+constexpr double kMaximum = 25000;
+constexpr double kThresholdLivingApart = 75000;
+constexpr double kMaximumLivingApart = 12500;
+// Each dollar of modified income above the threshold takes 50 cents off.
+constexpr double kPhaseOutFactor = 0.5;
+
+double NetRental(const PassiveLossInputs& in) {
+    return in.activeRentalIncome - in.activeRentalLosses - in.priorRentalLoss;
+}
+
+double NetPassive(const PassiveLossInputs& in) {
+    return NetRental(in) + in.passiveIncome - in.passiveLosses;
+}
+
+}  // namespace
+
+AllowanceLimits SpecialAllowanceLimits(int filingStatus, char livedWithSpouse) {
+    switch (filingStatus) {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+        return {kThreshold, kMaximum};
+    case 3:
+        if (livedWithSpouse == 'N') return {kThresholdLivingApart, kMaximumLivingApart};
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool SpecialAllowanceMatters(const PassiveLossInputs& in) {
+    return in.hasSupplementalIncome && NetRental(in) < 0 && NetPassive(in) < 0;
+}
+
+double ComputeSpecialAllowance(const PassiveLossInputs& in) {
+    if (!SpecialAllowanceMatters(in)) return 0;
+    // Rental income of other kinds offsets first: only the smaller of the
+    // two losses can use the allowance.
+    const double lossToOffset = -std::max(NetRental(in), NetPassive(in));
+    const double income = std::max(0.0, in.modifiedIncome);
+    if (income >= in.limits.threshold) return 0;
+    return std::min({lossToOffset, in.limits.maximum, (in.limits.threshold - income) * kPhaseOutFactor});
+}
+
+PassiveLossResult ComputePassiveActivityLoss(const PassiveLossInputs& in) {
+    PassiveLossResult out;
+    if (!in.hasSupplementalIncome) return out;
+    const double total = NetPassive(in);
+    if (total >= 0) {
+        out.supplementalTotal = in.nonpassiveIncome + total;
+        return out;
+    }
+    const double allowance = ComputeSpecialAllowance(in);
+    out.allowableLoss = allowance + in.activeRentalIncome + in.passiveIncome;
+    out.supplementalTotal = in.nonpassiveIncome + in.activeRentalIncome + in.passiveIncome - out.allowableLoss;
+    // All the passive loss not allowed goes forward; of it, the part that
+    // is rental net loss the allowance did not take. Rental income already
+    // offset the rental losses, so it is the net loss that carries over,
+    // and never more than the passive loss carried.
+    out.passiveCarryover = -total - allowance;
+    out.rentalCarryover = std::clamp(-NetRental(in) - allowance, 0.0, out.passiveCarryover);
+    return out;
+}
+
+double ModifiedIncomeForAllowance(const TaxReturn& r) {
+    return std::max(0.0, r.earnedIncome + r.unearnedIncome - r.otherAdjustments);
+}
+
+int AskLivedWithSpouse(int clearAfter) {
+    TaxReturn& r = Rec();
+    for (;;) {
+        Con().Printf("\r\n\n Did you live with your spouse at ANY time in %d?", kTaxYear);
+        const int answer = AskYesNo(clearAfter, r.answerLivedWithSpouse, 2);
+        // A question passed over with a 'B' pending backs up further.
+        if (Escaped() || BackedUp()) return State().NavKey;
+        if (answer == 'Y' || answer == 'N') return answer;
+        ReportInsufficientData();
+    }
+}
+
+void PassiveActivityLossLimit(double activeRentalIncome, double activeRentalLosses, double priorRentalLoss,
+                              double passiveIncome, double passiveLosses, double& allowableLoss,
+                              double& rentalCarryover, double& passiveCarryover, double& supplementalTotal) {
+    if (Escaped()) return;
+    TaxReturn& r = Rec();
+    PassiveLossInputs in;
+    in.hasSupplementalIncome = r.answerSupplementalIncome == 'Y';
+    in.activeRentalIncome = activeRentalIncome;
+    in.activeRentalLosses = activeRentalLosses;
+    in.priorRentalLoss = priorRentalLoss;
+    in.passiveIncome = passiveIncome;
+    in.passiveLosses = passiveLosses;
+    in.nonpassiveIncome = r.nonpassiveIncome;
+    in.modifiedIncome = ModifiedIncomeForAllowance(r);
+    in.limits = SpecialAllowanceLimits(r.filingStatus, r.answerLivedWithSpouse);
+    if (r.filingStatus == 3 && SpecialAllowanceMatters(in)) {
+        ShowTitle("\r\n PASSIVE ACTIVITY LOSS LIMITATIONS");
+        const int answer = AskLivedWithSpouse(1);
+        // Left without an answer: no allowance for this pass.
+        in.limits = answer == 'Y' || answer == 'N' ? SpecialAllowanceLimits(3, static_cast<char>(answer))
+                                                   : AllowanceLimits{};
+    }
+    const PassiveLossResult out = ComputePassiveActivityLoss(in);
+    allowableLoss = out.allowableLoss;
+    rentalCarryover = out.rentalCarryover;
+    passiveCarryover = out.passiveCarryover;
+    supplementalTotal = out.supplementalTotal;
+}

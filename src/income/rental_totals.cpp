@@ -1,0 +1,148 @@
+// The Schedule E worksheet: depreciation, the 15-day rule, the vacation
+// home limits, the at-risk limit and the rental and passive totals.
+#include <algorithm>
+#include <cmath>
+
+#include "income/supplemental_income.h"
+#include "shell/menu.h"
+
+namespace {
+
+constexpr double kMacrsRate = 1 / 27.5;
+constexpr double kAmtRate = 0.025;
+// Rented fewer days than this, a home is not a rental at all.
+constexpr int kMinimumRentalDays = 15;
+constexpr int kMinimumPersonalUseLimit = 14;
+constexpr int kDaysInYear = 365;
+// Property placed in service after this year is under MACRS and the
+// at-risk rules.
+constexpr int kLastPreMacrsYear = 1986;
+
+// A whole number stored in a double, truncated toward zero and kept in
+// range (a file may hold anything).
+std::int16_t StoredWholeNumber(double value) {
+    if (!(value > -32768 && value < 32768)) return 0;
+    return static_cast<std::int16_t>(value);
+}
+
+// Mid-month convention: the month placed in service counts as half a
+// month. Months outside 1..12 are taken as the nearest.
+double FirstYearFraction(std::int16_t month) {
+    const int m = std::clamp<int>(month, 1, 12);
+    return (25.0 - 2 * m) / 24;
+}
+
+}  // namespace
+
+double ResidentialMacrsRate(std::int16_t year, std::int16_t month) {
+    const int age = kTaxYear - year;
+    const int m = std::clamp<int>(month, 1, 12);
+    if (age <= 0) return kMacrsRate * FirstYearFraction(month);
+    if (age <= 26) return kMacrsRate;
+    // 27.5 years from the middle of the month placed in service: what the
+    // first year left over falls into the 28th year (months 1..6) or the
+    // 29th (months 7..12), so that the whole never passes the basis.
+    if (age == 27) return m <= 6 ? kMacrsRate * (2 * m + 11) / 24 : kMacrsRate;
+    if (age == 28 && m >= 7) return kMacrsRate * (2 * m - 13) / 24;
+    return 0;
+}
+
+double AmtRealPropertyRate(std::int16_t year, std::int16_t month) {
+    const int age = kTaxYear - year;
+    const int m = std::clamp<int>(month, 1, 12);
+    if (age <= 0) return kAmtRate * FirstYearFraction(month);
+    // 40 years in all: 39 full years after the first, then the months the
+    // first year did not take.
+    if (age <= 39) return kAmtRate;
+    if (age == 40) return kAmtRate * (2 * m - 1) / 24;
+    return 0;
+}
+
+int PersonalUseLimit(int daysRented) { return std::max(kMinimumPersonalUseLimit, daysRented / 10); }
+
+int PersonalDaysCounted(int daysRented, int personalDays) {
+    return std::clamp(personalDays, 0, std::max(0, kDaysInYear - daysRented));
+}
+
+bool IsVacationHome(int daysRented, int personalDays) {
+    return PersonalDaysCounted(daysRented, personalDays) > PersonalUseLimit(daysRented);
+}
+
+VacationHomeResult ComputeVacationHome(const VacationHomeInputs& in) {
+    VacationHomeResult out;
+    const int personal = PersonalDaysCounted(in.daysRented, in.personalDays);
+    const int daysUsed = in.daysRented + personal;
+    const double yearShare = static_cast<double>(in.daysRented) / kDaysInYear;
+    const double useShare = daysUsed > 0 ? static_cast<double>(in.daysRented) / daysUsed : 0;
+    // Taxes and mortgage interest first, by days rented over the year.
+    const double first = in.indirectExpenses + in.taxesInterest * yearShare;
+    const double leftAfterFirst = std::max(0.0, in.income - first);
+    // Operating expenses next, only up to the income left.
+    const double operating = in.operatingExpenses * useShare;
+    const double operatingAllowed = std::min(leftAfterFirst, operating);
+    const double leftAfterOperating = std::max(0.0, leftAfterFirst - operatingAllowed);
+    out.expenses = first + operatingAllowed;
+    // Casualty losses and depreciation last.
+    const double casualty = (in.casualtyLosses + in.depreciation) * useShare;
+    out.depreciation = std::min(leftAfterOperating, casualty);
+    out.operatingCarryover = std::max(0.0, operating - operatingAllowed);
+    out.casualtyCarryover = std::max(0.0, casualty - out.depreciation);
+    return out;
+}
+
+RentalTotals ComputeRentalTotals(const TaxReturn& r, std::int16_t mode) {
+    RentalTotals t;
+    t.otherPassiveIncome = r.partnershipPassiveIncome;
+    t.otherPassiveLosses = r.partnershipPassiveLosses;
+    if (r.answerSupplementalIncome != 'Y') return t;
+    for (int i = 0; i < kMaxRentals && r.rentalPropertyIncome[i] > 0; ++i) {
+        t.rentalCount = i + 1;
+        RentalResult& rental = t.rentals[i];
+        const int days = r.rentalDaysRented[i];
+        if (days < kMinimumRentalDays) continue;
+        rental.counted = true;
+        const std::int16_t year = StoredWholeNumber(r.rentalYearPlaced[i]);
+        const std::int16_t month = StoredWholeNumber(r.rentalMonthPlaced[i]);
+        const bool postMacrs = year > kLastPreMacrsYear;
+        double depreciation;
+        if (mode == 1)
+            depreciation = AmtRealPropertyRate(year, month) * r.rentalCostBasis[i];
+        else if (!postMacrs)
+            depreciation = r.rentalDepreciation[i];
+        else
+            depreciation = ResidentialMacrsRate(year, month) * r.rentalCostBasis[i];
+        rental.expenses = r.rentalExpenses[i];
+        if (IsVacationHome(days, r.rentalPersonalDays[i])) {
+            rental.vacationHome = true;
+            const VacationHomeResult home = ComputeVacationHome(
+                {r.rentalPropertyIncome[i], days, r.rentalPersonalDays[i], r.rentalTaxesInterest[i],
+                 r.rentalIndirectExpenses[i], r.rentalOperatingExpenses[i], r.rentalCasualtyLosses[i],
+                 depreciation});
+            rental.expenses = home.expenses;
+            depreciation = home.depreciation;
+            rental.operatingCarryover = home.operatingCarryover;
+            rental.casualtyCarryover = home.casualtyCarryover;
+            t.operatingLossCarryover += home.operatingCarryover;
+            t.casualtyLossCarryover += home.casualtyCarryover;
+        }
+        rental.depreciation = depreciation;
+        const double net = r.rentalPropertyIncome[i] - rental.expenses - depreciation;
+        double loss = net < 0 ? -net : 0;
+        // Property placed in service after 1986 loses no more than is at risk.
+        if (postMacrs) loss = std::min(loss, std::max(0.0, r.rentalAtRisk[i]));
+        rental.net = net < 0 ? -loss : net;
+        const bool active = r.answerActiveParticipation[i] == 'Y';
+        if (net >= 0)
+            (active ? t.rentalIncome : t.otherPassiveIncome) += net;
+        else
+            (active ? t.rentalLosses : t.otherPassiveLosses) += loss;
+    }
+    return t;
+}
+
+double ComputeNonpassiveIncome(const TaxReturn& r) {
+    double total = r.partnershipNonpassiveIncome;
+    for (int i = 0; i < kMaxRoyalties && r.royaltyIncome[i] > 0; ++i)
+        total += r.royaltyIncome[i] - r.royaltyExpenses[i] - r.royaltyDepletion[i];
+    return total;
+}
