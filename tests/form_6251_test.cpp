@@ -171,6 +171,17 @@ TEST(Form6251, NoIncomeNoMinimumTax) {
 }
 
 TEST(Form6251, PassiveLossesShrinkByTheirAdjustmentsAndPreferences) {
+    TaxReturn r{};
+    r.answerSupplementalIncome = 'Y';
+    r.priorYearRentalLoss = 700;
+    r.filingStatus = 3;
+    r.answerLivedWithSpouse = 'N';
+    r.earnedIncome = 40000;
+    r.taxableInterest = 3000;
+    r.otherAdjustments = 1000;
+    r.royaltyIncome[0] = 2500;
+    r.royaltyExpenses[0] = 500;
+    r.partnershipNonpassiveIncome = 100;
     RentalTotals amt;
     amt.rentalIncome = 1000;
     amt.rentalLosses = 10000;
@@ -181,12 +192,40 @@ TEST(Form6251, PassiveLossesShrinkByTheirAdjustmentsAndPreferences) {
     a.rentalPreferences = 500;
     a.passiveAdjustments = 1000;
     a.passivePreferences = 300;
-    const PassiveLimitArguments args = MinimumTaxPassiveArguments(amt, 700, a);
-    EXPECT_DOUBLE_EQ(args.activeRentalIncome, 1000);
-    EXPECT_DOUBLE_EQ(args.activeRentalLosses, 7500);
-    EXPECT_DOUBLE_EQ(args.priorRentalLoss, 700);
-    EXPECT_DOUBLE_EQ(args.passiveIncome, 500);
-    EXPECT_DOUBLE_EQ(args.passiveLosses, 2700);
+    const PassiveLossInputs in = MinimumTaxPassiveInputs(r, amt, a);
+    EXPECT_TRUE(in.hasSupplementalIncome);
+    EXPECT_DOUBLE_EQ(in.activeRentalIncome, 1000);
+    EXPECT_DOUBLE_EQ(in.activeRentalLosses, 7500);
+    EXPECT_DOUBLE_EQ(in.priorRentalLoss, 700);
+    EXPECT_DOUBLE_EQ(in.passiveIncome, 500);
+    EXPECT_DOUBLE_EQ(in.passiveLosses, 2700);
+    EXPECT_DOUBLE_EQ(in.nonpassiveIncome, 2100);
+    EXPECT_DOUBLE_EQ(in.modifiedIncome, 42000);
+    EXPECT_DOUBLE_EQ(in.limits.threshold, 75000);
+    EXPECT_DOUBLE_EQ(in.limits.maximum, 12500);
+}
+
+TEST(Form6251, TheModifiedIncomeIsTheOneBeforeTheSupplementalIncomeAndTheBenefits) {
+    // After the income interview unearnedIncome holds the supplemental
+    // income (a loss of 20000 here) and the taxable benefits: the
+    // allowance phases out by the income before them.
+    TaxReturn r{};
+    r.earnedIncome = 100000;
+    r.taxableInterest = 12000;
+    r.taxableDividends = 3000;
+    r.taxablePensions = 5000;
+    r.netOperatingLoss = 1000;
+    r.taxableIraDistributions[0] = 4000;
+    r.taxableIraDistributions[1] = 1000;
+    r.otherAdjustments = 2000;
+    r.supplementalIncome = -20000;
+    r.taxableSocialSecurity = 6000;
+    r.unearnedIncome = 12000 + 3000 + 5000 - 1000 + 5000 - 20000 + 6000;
+    EXPECT_DOUBLE_EQ(RegularModifiedIncome(r), 100000 + 12000 + 3000 + 5000 - 1000 + 5000 - 2000);
+    // Never below 0.
+    r.earnedIncome = 0;
+    r.otherAdjustments = 50000;
+    EXPECT_DOUBLE_EQ(RegularModifiedIncome(r), 0);
 }
 
 }  // namespace

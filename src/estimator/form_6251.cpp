@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/tax_year_constants.h"
+#include "income/income_interview.h"
 
 namespace K = TaxYearConstants;
 
@@ -30,15 +31,37 @@ double DeductionAddBack(double amtItemizedAdjustment, double itemizedDeductions,
     return ItemizedDeductionsUsed(itemizedDeductions, standardDeduction) ? amtItemizedAdjustment : standardDeduction;
 }
 
-PassiveLimitArguments MinimumTaxPassiveArguments(const RentalTotals& amtTotals, double priorYearRentalLoss,
-                                                 const PassiveAdjustments& a) {
-    PassiveLimitArguments args;
-    args.activeRentalIncome = amtTotals.rentalIncome;
-    args.activeRentalLosses = amtTotals.rentalLosses - a.rentalAdjustments - a.rentalPreferences;
-    args.priorRentalLoss = priorYearRentalLoss;
-    args.passiveIncome = amtTotals.otherPassiveIncome;
-    args.passiveLosses = amtTotals.otherPassiveLosses - a.passiveAdjustments - a.passivePreferences;
-    return args;
+double RegularModifiedIncome(const TaxReturn& r) {
+    // The figure the income interview's last limitation saw: it runs on
+    // the base unearned income with the taxable IRA distributions (0 when
+    // there is no IRA), before the supplemental income goes in.
+    TaxReturn seen = r;
+    seen.unearnedIncome =
+        ComputeBaseUnearnedIncome(r) + r.taxableIraDistributions[0] + r.taxableIraDistributions[1];
+    return ModifiedIncomeForAllowance(seen);
+}
+
+PassiveLossInputs MinimumTaxPassiveInputs(const TaxReturn& r, const RentalTotals& totals,
+                                          const PassiveAdjustments& a) {
+    PassiveLossInputs in;
+    in.hasSupplementalIncome = r.answerSupplementalIncome == 'Y';
+    in.activeRentalIncome = totals.rentalIncome;
+    in.activeRentalLosses = totals.rentalLosses - a.rentalAdjustments - a.rentalPreferences;
+    in.priorRentalLoss = r.priorYearRentalLoss;
+    in.passiveIncome = totals.otherPassiveIncome;
+    in.passiveLosses = totals.otherPassiveLosses - a.passiveAdjustments - a.passivePreferences;
+    in.nonpassiveIncome = ComputeNonpassiveIncome(r);
+    in.modifiedIncome = RegularModifiedIncome(r);
+    in.limits = SpecialAllowanceLimits(r.filingStatus, r.answerLivedWithSpouse);
+    return in;
+}
+
+PassiveLossResult ComputeMinimumTaxPassiveActivities(const TaxReturn& r, const PassiveAdjustments& a) {
+    return ComputePassiveActivityLoss(MinimumTaxPassiveInputs(r, ComputeRentalTotals(r, 1), a));
+}
+
+double PassiveActivitiesAdjustment(double amtSupplementalIncome, double supplementalIncome) {
+    return amtSupplementalIncome - supplementalIncome;
 }
 
 double EnergyPreferenceAllowed(double energyPreference, double incomeBeforeEnergy) {

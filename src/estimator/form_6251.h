@@ -4,6 +4,8 @@
 // child's exemption and the 26% and 28% rates.
 #pragma once
 
+#include "data/tax_return.h"
+#include "income/passive_loss.h"
 #include "income/supplemental_income.h"
 
 // Whether the itemized deductions are the deduction used. A tie goes to
@@ -15,25 +17,50 @@ bool ItemizedDeductionsUsed(double itemizedDeductions, double standardDeduction)
 // does not allow (amtItemizedAdjustment of the deductions section).
 double DeductionAddBack(double amtItemizedAdjustment, double itemizedDeductions, double standardDeduction);
 
-// The arguments of the passive activity loss limitation under the minimum
-// tax rules: the minimum-tax rental and passive totals, with the
-// adjustments and preferences of each kind of activity taken off its
-// losses (they are what makes the minimum-tax loss smaller).
-struct PassiveLimitArguments {
-    double activeRentalIncome = 0;
-    double activeRentalLosses = 0;
-    double priorRentalLoss = 0;
-    double passiveIncome = 0;
-    double passiveLosses = 0;
-};
+// The adjustments and preferences of the rentals and of the other passive
+// activities under the minimum tax rules. They make each kind's
+// minimum-tax loss smaller (its income larger), so they enter the minimum
+// tax only through the limitation of the passive activities.
 struct PassiveAdjustments {
     double rentalAdjustments = 0;
     double rentalPreferences = 0;
     double passiveAdjustments = 0;
     double passivePreferences = 0;
 };
-PassiveLimitArguments MinimumTaxPassiveArguments(const RentalTotals& amtTotals, double priorYearRentalLoss,
-                                                 const PassiveAdjustments& adjustments);
+
+// The modified income of the special allowance as the regular limitation
+// saw it: earned income plus the unearned income before the supplemental
+// income, the taxable social security benefits and the bond exclusion are
+// added (with the taxable IRA distributions), less the other adjustments,
+// never below 0. unearnedIncome as it stands after the income interview
+// already holds the supplemental income and cannot serve.
+double RegularModifiedIncome(const TaxReturn& r);
+
+// The limitation's inputs under the minimum tax rules: the rental and
+// passive totals given (those of the minimum tax rules) with each kind's
+// adjustments and preferences taken off its losses; the prior-year loss,
+// the nonpassive income (royalties and nonpassive partnership income
+// count the same under both rules), the regular modified income and the
+// allowance limits by the lived-with-spouse answer on record, all from
+// the return. Given the regular totals and no adjustments, they are the
+// regular limitation's inputs.
+PassiveLossInputs MinimumTaxPassiveInputs(const TaxReturn& r, const RentalTotals& totals,
+                                          const PassiveAdjustments& adjustments);
+
+// The passive activity loss limitation under the minimum tax rules: the
+// rental totals of the minimum tax (40-year depreciation) less the
+// adjustments and preferences, limited as the regular limitation does.
+// Asks nothing and writes nothing: the regular figures of the return stay
+// as the income interview formed them.
+PassiveLossResult ComputeMinimumTaxPassiveActivities(const TaxReturn& r, const PassiveAdjustments& adjustments);
+
+// The change the minimum tax rules make to the income from passive
+// activities: the minimum-tax supplemental income less the regular one.
+// It is what the passive activities add to the minimum tax income, with
+// income covering the losses or not under either rule; the allowable
+// losses are no measure of it (0 once passive income covers the losses,
+// and holding the passive income otherwise).
+double PassiveActivitiesAdjustment(double amtSupplementalIncome, double supplementalIncome);
 
 // The energy preference deduction allowed: the amount entered, but never
 // more than 40% of the income before it, nor below 0 through that cap.

@@ -5,9 +5,7 @@
 #include <cstring>
 
 #include "estimator/form_6251.h"
-#include "income/income_interview.h"
 #include "income/passive_loss.h"
-#include "income/supplemental_income.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -31,41 +29,25 @@ enum Step {
     kRentalPreferences,      // 'B': nonpassive adjustments, on the current screen
     kPassivePreferences,     // 'B': the preferences screen
     kNonpassivePreferences,  // 'B': passive preferences
-    kPassiveActivities,      // 'B' at the limitation's question: nonpassive preferences
     kEnergy,                 // 'B': nonpassive preferences
     kParentsExemption,       // 'B': energy
     kDone,
 };
 
-// The passive activity loss limitation under the minimum tax rules, as
-// local results: the regular figures of the return stay as the income
-// interview formed them.
-struct PassiveResults {
-    double allowableLoss = 0;
-    double rentalCarryover = 0;
-    double passiveCarryover = 0;
-    double supplementalIncome = 0;
-};
-
-PassiveResults MinimumTaxPassiveActivities(const PassiveAdjustments& adjustments) {
-    TaxReturn& r = Rec();
-    // Until the limitation writes them (it leaves them alone when Esc is
-    // pending), the results are the regular ones: no change.
-    PassiveResults out{r.allowablePassiveLoss, r.rentalLossCarryover, r.passiveLossCarryover, r.supplementalIncome};
-    const PassiveLimitArguments a =
-        MinimumTaxPassiveArguments(ComputeRentalTotals(r, 1), r.priorYearRentalLoss, adjustments);
-    // The special allowance phases out by the modified income the regular
-    // limitation saw: unearned income before the supplemental income and
-    // the taxable benefits were added to it. The limitation reads it from
-    // the return, so it stands there for this call alone.
-    const double unearnedIncome = r.unearnedIncome;
-    r.unearnedIncome =
-        ComputeBaseUnearnedIncome(r) + r.taxableIraDistributions[kTaxpayer] + r.taxableIraDistributions[kSpouse];
-    PassiveActivityLossLimit(a.activeRentalIncome, a.activeRentalLosses, a.priorRentalLoss, a.passiveIncome,
-                             a.passiveLosses, out.allowableLoss, out.rentalCarryover, out.passiveCarryover,
-                             out.supplementalIncome);
-    r.unearnedIncome = unearnedIncome;
-    return out;
+// The passive activities under the minimum tax rules. The adjustments and
+// preferences of an activity the return no longer has were not asked this
+// run: whatever an earlier run stored for it counts as 0.
+PassiveLossResult MinimumTaxPassiveActivities(const TaxReturn& r, bool rentals, bool otherPassive) {
+    PassiveAdjustments adjustments;
+    if (rentals) {
+        adjustments.rentalAdjustments = r.amtRentalAdjustments;
+        adjustments.rentalPreferences = r.amtRentalPreferences;
+    }
+    if (otherPassive) {
+        adjustments.passiveAdjustments = r.amtPassiveAdjustments;
+        adjustments.passivePreferences = r.amtPassivePreferences;
+    }
+    return ComputeMinimumTaxPassiveActivities(r, adjustments);
 }
 
 // Writes the text and asks one amount into its field.
@@ -144,7 +126,7 @@ MinimumTaxFacts FactsOf(const TaxReturn& r, double passiveActivities) {
 }
 
 void MinimumTaxSummary(const TaxReturn& r, const MinimumTaxResult& m, double passiveActivities,
-                       const PassiveResults& passive) {
+                       const PassiveLossResult& passive) {
     FormatSummary(
         "\r\n\n       ALTERNATIVE MINIMUM TAX SUMMARY\r\n\n"
         "       Standard deduct/Itemized items:   %9.0lf\r\n"
@@ -195,7 +177,6 @@ void AlternativeMinimumTaxSection() {
     // activity since given up counts as 0 (and waits for its return).
     const bool rentals = r.rentalIncome > 0 || r.rentalLosses > 0;
     const bool otherPassive = r.otherPassiveIncome > 0 || r.otherPassiveLosses > 0;
-    PassiveResults passive;
     bool child = false;
     Step step = kAdjustmentsScreen;
     while (step != kDone) {
@@ -241,22 +222,8 @@ void AlternativeMinimumTaxSection() {
         case kNonpassivePreferences:
             AskInto(r.amtNonpassivePreferences,
                     "\r\n\n Enter TOTAL of above PREFERENCE ITEMS that apply to NONPASSIVE ACTIVITY:");
-            step = BackedUp() ? kPassivePreferences : kPassiveActivities;
+            step = BackedUp() ? kPassivePreferences : kEnergy;
             break;
-        case kPassiveActivities: {
-            PassiveAdjustments adjustments;
-            if (rentals) {
-                adjustments.rentalAdjustments = r.amtRentalAdjustments;
-                adjustments.rentalPreferences = r.amtRentalPreferences;
-            }
-            if (otherPassive) {
-                adjustments.passiveAdjustments = r.amtPassiveAdjustments;
-                adjustments.passivePreferences = r.amtPassivePreferences;
-            }
-            passive = MinimumTaxPassiveActivities(adjustments);
-            step = BackedUp() ? kNonpassivePreferences : kEnergy;
-            break;
-        }
         case kEnergy:
             AskInto(r.energyPreference,
                     "\r\n\n Enter energy preference adjustment for certain taxpayers (see Pub 909):");
@@ -265,8 +232,9 @@ void AlternativeMinimumTaxSection() {
         case kParentsExemption: {
             child = false;
             step = kDone;
-            const double passiveActivities = passive.supplementalIncome - r.supplementalIncome;
-            const MinimumTaxResult before = ComputeAlternativeMinimumTax(FactsOf(r, passiveActivities));
+            const PassiveLossResult passive = MinimumTaxPassiveActivities(r, rentals, otherPassive);
+            const MinimumTaxResult before = ComputeAlternativeMinimumTax(
+                FactsOf(r, PassiveActivitiesAdjustment(passive.supplementalTotal, r.supplementalIncome)));
             if (!(before.amtIncome > 0)) break;
             FilingStatusInterview();
             child = ChildOfParents(r);
@@ -280,7 +248,8 @@ void AlternativeMinimumTaxSection() {
         case kDone: break;
         }
     }
-    const double passiveActivities = passive.supplementalIncome - r.supplementalIncome;
+    const PassiveLossResult passive = MinimumTaxPassiveActivities(r, rentals, otherPassive);
+    const double passiveActivities = PassiveActivitiesAdjustment(passive.supplementalTotal, r.supplementalIncome);
     MinimumTaxFacts facts = FactsOf(r, passiveActivities);
     facts.childOfParents = child;
     const MinimumTaxResult m = ComputeAlternativeMinimumTax(facts);
