@@ -6,6 +6,7 @@
 #include <string>
 
 #include "estimator/minimum_tax.h"
+#include "regular_figures.h"
 #include "session.h"
 
 namespace {
@@ -31,10 +32,31 @@ protected:
         r.answerSupplementalIncome = 'N';
         r.scheduleTax = 24646;
     }
+    // An apartment placed in service in March 1990 (basis 110000: 4000 a
+    // year over 27.5 years, 2750 over 40) at a regular loss of 5000, and
+    // 1000 of passive income from a partnership. The regular limitation
+    // allows the 4000 of net loss: supplemental income -4000, AGI 96000.
     void WithRentalsAndOtherPassiveActivity() {
-        Rec().answerSupplementalIncome = 'Y';
-        Rec().rentalLosses = 5000;
-        Rec().otherPassiveIncome = 1000;
+        TaxReturn& r = Rec();
+        RentalEntry apartment;
+        apartment.income = 12000;
+        apartment.expenses = 13000;
+        apartment.costBasis = 110000;
+        apartment.monthPlaced = 3;
+        apartment.atRisk = 50000;
+        EnterRental(r, 0, apartment);
+        r.partnershipPassiveIncome = 1000;
+        FormRegularFigures();
+    }
+    // The supplemental income question answered no since: the rentals
+    // stay, the partnership and prior-year figures go, and the regular
+    // figures have none of them.
+    void WithoutSupplementalIncomeNow() {
+        TaxReturn& r = Rec();
+        r.answerSupplementalIncome = 'N';
+        r.partnershipPassiveIncome = r.partnershipPassiveLosses = r.partnershipNonpassiveIncome = 0;
+        r.priorYearRentalLoss = 0;
+        FormRegularFigures();
     }
 };
 
@@ -122,8 +144,7 @@ TEST_F(MinimumTaxSession, BackingUpFromEveryQuestion) {
     EXPECT_EQ(State().NavKey, 'B');
 
     // Without them the questions not asked pass the 'B' on.
-    Rec().rentalLosses = 0;
-    Rec().otherPassiveIncome = 0;
+    WithoutSupplementalIncomeNow();
     State().NavKey = ' ';
     Type("\rB");
     EXPECT_THROW(AlternativeMinimumTaxSection(), ScriptExhausted);
@@ -136,65 +157,103 @@ TEST_F(MinimumTaxSession, BackingUpFromEveryQuestion) {
 }
 
 TEST_F(MinimumTaxSession, RentalAndPassiveAmountsEnterOnlyThroughThePassiveActivities) {
-    // Asked and entered, they change the minimum-tax passive limitation,
-    // not the totals a second time.
     WithRentalsAndOtherPassiveActivity();
+    const TaxReturn& r = Rec();
+    ASSERT_DOUBLE_EQ(r.rentalLosses, 5000);
+    ASSERT_DOUBLE_EQ(r.allowablePassiveLoss, 5000);
+    ASSERT_DOUBLE_EQ(r.supplementalIncome, -4000);
+    ASSERT_DOUBLE_EQ(r.adjustedGrossIncome, 96000);
+
+    // No amounts: 40-year depreciation alone. The apartment loses 3750,
+    // the partnership's 1000 offsets it, the allowance takes the 2750
+    // left: supplemental income -2750, 1250 above the regular -4000.
+    Type(std::string(8, '\r'));
+    AlternativeMinimumTaxSection();
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_EQ(Row(7), "       Passive activities:                    1250");
+    EXPECT_DOUBLE_EQ(r.amtTotalAdjustments, 3700 + 1250);
+    EXPECT_DOUBLE_EQ(r.amtIncome, 96000 - 3700 + 4950);
+
+    // Rental adjustments 5000 and preferences 1000, passive adjustments
+    // 2000 and preferences 700. The apartment's minimum-tax loss of 3750
+    // turns to 2250 of income and the partnership's income to 3700:
+    // passive income 5950 covers every loss, the supplemental income is
+    // 5950, and the line 9950, the 1250 of the depreciation and the 8700
+    // entered, each once. The allowable losses (5000 regular, 0 under the
+    // minimum tax once income covers the losses) would say 5000.
+    State().NavKey = ' ';
     Type("5000\r" "2000\r" "\r" "1000\r" "700\r" "\r" "\r" "\r");
     AlternativeMinimumTaxSection();
     EXPECT_EQ(keys.Remaining(), 0u);
-    EXPECT_EQ(Rec().amtRentalAdjustments, 5000);
-    EXPECT_EQ(Rec().amtPassivePreferences, 700);
-    EXPECT_EQ(Rec().amtTotalAdjustments, 3700);
-    EXPECT_EQ(Rec().amtTotalPreferences, 0);
+    EXPECT_EQ(r.amtRentalAdjustments, 5000);
+    EXPECT_EQ(r.amtPassivePreferences, 700);
+    const char* rows[] = {
+        "       Standard deduct/Itemized items:        3700",
+        "       Refund of taxes:                          0",
+        "       Passive activities:                    9950",
+        "       Other Adjustments:                        0",
+        "               TOTAL ADJUSTMENTS:                        13650",
+        "               TOTAL PREFERENCE ITEMS:                       0",
+        "",
+        "       AMT Income:                          105950",
+    };
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Row(5 + i), rows[i]) << "row " << 5 + i;
+    EXPECT_DOUBLE_EQ(r.amtTotalAdjustments, 13650);
+    EXPECT_DOUBLE_EQ(r.amtTotalPreferences, 0);
+    EXPECT_DOUBLE_EQ(r.amtIncome, 96000 - 3700 + 13650);
 
     // Stored for activities since given up: not asked, not counted, kept.
-    Rec().answerSupplementalIncome = 'N';
-    Rec().rentalLosses = 0;
-    Rec().otherPassiveIncome = 0;
+    WithoutSupplementalIncomeNow();
     State().NavKey = ' ';
     Type("\r\r\r\r");
     AlternativeMinimumTaxSection();
     EXPECT_EQ(keys.Remaining(), 0u);
-    EXPECT_EQ(Rec().amtTotalAdjustments, 3700);
-    EXPECT_EQ(Rec().amtTotalPreferences, 0);
-    EXPECT_EQ(Rec().amtIncome, 100000);
-    EXPECT_EQ(Rec().amtRentalAdjustments, 5000);
-    EXPECT_EQ(Rec().amtPassivePreferences, 700);
+    EXPECT_EQ(Row(7), "       Passive activities:                       0");
+    EXPECT_EQ(r.amtTotalAdjustments, 3700);
+    EXPECT_EQ(r.amtTotalPreferences, 0);
+    EXPECT_EQ(r.amtIncome, 100000);
+    EXPECT_EQ(r.amtRentalAdjustments, 5000);
+    EXPECT_EQ(r.amtPassivePreferences, 700);
 }
 
 TEST_F(MinimumTaxSession, TheRegularFiguresStayAndASecondRunGivesTheSame) {
     TaxReturn& r = Rec();
-    WithRentalsAndOtherPassiveActivity();
-    r.rentalIncome = 800;
     r.priorYearRentalLoss = 400;
-    r.allowablePassiveLoss = 2000;
-    r.rentalLossCarryover = 1200;
-    r.passiveLossCarryover = 1300;
-    r.supplementalIncome = -1000;
-    r.unearnedIncome = 9999;
+    WithRentalsAndOtherPassiveActivity();
     r.amtNonpassiveAdjustments = 300000;
+    r.amtRentalAdjustments = -6000;  // a larger loss under the minimum tax
     const TaxReturn before = r;
     Type(std::string(8, '\r'));
     AlternativeMinimumTaxSection();
     const double amtIncome = r.amtIncome;
     const double tax = r.alternativeMinimumTax;
     EXPECT_GT(tax, 0);
-    EXPECT_EQ(r.rentalIncome, before.rentalIncome);
-    EXPECT_EQ(r.rentalLosses, before.rentalLosses);
-    EXPECT_EQ(r.otherPassiveIncome, before.otherPassiveIncome);
-    EXPECT_EQ(r.allowablePassiveLoss, before.allowablePassiveLoss);
-    EXPECT_EQ(r.rentalLossCarryover, before.rentalLossCarryover);
-    EXPECT_EQ(r.passiveLossCarryover, before.passiveLossCarryover);
-    EXPECT_EQ(r.supplementalIncome, before.supplementalIncome);
-    EXPECT_EQ(r.unearnedIncome, before.unearnedIncome);
+    // Regular: the loss of 5000 and last year's 400 less the partnership's
+    // 1000, all allowed: -4400. Minimum tax: 3750 + 6000 + 400 - 1000, all
+    // allowed: -9150. The line is -4750; nothing carries over.
+    ASSERT_DOUBLE_EQ(r.supplementalIncome, -4400);
+    EXPECT_EQ(Row(7), "       Passive activities:                   -4750");
+    auto expectRegularFigures = [&] {
+        EXPECT_EQ(r.rentalIncome, before.rentalIncome);
+        EXPECT_EQ(r.rentalLosses, before.rentalLosses);
+        EXPECT_EQ(r.otherPassiveIncome, before.otherPassiveIncome);
+        EXPECT_EQ(r.otherPassiveLosses, before.otherPassiveLosses);
+        EXPECT_EQ(r.allowablePassiveLoss, before.allowablePassiveLoss);
+        EXPECT_EQ(r.rentalLossCarryover, before.rentalLossCarryover);
+        EXPECT_EQ(r.passiveLossCarryover, before.passiveLossCarryover);
+        EXPECT_EQ(r.supplementalIncome, before.supplementalIncome);
+        EXPECT_EQ(r.nonpassiveIncome, before.nonpassiveIncome);
+        EXPECT_EQ(r.unearnedIncome, before.unearnedIncome);
+        EXPECT_EQ(r.rentalExpenses[0], before.rentalExpenses[0]);
+    };
+    expectRegularFigures();
     State().NavKey = ' ';
     Type(std::string(8, '\r'));
     AlternativeMinimumTaxSection();
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(r.amtIncome, amtIncome);
     EXPECT_EQ(r.alternativeMinimumTax, tax);
-    EXPECT_EQ(r.supplementalIncome, before.supplementalIncome);
-    EXPECT_EQ(r.allowablePassiveLoss, before.allowablePassiveLoss);
+    expectRegularFigures();
 }
 
 TEST_F(MinimumTaxSession, AChildUnder14WhomParentsClaimGetsTheLimitedExemption) {
