@@ -125,6 +125,10 @@ MinimumTaxFacts FactsOf(const TaxReturn& r, double passiveActivities) {
     return f;
 }
 
+// The four adjustment lines add up to TOTAL ADJUSTMENTS: the rental and
+// passive adjustments are inside the passive activities line, so Other
+// Adjustments holds the nonpassive ones alone. The carryovers are those of
+// the minimum tax rules.
 void MinimumTaxSummary(const TaxReturn& r, const MinimumTaxResult& m, double passiveActivities,
                        const PassiveLossResult& passive) {
     FormatSummary(
