@@ -5,6 +5,7 @@
 #include "estimator/tax_summary.h"
 #include "income/income_interview.h"
 #include "platform/files.h"
+#include "shell/emergency_copy.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
@@ -218,6 +219,7 @@ int MainMenu() {
         WelcomeScreen();
         NotesScreen();
     }
+    KeptReturnNotice();
     s.printLineCount = 0;
     for (;;) {
         if (s.printLineCount > 0) {
