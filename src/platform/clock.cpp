@@ -7,6 +7,7 @@
 #include "platform/signals.h"
 
 void RealClock::Wait(int seconds) {
+    ActOnEndSignal();
     if (seconds <= 0) return;
     timespec left{seconds, 0};
     // A signal that ends the program is acted on at once, not after the

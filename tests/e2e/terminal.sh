@@ -5,7 +5,7 @@
 # every time the terminal must be given back (echo, line editing, flow
 # control, the shell's screen) and the return kept in FISCALIO.SAV, which
 # the next start offers. Then an 80x24 window, a smaller one, Ctrl-S, a
-# file size limit that fails a save, and TERM=dumb.
+# file size limit that fails a save, one key per key press, and TERM=dumb.
 set -u
 binary=$(realpath "$1")
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
@@ -31,7 +31,7 @@ start() {  # case columns rows [TERM]
     work="$top/$case"
     mkdir -p "$work"
     tm -f /dev/null new-session -d -s "$case" -x "$2" -y "$3" \
-        "cd '$work' && ulimit -c 0 ${limit:+-f $limit}; trap : INT; env FSCOWD='$work' XDG_CONFIG_HOME='$work/config' TERM=${4:-xterm-256color} '$binary' 2>'$work/stderr'; echo \$? > '$work/status'; stty -a > '$work/modes'; printf 'shell is back'; sleep 60"
+        "cd '$work' && ulimit -c 0 ${limit:+-f $limit}; trap : INT; env ${locale:+LC_ALL=$locale} FSCOWD='$work' XDG_CONFIG_HOME='$work/config' TERM=${4:-xterm-256color} '$binary' 2>'$work/stderr'; echo \$? > '$work/status'; stty -a > '$work/modes'; printf 'shell is back'; sleep 60"
 }
 
 # Waits until the pane shows the text; fails after ten seconds.
@@ -181,6 +181,27 @@ keys C-c
 expect_given_back 130
 grep -qF "could not be kept in $work/FISCALIO.SAV: File too large" "$work/stderr" || fail "copy failure: $(cat "$work/stderr")"
 
+# One key press is one key: Left arrow, and a character typed as several
+# bytes, each pass the welcome screen alone (as two keys they passed the
+# notes too).
+one_key_passes_the_welcome() {  # tmux key arguments
+    wait_for "Welcome to Fiscalio"
+    keys "$@"
+    wait_for "NOTES:"
+    sleep 0.5
+    tm capture-pane -p -t "$case" | grep -qF "NOTES:" || fail "more than one key: $*"
+    keys Enter
+    wait_for "Enter a letter from the menu >"
+    keys X
+    expect_given_back 0
+}
+start left 80 25
+one_key_passes_the_welcome Left
+if locale -a 2>/dev/null | grep -qiE '^c\.utf-?8$'; then
+    locale=C.UTF-8 start utf8 80 25
+    one_key_passes_the_welcome -l "é"
+fi
+
 # A terminal that cannot place the cursor is refused in one line.
 start dumb 80 25 dumb
 wait_for "shell is back"
@@ -188,4 +209,4 @@ wait_for "shell is back"
 [ "$(wc -l < "$work/stderr")" = "1" ] || fail "not one line: $(cat "$work/stderr")"
 grep -qF "cannot position the cursor" "$work/stderr" || fail "no reason given: $(cat "$work/stderr")"
 
-echo "end-to-end: terminal given back on Ctrl-\\, hang-up and Ctrl-C with FISCALIO.SAV kept and offered; 80x24 and smaller windows; Ctrl-S; a file size limit; TERM=dumb"
+echo "end-to-end: terminal given back on Ctrl-\\, hang-up and Ctrl-C with FISCALIO.SAV kept and offered; 80x24 and smaller windows; Ctrl-S; one key per key press; a file size limit; TERM=dumb"
