@@ -88,6 +88,12 @@ void TurnOffFlowControl() {
     def_prog_mode();
 }
 
+// tigetstr() gives null for a capability the terminal lacks and -1 for a
+// name that is no string capability.
+bool ValidString(const char* capability) {
+    return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
 std::string* collected = nullptr;
 
 int Collect(int ch) {
@@ -98,7 +104,7 @@ int Collect(int ch) {
 // A terminal capability's string, padding expanded, added to *collected.
 void AppendCapability(const char* name) {
     const char* value = tigetstr(name);
-    if (value != nullptr && value != reinterpret_cast<const char*>(-1)) tputs(value, 1, Collect);
+    if (ValidString(value)) tputs(value, 1, Collect);
 }
 
 // Prepares what a signal handler sends to leave the program's screen the
@@ -112,16 +118,12 @@ void ArmSafeRestore() {
     AppendCapability("sgr0");
     AppendCapability("op");
     const char* cup = tigetstr("cup");
-    if (cup != nullptr && cup != reinterpret_cast<const char*>(-1)) tputs(tiparm(cup, LINES - 1, 0), 1, Collect);
+    if (ValidString(cup)) tputs(tiparm(cup, LINES - 1, 0), 1, Collect);
     AppendCapability("cnorm");
     AppendCapability("rmkx");
     AppendCapability("rmcup");
     collected = nullptr;
     ArmSignalRestore(escapes, shellModes);
-}
-
-bool ValidString(const char* capability) {
-    return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
 
 // ---- Window size ----
@@ -168,12 +170,19 @@ int ContinuationBytes(int leadByte) {
 }
 
 // After a key read that gave nothing: whether the terminal is still there
-// (the read timed out) rather than hung up or closed.
-bool TerminalStillThere() {
+// (the read timed out) rather than hung up or closed. Input that is ready
+// although the read gave nothing is end of input, unless a key came just
+// after the read timed out: only the same answer a few times running
+// counts.
+bool TerminalStillThere(int& readyButEmpty) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (::poll(&input, 1, 0) < 0) return errno == EINTR;
-    // Readable yet nothing read means end of input.
-    return (input.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0;
+    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return false;
+    if ((input.revents & POLLIN) == 0) {
+        readyButEmpty = 0;
+        return true;
+    }
+    return ++readyButEmpty < 3;
 }
 
 }  // namespace
@@ -364,6 +373,7 @@ int Terminal::ReadKey() {
         ActOnEndSignal();
         Draw();
         int key = ERR;
+        int readyButEmpty = 0;
         for (;;) {
             errno = 0;
             key = getch();
@@ -371,7 +381,7 @@ int Terminal::ReadKey() {
             // A read cut short by a signal, or timed out: act on a noted
             // signal, else wait on. Otherwise the terminal has gone.
             ActOnEndSignal();
-            if (errno != EINTR && !TerminalStillThere()) EndOnLostTerminal();
+            if (errno != EINTR && !TerminalStillThere(readyButEmpty)) EndOnLostTerminal();
         }
         if (key == KEY_RESIZE) {
             OnResize();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real terminal on every way out and in every window: the built
 # program runs in tmux (a private server) and is ended by Ctrl-\, by a
-# hang-up and by its window being closed, each with an unsaved return;
-# every time the terminal must be given back (echo, line editing, flow
+# hang-up and by its window being closed, each with an unsaved return:
+# wherever the terminal stays it must be given back (echo, line editing, flow
 # control, the shell's screen) and the return kept in FISCALIO.SAV, which
 # the next start offers. Then an 80x24 window, a smaller one, Ctrl-S, a
 # file size limit that fails a save, one key per key press, and TERM=dumb.
