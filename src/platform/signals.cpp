@@ -14,8 +14,10 @@ namespace {
 
 // Signals that ask the program to end: Ctrl-C, Ctrl-\, kill, hang-up.
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-// Signals of a fault: the program cannot go on.
-constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+// Signals that end the program at once, without a word to it: the faults,
+// and the others whose default action is to terminate.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL,  SIGABRT,   SIGSYS,
+                                 SIGPIPE, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
 
 // How long a noted end signal may wait for the program to reach a key
 // read or pause, and how long the last wish may take there.
@@ -34,7 +36,7 @@ termios restoreModes{};
 void (*lastWish)() = nullptr;
 void (*terminalRestore)() = nullptr;
 
-struct sigaction previousFault[std::size(kFaultSignals)];
+struct sigaction previousFatal[std::size(kFatalSignals)];
 
 // Only write(2) and tcsetattr(3): both async-signal-safe.
 void RestoreInSignal() {
@@ -85,13 +87,22 @@ void OnAlarm(int) {
     EndBySignal(signal);
 }
 
-void OnFault(int signal, siginfo_t* info, void*) {
+// Whether the signal is a fault of the instruction that raised it, which
+// comes back when that instruction runs again.
+bool FaultOfTheInstruction(int signal, const siginfo_t* info) {
+    const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+    // Sent by kill, raise or abort, a signal has a code of 0 or less.
+    return fault && info != nullptr && info->si_code > 0;
+}
+
+// Restores the terminal, then lets the signal take the course it had
+// before the program's handler: the default action, or a sanitizer's
+// report of the fault.
+void OnFatalSignal(int signal, siginfo_t* info, void*) {
     RestoreInSignal();
-    for (size_t i = 0; i < std::size(kFaultSignals); ++i)
-        if (kFaultSignals[i] == signal) ::sigaction(signal, &previousFault[i], nullptr);
-    // A signal sent by kill or raise (abort) does not come back by itself;
-    // a real fault does, when the faulting instruction runs again.
-    if (info == nullptr || info->si_code <= 0) ::raise(signal);
+    for (size_t i = 0; i < std::size(kFatalSignals); ++i)
+        if (kFatalSignals[i] == signal) ::sigaction(signal, &previousFatal[i], nullptr);
+    if (!FaultOfTheInstruction(signal, info)) ::raise(signal);
 }
 
 sigset_t EndSignalSet() {
@@ -133,12 +144,14 @@ bool InstallSignalHandlers() {
     sigemptyset(&ignore.sa_mask);
     if (::sigaction(SIGXFSZ, &ignore, nullptr) != 0) return false;
 
-    struct sigaction fault {};
-    fault.sa_sigaction = OnFault;
-    fault.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&fault.sa_mask);
-    for (size_t i = 0; i < std::size(kFaultSignals); ++i)
-        if (::sigaction(kFaultSignals[i], &fault, &previousFault[i]) != 0) return false;
+    struct sigaction fatal {};
+    fatal.sa_sigaction = OnFatalSignal;
+    // On the alternate stack where there is one: a stack overflow still
+    // gives the terminal back.
+    fatal.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&fatal.sa_mask);
+    for (size_t i = 0; i < std::size(kFatalSignals); ++i)
+        if (::sigaction(kFatalSignals[i], &fatal, &previousFatal[i]) != 0) return false;
     return true;
 }
 

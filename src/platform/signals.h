@@ -10,11 +10,12 @@
 // or a second such signal, ends it at once with the terminal restored by
 // async-signal-safe means only.
 //
-// A fault (SIGSEGV, SIGBUS, SIGFPE, SIGABRT) restores the terminal the
-// same safe way and then takes its previous course (the default action,
-// or a sanitizer's report). SIGXFSZ is ignored: a write past a file size
-// limit then fails with an error the save reports, instead of killing
-// the program half way through it.
+// A fault (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) or another signal
+// whose default is to end the program restores the terminal the same
+// safe way and then takes its previous course (the default action, or a
+// sanitizer's report). SIGXFSZ is ignored: a write past a file size limit
+// then fails with an error the save reports, instead of killing the
+// program half way through it.
 #pragma once
 
 #include <termios.h>

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The real terminal on every way out and in every window: the built
 # program runs in tmux (a private server) and is ended by Ctrl-\, by a
-# hang-up and by its window being closed, each with an unsaved return:
-# wherever the terminal stays it must be given back (echo, line editing, flow
-# control, the shell's screen) and the return kept in FISCALIO.SAV, which
-# the next start offers. Then an 80x24 window, a smaller one, Ctrl-S, a
-# file size limit that fails a save, one key per key press, and TERM=dumb.
+# hang-up, by a fault and by its window being closed, each time with an
+# unsaved return. Wherever the terminal stays it must be given back (echo,
+# line editing, flow control, the shell's screen), and the return must be
+# kept in FISCALIO.SAV, which the next start offers. Then an 80x24 window,
+# a smaller one, Ctrl-S, one key per key press, a file size limit that
+# fails a save, and TERM=dumb.
 set -u
+shopt -s extglob
 binary=$(realpath "$1")
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 
@@ -62,9 +64,9 @@ answer_one_question() {
 }
 
 # The program has ended with the status, and the terminal is as before.
-expect_given_back() {  # status
+expect_given_back() {  # status, or a pattern of statuses
     wait_for "shell is back"
-    [ "$(cat "$work/status")" = "$1" ] || fail "exit status $(cat "$work/status"), expected $1"
+    [[ "$(cat "$work/status")" == $1 ]] || fail "exit status $(cat "$work/status"), expected $1"
     for mode in echo icanon isig ixon; do
         grep -qE "(^| )$mode( |$)" "$work/modes" || fail "terminal mode $mode not restored: $(cat "$work/modes")"
     done
@@ -91,6 +93,13 @@ answer_one_question
 kill -HUP "$(program_pid)"
 expect_given_back 129
 expect_kept
+
+# A fault: the terminal is given back before the default action (or,
+# in a sanitized build, the sanitizer's report and status 1).
+start fault 80 25
+answer_one_question
+kill -SEGV "$(program_pid)"
+expect_given_back "@(139|1)"
 
 # The window closed: the terminal goes with it, the return stays.
 start closed 80 25
