@@ -77,7 +77,8 @@ void KeptReturnNotice() {
         "\r\n\n When Fiscalio was last ended before its changes were saved, the return"
         "\r\n was kept in the file %s in this folder:\r\n %s"
         "\r\n\n L on the menu loads it: enter %s as the new name. S then saves it"
-        "\r\n under the name you choose.",
+        "\r\n under the name you choose."
+        "\r\n\n This notice comes at each start while the file is there.",
         kEmergencyCopyName, folder.c_str(), kEmergencyCopyName);
     PauseScreen();
 }

@@ -218,4 +218,4 @@ wait_for "shell is back"
 [ "$(wc -l < "$work/stderr")" = "1" ] || fail "not one line: $(cat "$work/stderr")"
 grep -qF "cannot position the cursor" "$work/stderr" || fail "no reason given: $(cat "$work/stderr")"
 
-echo "end-to-end: terminal given back on Ctrl-\\, hang-up and Ctrl-C with FISCALIO.SAV kept and offered; 80x24 and smaller windows; Ctrl-S; one key per key press; a file size limit; TERM=dumb"
+echo "end-to-end: terminal given back on Ctrl-\\, hang-up, a fault and Ctrl-C with FISCALIO.SAV kept and offered; 80x24 and smaller windows; Ctrl-S; one key per key press; a file size limit; TERM=dumb"
