@@ -32,8 +32,10 @@ TEST(TerminalKeys, EachCursesKeyBecomesTheConsoleKeys) {
         {"Up arrow", KEY_UP, {kKeyExtended, 72}},
         {"F1", KEY_F(1), {kKeyExtended, 59}},
         {"F10", KEY_F(10), {kKeyExtended, 68}},
+        {"Shift-Tab: one key of no meaning", KEY_BTAB, {kKeyExtended, kScanUnknown}},
+        {"a key the terminal names beyond curses' own", KEY_MAX + 7, {kKeyExtended, kScanUnknown}},
         {"a NUL would start an extended key: dropped", 0, {}},
-        {"a mouse event means nothing", KEY_MOUSE, {}},
+        {"a mouse report is no key press", KEY_MOUSE, {}},
     };
     for (const KeyCase& c : cases) EXPECT_EQ(ProgramKeys(c.cursesKey), c.keys) << c.name;
 }

@@ -15,6 +15,9 @@ inline constexpr int kScanLeftArrow = 75;
 // prompt takes it for a letter (Left arrow is not 'K').
 constexpr int ExtendedKey(int scanCode) { return 0x100 | (scanCode & 0xFF); }
 inline constexpr int kKeyLeftArrow = ExtendedKey(kScanLeftArrow);
+// The scan code of a key press that has none of its own (Alt and a
+// letter, a key the terminal description does not name).
+inline constexpr int kScanUnknown = 0;
 
 // Keys are upper-cased when read, so lower-case letters act like capitals.
 constexpr int UpperCaseKey(int key) { return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key; }

@@ -204,7 +204,11 @@ std::vector<int> ProgramKeys(int cursesKey) {
     }
     if (cursesKey > 0 && cursesKey < 256) return {cursesKey};
     if (int scan = ScanCode(cursesKey); scan != 0) return {kKeyExtended, scan};
-    return {};  // other keys (mouse, keypad centre, ...) mean nothing here
+    // A mouse report is no key press (and none is asked for).
+    if (cursesKey == KEY_MOUSE || cursesKey == KEY_RESIZE) return {};
+    // Any other key the terminal names (Shift-Tab, Ctrl-Left, keypad
+    // centre) is still one key, with no meaning here.
+    return {kKeyExtended, kScanUnknown};
 }
 
 int FirstRowShown(int windowRows, int cursorRow) {
@@ -363,6 +367,26 @@ int Terminal::ReadMultibyteRest(int leadByte) {
     return leadByte;
 }
 
+// After Esc: whether more bytes came with it, in which case they are the
+// rest of one key press that curses does not know (Alt and a letter, or
+// the sequence of a key missing from the terminal's description), read
+// here to their end. Esc pressed alone comes with nothing: curses has
+// already waited for the rest of a sequence before it gave the Esc.
+bool Terminal::ReadEscapeSequenceRest() {
+    timeout(0);
+    int next = getch();
+    if (next == '[') {
+        // A control sequence: parameters up to a final byte.
+        do next = getch();
+        while (next != ERR && !(next >= 0x40 && next <= 0x7E));
+        next = '[';
+    } else if (next == 'O') {
+        getch();  // one more byte
+    }
+    timeout(kReadTimeoutMs);
+    return next != ERR;
+}
+
 int Terminal::ReadKey() {
     for (;;) {
         if (!pending_.empty()) {
@@ -385,6 +409,14 @@ int Terminal::ReadKey() {
         }
         if (key == KEY_RESIZE) {
             OnResize();
+            continue;
+        }
+        if (key == kKeyEsc && ReadEscapeSequenceRest()) {
+            // One key with no meaning here, not Esc and a string of keys.
+            if (LargeEnough()) {
+                pending_.push_back(kKeyExtended);
+                pending_.push_back(kScanUnknown);
+            }
             continue;
         }
         // A window too small to show the screen passes only Esc, which

@@ -44,6 +44,7 @@ private:
     void OnResize();
     bool LargeEnough() const;
     int ReadMultibyteRest(int leadByte);
+    bool ReadEscapeSequenceRest();
 
     const Screen* screen_ = nullptr;
     std::deque<int> pending_;
@@ -54,7 +55,8 @@ private:
 
 // The program's keys for one key code of curses: a character as itself,
 // Enter as 13, Backspace as 8, an arrow or function key as 0 and its scan
-// code; nothing for a key that means nothing here.
+// code, any other key as 0 and kScanUnknown; nothing for what is no key
+// press (a mouse report, a NUL).
 std::vector<int> ProgramKeys(int cursesKey);
 
 // The first row of the screen shown in a window of windowRows rows: row 1

@@ -190,9 +190,10 @@ keys C-c
 expect_given_back 130
 grep -qF "could not be kept in $work/FISCALIO.SAV: File too large" "$work/stderr" || fail "copy failure: $(cat "$work/stderr")"
 
-# One key press is one key: Left arrow, and a character typed as several
-# bytes, each pass the welcome screen alone (as two keys they passed the
-# notes too).
+# One key press is one key: Left arrow, Alt-x, Ctrl-Alt-Left, a key whose
+# sequence the terminal description lacks, and a character typed as
+# several bytes, each pass the welcome screen alone (as several keys they
+# passed the notes too, or ran a menu item).
 one_key_passes_the_welcome() {  # tmux key arguments
     wait_for "Welcome to Fiscalio"
     keys "$@"
@@ -206,6 +207,12 @@ one_key_passes_the_welcome() {  # tmux key arguments
 }
 start left 80 25
 one_key_passes_the_welcome Left
+start alt 80 25
+one_key_passes_the_welcome M-x
+start named 80 25
+one_key_passes_the_welcome -l $'\e[1;7D'
+start unnamed 80 25
+one_key_passes_the_welcome -l $'\e[99~'
 if locale -a 2>/dev/null | grep -qiE '^c\.utf-?8$'; then
     locale=C.UTF-8 start utf8 80 25
     one_key_passes_the_welcome -l "é"
