@@ -89,7 +89,9 @@ TEST_F(Signals, AFatalSignalRestoresTheTerminalBeforeItsDefaultAction) {
     };
     const Case cases[] = {
         {"abort", SIGABRT, [] { std::abort(); }},
-        {"kill -SEGV", SIGSEGV, [] { ::raise(SIGSEGV); }},
+        // (A sanitizer reports SIGSEGV, SIGBUS and SIGFPE itself and
+        // exits; the end-to-end test sends SIGSEGV.)
+        {"kill -ILL", SIGILL, [] { ::raise(SIGILL); }},
         {"kill -USR1", SIGUSR1, [] { ::raise(SIGUSR1); }},
     };
     for (const Case& c : cases) {
