@@ -24,10 +24,11 @@ fail() {
 }
 
 # Starts the program in a new window of the given size, in its own data
-# folder. When it ends, the pane records its exit status and the terminal
-# modes it was given back, then shows a marker (the shell outlives a
-# Ctrl-C of its own through the trap; the program starts with the signal
-# at its default all the same).
+# folder, named after the case (never one of tmux's words for a target,
+# such as left or next). When it ends, the pane records its exit status
+# and the terminal modes it was given back, then shows a marker (the shell
+# outlives a Ctrl-C of its own through the trap; the program starts with
+# the signal at its default all the same).
 start() {  # case columns rows [TERM]
     case=$1
     work="$top/$case"
@@ -109,9 +110,9 @@ for _ in $(seq 50); do [ -e "$top/closed/FISCALIO.SAV" ] && break; sleep 0.1; do
 expect_kept
 
 # The next start in that folder says so before the menu, and L loads it.
-mkdir -p "$top/next"
-cp "$top/closed/FISCALIO.SAV" "$top/next/"
-start next 80 25
+mkdir -p "$top/again"
+cp "$top/closed/FISCALIO.SAV" "$top/again/"
+start again 80 25
 wait_for "Welcome to Fiscalio"
 keys Enter
 wait_for "NOTES:"
@@ -194,7 +195,11 @@ grep -qF "could not be kept in $work/FISCALIO.SAV: File too large" "$work/stderr
 # sequence the terminal description lacks, and a character typed as
 # several bytes, each pass the welcome screen alone (as several keys they
 # passed the notes too, or ran a menu item).
-one_key_passes_the_welcome() {  # tmux key arguments
+# The sessions start together, so that their banners pass at once.
+use() { case=$1; work="$top/$1"; }
+one_key_passes_the_welcome() {  # case, tmux key arguments
+    use "$1"
+    shift
     wait_for "Welcome to Fiscalio"
     keys "$@"
     wait_for "NOTES:"
@@ -205,18 +210,17 @@ one_key_passes_the_welcome() {  # tmux key arguments
     keys X
     expect_given_back 0
 }
-start left 80 25
-one_key_passes_the_welcome Left
+start arrow 80 25
 start alt 80 25
-one_key_passes_the_welcome M-x
 start named 80 25
-one_key_passes_the_welcome -l $'\e[1;7D'
 start unnamed 80 25
-one_key_passes_the_welcome -l $'\e[99~'
-if locale -a 2>/dev/null | grep -qiE '^c\.utf-?8$'; then
-    locale=C.UTF-8 start utf8 80 25
-    one_key_passes_the_welcome -l "é"
-fi
+utf8=$(locale -a 2>/dev/null | grep -qiE '^c\.utf-?8$' && echo yes)
+[ -z "$utf8" ] || locale=C.UTF-8 start utf8 80 25
+one_key_passes_the_welcome arrow Left
+one_key_passes_the_welcome alt M-x
+one_key_passes_the_welcome named -l $'\e[1;7D'
+one_key_passes_the_welcome unnamed -l $'\e[99~'
+[ -z "$utf8" ] || one_key_passes_the_welcome utf8 -l "é"
 
 # A terminal that cannot place the cursor is refused in one line.
 start dumb 80 25 dumb
