@@ -374,17 +374,19 @@ int Terminal::ReadMultibyteRest(int leadByte) {
 // already waited for the rest of a sequence before it gave the Esc.
 bool Terminal::ReadEscapeSequenceRest() {
     timeout(0);
-    int next = getch();
+    const int next = getch();
     if (next == '[') {
         // A control sequence: parameters up to a final byte.
-        do next = getch();
-        while (next != ERR && !(next >= 0x40 && next <= 0x7E));
-        next = '[';
+        int byte;
+        do byte = getch();
+        while (byte != ERR && !(byte >= 0x40 && byte <= 0x7E));
     } else if (next == 'O') {
         getch();  // one more byte
+    } else if (next == kKeyEsc) {
+        ungetch(next);  // Esc twice in a hurry is two Escs
     }
     timeout(kReadTimeoutMs);
-    return next != ERR;
+    return next != ERR && next != kKeyEsc;
 }
 
 int Terminal::ReadKey() {
