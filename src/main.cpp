@@ -5,18 +5,46 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "platform/signals.h"
 #include "platform/terminal.h"
 #include "shell/command_line.h"
+#include "shell/emergency_copy.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
+
+namespace {
+
+// The last wish when a signal or a lost terminal ends the program: an
+// unsaved return goes to the emergency copy, and the restored terminal
+// (when there still is one) says where.
+void KeepUnsavedReturnAndSay() {
+    const EmergencyCopy copy = KeepUnsavedReturn();
+    switch (copy.outcome) {
+    case EmergencyCopy::kNothingToKeep:
+        break;
+    case EmergencyCopy::kKept:
+        std::fprintf(stderr, "fiscalio: the unsaved return was kept in %s\n", copy.path.c_str());
+        break;
+    case EmergencyCopy::kIsTheDataFile:
+        std::fprintf(stderr, "fiscalio: the unsaved return was not kept: %s is the data file\n", copy.path.c_str());
+        break;
+    case EmergencyCopy::kFailed:
+        std::fprintf(stderr, "fiscalio: the unsaved return could not be kept in %s: %s\n", copy.path.c_str(),
+                     copy.reason.c_str());
+        break;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // --help and --version answer without a terminal.
     if (const std::optional<int> status = HandleCommandLine(argc, argv, std::cout, std::cerr)) return *status;
-    if (!Terminal::InstallSignalHandlers()) {
+    if (!InstallSignalHandlers()) {
         std::fprintf(stderr, "Signal Failed: %s\n", std::strerror(errno));
         return 1;
     }
@@ -24,12 +52,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fiscalio: runs in an interactive terminal only\n");
         return 1;
     }
+    std::string reason;
+    if (!Terminal::Usable(reason)) {
+        std::fprintf(stderr, "%s\n", reason.c_str());
+        return 1;
+    }
     RealClock clock;
     SpoolPrinter printer;
     Terminal terminal;
     ResetProgram(terminal, clock, printer);
     terminal.SetScreen(&Con().screen());
-    terminal.Start();
+    SetLastWish(KeepUnsavedReturnAndSay);
+    if (!terminal.Start()) {
+        std::fprintf(stderr, "fiscalio: cannot take over the terminal\n");
+        return 1;
+    }
     int status = MainMenu();
     Terminal::Restore();
     return status;

@@ -1,8 +1,16 @@
 #include "platform/clock.h"
 
-#include <chrono>
-#include <thread>
+#include <time.h>
+
+#include <cerrno>
+
+#include "platform/signals.h"
 
 void RealClock::Wait(int seconds) {
-    if (seconds > 0) std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    ActOnEndSignal();
+    if (seconds <= 0) return;
+    timespec left{seconds, 0};
+    // A signal that ends the program is acted on at once, not after the
+    // pause.
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) ActOnEndSignal();
 }

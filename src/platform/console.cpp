@@ -27,7 +27,10 @@ int Console::ReadKey() {
         return key;
     }
     if (keys_ == nullptr) throw std::logic_error("console has no key source");
-    return keys_->ReadKey();
+    const int key = keys_->ReadKey();
+    // 0 and the scan code that follows it are one key press.
+    if (key == kKeyExtended) return ExtendedKey(keys_->ReadKey());
+    return key;
 }
 
 int Console::ReadKeyEcho() {
@@ -44,9 +47,7 @@ std::string Console::ReadLine(int maxLength) {
     for (;;) {
         int key = ReadKey();
         if (key == kKeyEnter) return entry;
-        bool erase = key == kKeyBackspace;
-        if (key == kKeyExtended) erase = ReadKey() == kScanLeftArrow;
-        if (erase) {
+        if (key == kKeyBackspace || key == kKeyLeftArrow) {
             if (!entry.empty()) {
                 entry.pop_back();
                 screen_.Write("\b \b");

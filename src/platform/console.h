@@ -30,7 +30,9 @@ public:
     void HighIntensity() { screen_.HighIntensity(); }
     void NormalIntensity() { screen_.NormalIntensity(); }
 
-    // One key without echo; a pushed-back key comes first.
+    // One key without echo; a pushed-back key comes first. An extended
+    // key (0 and its scan code from the key source) is one key,
+    // ExtendedKey(scan code).
     int ReadKey();
     // One key, echoed at the cursor when it is a printable character
     // (Enter echoes as a carriage return).

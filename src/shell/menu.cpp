@@ -6,6 +6,7 @@
 #include "income/income_interview.h"
 #include "income/unsaved_figures.h"
 #include "platform/files.h"
+#include "shell/emergency_copy.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
@@ -222,6 +223,7 @@ int MainMenu() {
         WelcomeScreen();
         NotesScreen();
     }
+    KeptReturnNotice();
     s.printLineCount = 0;
     for (;;) {
         if (s.printLineCount > 0) {
