@@ -1,8 +1,9 @@
 # make run   builds the program (Release) and starts it
 # make test  builds and runs every test, plainly and under ASan + UBSan
+# make bench builds the program (Release) and prints its benchmark figures
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build-release test-plain test-sanitized clean
+.PHONY: run test bench build-release test-plain test-sanitized clean
 
 run: build-release
 	./build/release/fiscalio
@@ -16,12 +17,16 @@ test: test-plain test-sanitized
 test-plain:
 	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build/debug -j $(JOBS)
-	ctest --test-dir build/debug --output-on-failure
+	ctest --test-dir build/debug --output-on-failure -j 3
 
 test-sanitized:
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
 	cmake --build build/sanitize -j $(JOBS)
-	ctest --test-dir build/sanitize --output-on-failure
+	ctest --test-dir build/sanitize --output-on-failure -j 3
+
+bench: build-release
+	cmake --build build/release -j $(JOBS) --target fiscalio_interview_bench fiscalio_terminal_bench
+	bench/run.sh build/release
 
 clean:
 	rm -rf build

@@ -12,23 +12,10 @@ namespace {
 
 void Appendf(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Appendf(std::string& text, const char* format, ...) {
-    // Formatted once on the stack; a longer text is formatted again.
-    char buffer[512];
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    AppendFormatted(text, format, args);
     va_end(args);
-    if (length > 0 && static_cast<size_t>(length) < sizeof buffer) {
-        text.append(buffer, static_cast<size_t>(length));
-    } else if (length > 0) {
-        const size_t start = text.size();
-        text.resize(start + static_cast<size_t>(length) + 1);
-        std::vsnprintf(text.data() + start, static_cast<size_t>(length) + 1, format, again);
-        text.resize(start + static_cast<size_t>(length));
-    }
-    va_end(again);
 }
 
 // Blank for a status that has no code: nothing is read past the table.

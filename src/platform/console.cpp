@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/format.h"
+
 void Console::Printf(const char* format, ...) {
     // One pass into a buffer on the stack holds every text the program
     // formats; a longer one is formatted again at its full length.
@@ -13,13 +15,13 @@ void Console::Printf(const char* format, ...) {
     va_start(args, format);
     va_list again;
     va_copy(again, args);
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    const int length = FormatText(buffer, sizeof buffer, format, args);
     va_end(args);
     if (length > 0 && static_cast<size_t>(length) < sizeof buffer) {
         screen_.Write(std::string_view(buffer, static_cast<size_t>(length)));
     } else if (length > 0) {
         std::vector<char> text(static_cast<size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), format, again);
+        FormatText(text.data(), text.size(), format, again);
         screen_.Write(std::string_view(text.data(), static_cast<size_t>(length)));
     }
     va_end(again);
