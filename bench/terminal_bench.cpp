@@ -116,6 +116,7 @@ struct SessionFigures {
     size_t bytes = 0;
     size_t echoBytes = 0;  // median over the keys that echo a digit
     double cpuSeconds = 0;
+    long peakKilobytes = 0;
 };
 
 SessionFigures Session(const char* program, const std::string& folder, bool colour) {
@@ -136,7 +137,6 @@ SessionFigures Session(const char* program, const std::string& folder, bool colo
         }
     SessionFigures figures;
     figures.bytes = child.output.size();
-    if (std::getenv("BENCH_DUMP") != nullptr) std::fwrite(child.output.data(), 1, child.output.size(), stderr);
     if (child.output.find("TAX DUE") == std::string::npos) {
         std::fprintf(stderr, "terminal: the session did not reach the tax summary\n");
         std::exit(1);
@@ -149,6 +149,7 @@ SessionFigures Session(const char* program, const std::string& folder, bool colo
     ::wait4(child.pid, &status, 0, &usage);
     figures.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    figures.peakKilobytes = usage.ru_maxrss;
     ::close(child.master);
     return figures;
 }
@@ -197,6 +198,8 @@ int main(int argc, char** argv) {
                 plain.echoBytes);
     std::printf("program CPU for the whole session on the terminal: %.1f ms with colour, %.1f ms with NO_COLOR\n",
                 colour.cpuSeconds * 1e3, plain.cpuSeconds * 1e3);
+    std::printf("program peak resident memory over the session: %.1f MB with colour\n",
+                static_cast<double>(colour.peakKilobytes) / 1024.0);
 
     std::vector<double> times;
     for (int i = 0; i < starts; ++i) times.push_back(FirstFrame(program, folder));
