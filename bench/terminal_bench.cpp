@@ -28,6 +28,9 @@
 
 namespace {
 
+// The benchmark's own folder, removed on every way out.
+std::string benchFolder;
+
 double Now() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -189,6 +192,11 @@ int main(int argc, char** argv) {
     if (starts < 1) starts = 1;
     char pattern[] = "/tmp/fiscalio-bench-XXXXXX";
     std::string folder = ::mkdtemp(pattern);
+    benchFolder = folder;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(benchFolder, ignored);
+    });
 
     SessionFigures colour = Session(program, folder, true);
     SessionFigures plain = Session(program, folder, false);
@@ -206,7 +214,5 @@ int main(int argc, char** argv) {
     std::sort(times.begin(), times.end());
     std::printf("start-up to the first frame: median %.2f ms, fastest %.2f ms (%d starts)\n",
                 times[times.size() / 2] * 1e3, times.front() * 1e3, starts);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
     return 0;
 }
