@@ -1,10 +1,11 @@
 # make run   builds the program (Release) and starts it
 # make test  builds and runs every test, plainly and under ASan + UBSan
 # make install [PREFIX=/usr/local] [DESTDIR=]  installs the binary and its manual page
+# make bench builds the program (Release) and prints its benchmark figures
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: run test build-release test-plain test-sanitized install uninstall clean
+.PHONY: run test bench build-release test-plain test-sanitized install uninstall clean
 
 run: build-release
 	./build/release/fiscalio
@@ -18,12 +19,16 @@ test: test-plain test-sanitized
 test-plain:
 	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build/debug -j $(JOBS)
-	ctest --test-dir build/debug --output-on-failure
+	ctest --test-dir build/debug --output-on-failure -j 3
 
 test-sanitized:
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
 	cmake --build build/sanitize -j $(JOBS)
-	ctest --test-dir build/sanitize --output-on-failure
+	ctest --test-dir build/sanitize --output-on-failure -j 3
+
+bench: build-release
+	cmake --build build/release -j $(JOBS) --target fiscalio_interview_bench fiscalio_terminal_bench
+	bench/run.sh build/release
 
 install: build-release
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"

@@ -1,366 +1,393 @@
 #include "data/tax_return.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
 namespace {
 
-// Calls the visitor once for every cell of the record with its offset in
-// the file image and its new-return value, in the order of the image; the
-// reserved bytes at 206 come through Reserved().
-template <class Record, class Visitor>
-void VisitFields(Record& r, Visitor&& v) {
-    v(0, r.blind[0], std::int16_t(-1));
-    v(2, r.blind[1], std::int16_t(-1));
-    v(4, r.notDependent[0], std::int16_t(-1));
-    v(6, r.notDependent[1], std::int16_t(-1));
-    v(8, r.filingStatus, std::int16_t(-1));
-    v(10, r.filingRequirement, std::int16_t(-1));
-    v(12, r.dependentCount, std::int16_t(0));
-    v(14, r.exemptionCount, std::int16_t(0));
-    v(16, r.incomeSectionState, std::int16_t(-1));
-    v(18, r.age65[0], std::int16_t(-1));
-    v(20, r.age65[1], std::int16_t(-1));
-    for (int i = 0; i < 5; ++i) v(22 + 2 * i, r.monthsPaid[i], std::int16_t(0));
-    v(32, r.qualifyingPersonCount, std::int16_t(0));
-    for (int i = 0; i < 10; ++i) v(34 + 2 * i, r.w4Allowances[i], std::int16_t(0));
-    v(54, r.disabled[0], std::int16_t(-1));
-    v(56, r.disabled[1], std::int16_t(-1));
-    v(58, r.youngestChildBirthYear, std::int16_t(0));
-    v(60, r.secondChildBirthYear, std::int16_t(0));
-    for (int i = 0; i < 10; ++i) v(62 + 2 * i, r.rentalDaysRented[i], std::int16_t(0));
-    for (int i = 0; i < 10; ++i) v(82 + 2 * i, r.rentalPersonalDays[i], std::int16_t(0));
-    v(102, r.age[0], -1.0);
-    v(110, r.age[1], -1.0);
-    v(118, r.totalIncome, 0.0);
-    v(126, r.unearnedIncome, 0.0);
-    v(134, r.earnedIncome, 0.0);
-    v(142, r.unreportedTips[0], 0.0);
-    v(150, r.unreportedTips[1], 0.0);
-    v(158, r.selfEmploymentIncome[0], 0.0);
-    v(166, r.selfEmploymentIncome[1], 0.0);
-    v(174, r.selfEmploymentTax[0], 0.0);
-    v(182, r.selfEmploymentTax[1], 0.0);
-    v(190, r.capitalGainAllowed, 0.0);
-    v(198, r.form4797Gains, 0.0);
-    v.Reserved(206, r.reserved206);
-    v(214, r.tipSocialSecurityTax[0], 0.0);
-    v(222, r.tipSocialSecurityTax[1], 0.0);
-    v(230, r.tipsSubjectToSocialSecurity[0], 0.0);
-    v(238, r.tipsSubjectToSocialSecurity[1], 0.0);
-    v(246, r.churchWages[0], 0.0);
-    v(254, r.churchWages[1], 0.0);
-    v(262, r.totalAdjustments, 0.0);
-    v(270, r.adjustedGrossIncome, 0.0);
-    v(278, r.standardDeduction, 0.0);
-    v(286, r.itemizedDeductions, 0.0);
-    v(294, r.exemptionAmount, 0.0);
-    v(302, r.deduction, 0.0);
-    v(310, r.taxableIncome, 0.0);
-    v(318, r.tentativeMinimumTax, 0.0);
-    v(326, r.alternativeMinimumTax, 0.0);
-    v(334, r.scheduleTax, 0.0);
-    v(342, r.form4970Tax, 0.0);
-    v(350, r.form4972Tax, 0.0);
-    v(358, r.regularTax, 0.0);
-    v(366, r.totalTax, 0.0);
-    v(374, r.stateTaxRefund, 0.0);
-    v(382, r.foreignTaxCredit, 0.0);
-    for (int i = 0; i < 5; ++i) v(390 + 8 * i, r.annuityStartAge[i], 0.0);
-    v(430, r.priorYearItemizedDeductions, 0.0);
-    v(438, r.taxableStateRefund, 0.0);
-    v(446, r.amtTotalPreferences, 0.0);
-    v(454, r.tipsUnder20[0], 0.0);
-    v(462, r.tipsUnder20[1], 0.0);
-    v(470, r.amtIncome, 0.0);
-    v(478, r.medicalExpenses, 0.0);
-    v(486, r.casualtyLosses, 0.0);
-    v(494, r.miscExpenses, 0.0);
-    v(502, r.medicalAllowed, 0.0);
-    v(510, r.stateLocalIncomeTaxes, 0.0);
-    v(518, r.realEstateTaxes, 0.0);
-    v(526, r.personalPropertyTaxes, 0.0);
-    v(534, r.mortgageInterestDeduction, 0.0);
-    v(542, r.investmentInterest, 0.0);
-    v(550, r.charitableGifts, 0.0);
-    v(558, r.casualtyAllowed, 0.0);
-    v(566, r.movingExpenses, 0.0);
-    v(574, r.miscAllowed, 0.0);
-    v(582, r.gamblingLosses, 0.0);
-    v(590, r.otherMiscDeductions, 0.0);
-    v(598, r.energyPreference, 0.0);
-    v(606, r.amtTotalAdjustments, 0.0);
-    v(614, r.amtItemizedAdjustment, 0.0);
-    v(622, r.taxableInterest, 0.0);
-    v(630, r.taxExemptInterest, 0.0);
-    v(638, r.taxableDividends, 0.0);
-    v(646, r.disabilityIncome[0], 0.0);
-    v(654, r.disabilityIncome[1], 0.0);
-    v(662, r.otherNontaxableBenefits, 0.0);
-    v(670, r.section1256Gain, 0.0);
-    v(678, r.shortTermNetGain, 0.0);
-    v(686, r.shortTermHomeSaleGain, 0.0);
-    v(694, r.shortTermOtherGain, 0.0);
-    v(702, r.shortTermLossCarryover, 0.0);
-    v(710, r.longTermNetGain, 0.0);
-    v(718, r.longTermHomeSaleGain, 0.0);
-    v(726, r.longTermOtherGain, 0.0);
-    v(734, r.longTermLossCarryover, 0.0);
-    v(742, r.socialSecurityBenefits, 0.0);
-    v(750, r.taxableSocialSecurity, 0.0);
-    v(758, r.wagesTotal[0], 0.0);
-    for (int j = 0; j < 5; ++j) v(766 + 8 * j, r.wagesByJob[0][j], 0.0);
-    v(806, r.wagesTotal[1], 0.0);
-    for (int j = 0; j < 5; ++j) v(814 + 8 * j, r.wagesByJob[1][j], 0.0);
-    v(854, r.taxablePensions, 0.0);
-    v(862, r.alimonyReceived[0], 0.0);
-    v(870, r.alimonyReceived[1], 0.0);
-    for (int j = 0; j < 5; ++j) v(878 + 8 * j, r.businessReceipts[0][j], 0.0);
-    for (int j = 0; j < 5; ++j) v(918 + 8 * j, r.businessReceipts[1][j], 0.0);
-    for (int j = 0; j < 5; ++j) v(958 + 8 * j, r.businessExpenses[0][j], 0.0);
-    for (int j = 0; j < 5; ++j) v(998 + 8 * j, r.businessExpenses[1][j], 0.0);
-    v(1038, r.iraContribution[0], 0.0);
-    v(1046, r.iraDeduction[0], 0.0);
-    v(1054, r.nondeductibleContribution[0], 0.0);
-    v(1062, r.electedNondeductible[0], 0.0);
-    v(1070, r.personEarnedIncome[0], 0.0);
-    v(1078, r.iraContribution[1], 0.0);
-    v(1086, r.iraDeduction[1], 0.0);
-    v(1094, r.nondeductibleContribution[1], 0.0);
-    v(1102, r.electedNondeductible[1], 0.0);
-    v(1110, r.personEarnedIncome[1], 0.0);
-    v(1118, r.iraValue[0], 0.0);
-    v(1126, r.iraDistributions[0], 0.0);
-    v(1134, r.lateNondeductible[0], 0.0);
-    v(1142, r.taxableIraDistributions[0], 0.0);
-    v(1150, r.priorIraBasis[0], 0.0);
-    v(1158, r.newIraBasis[0], 0.0);
-    v(1166, r.iraWithholdingEntry[0], 0.0);
-    v(1174, r.iraWithholding[0], 0.0);
-    v(1182, r.iraValue[1], 0.0);
-    v(1190, r.iraDistributions[1], 0.0);
-    v(1198, r.lateNondeductible[1], 0.0);
-    v(1206, r.taxableIraDistributions[1], 0.0);
-    v(1214, r.priorIraBasis[1], 0.0);
-    v(1222, r.newIraBasis[1], 0.0);
-    v(1230, r.iraWithholdingEntry[1], 0.0);
-    v(1238, r.iraWithholding[1], 0.0);
-    for (int i = 0; i < 5; ++i) v(1246 + 8 * i, r.pensionAmount[i], 0.0);
-    for (int i = 0; i < 5; ++i) v(1286 + 8 * i, r.pensionCost[i], 0.0);
-    for (int i = 0; i < 5; ++i) v(1326 + 8 * i, r.pensionTaxableAmount[i], 0.0);
-    for (int i = 0; i < 5; ++i) v(1366 + 8 * i, r.costRecoveredBefore[i], 0.0);
-    v(1406, r.netOperatingLoss, 0.0);
-    v(1414, r.otherIncome, 0.0);
-    v(1422, r.otherAdjustments, 0.0);
-    v(1430, r.itemizedLimitation, 0.0);
-    v(1438, r.filingLimitTested, 0.0);
-    v(1446, r.gamblingWinnings, 0.0);
-    v(1454, r.dependentCareBenefits, 0.0);
-    v(1462, r.dependentCareForfeited, 0.0);
-    v(1470, r.dependentCareExpenses, 0.0);
-    v(1478, r.childCareExpensesPaid, 0.0);
-    v(1486, r.childCareCredit, 0.0);
-    v(1494, r.taxableDependentCareBenefits, 0.0);
-    v(1502, r.nontaxableEarnedIncome, 0.0);
-    v(1510, r.studentDisabledIncome[0], 0.0);
-    v(1518, r.studentDisabledIncome[1], 0.0);
-    v(1526, r.elderlyCredit, 0.0);
-    v(1534, r.earnedIncomeCredit, 0.0);
-    v(1542, r.otherCredits, 0.0);
-    v(1550, r.otherCreditsEntered, 0.0);
-    v(1558, r.healthInsurancePaid, 0.0);
-    v(1566, r.priorForm6251Line4, 0.0);
-    v(1574, r.priorExclusionItems, 0.0);
-    v(1582, r.priorForm6251Line12, 0.0);
-    v(1590, r.priorForm6251Line13, 0.0);
-    v(1598, r.priorForm6251Line21, 0.0);
-    v(1606, r.priorForm6251Line22, 0.0);
-    v(1614, r.mtcCarryforwardIn, 0.0);
-    v(1622, r.priorUnallowedFuelCredit, 0.0);
-    v(1630, r.priorYearMinTaxCredit, 0.0);
-    v(1638, r.mtcCarryforward, 0.0);
-    v(1646, r.payments, 0.0);
-    v(1654, r.otherPayments, 0.0);
-    v(1662, r.topMarginalRate, 0.0);
-    v(1670, r.keoghSepDeduction, 0.0);
-    v(1678, r.supplementalIncome, 0.0);
-    v(1686, r.otherPassiveIncome, 0.0);
-    v(1694, r.otherPassiveLosses, 0.0);
-    v(1702, r.nonpassiveIncome, 0.0);
-    v(1710, r.rentalLosses, 0.0);
-    v(1718, r.rentalIncome, 0.0);
-    v(1726, r.priorYearRentalLoss, 0.0);
-    for (int i = 0; i < 10; ++i) v(1734 + 8 * i, r.rentalPropertyIncome[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(1814 + 8 * i, r.rentalTaxesInterest[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(1894 + 8 * i, r.rentalIndirectExpenses[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(1974 + 8 * i, r.rentalOperatingExpenses[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(2054 + 8 * i, r.reserved2054[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(2134 + 8 * i, r.rentalDepreciation[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(2214 + 8 * i, r.rentalExpenses[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(2294 + 8 * i, r.rentalAtRisk[i], 0.0);
-    v(2374, r.partnershipPassiveIncome, 0.0);
-    v(2382, r.partnershipPassiveLosses, 0.0);
-    for (int i = 0; i < 10; ++i) v(2390 + 8 * i, r.royaltyIncome[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(2470 + 8 * i, r.royaltyDepletion[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(2550 + 8 * i, r.royaltyExpenses[i], 0.0);
-    v(2630, r.operatingLossCarryover, 0.0);
-    v(2638, r.casualtyLossCarryover, 0.0);
-    v(2646, r.partnershipNonpassiveIncome, 0.0);
-    v(2654, r.amtRentalAdjustments, 0.0);
-    v(2662, r.amtPassiveAdjustments, 0.0);
-    v(2670, r.amtNonpassiveAdjustments, 0.0);
-    v(2678, r.amtRentalPreferences, 0.0);
-    v(2686, r.amtPassivePreferences, 0.0);
-    v(2694, r.amtNonpassivePreferences, 0.0);
-    v(2702, r.eeBondExclusion, 0.0);
-    v(2710, r.eeBondFaceValue, 0.0);
-    v(2718, r.eeBondProceeds, 0.0);
-    v(2726, r.eeBondQualifiedExpenses, 0.0);
-    v(2734, r.eeBondEducationBenefits, 0.0);
-    v(2742, r.certifiedInterest, 0.0);
-    v(2750, r.certificateRate, 0.0);
-    for (int i = 0; i < 4; ++i) v(2758 + 8 * i, r.mortgageCredits[i], 0.0);
-    v(2790, r.mortgageCreditAvailable, 0.0);
-    v(2798, r.mortgageInterestCredit, 0.0);
-    v(2806, r.mortgageInterestPaid, 0.0);
-    v(2814, r.parentsExcessAmtExemption, 0.0);
-    v(2822, r.rentalLossCarryover, 0.0);
-    v(2830, r.allowablePassiveLoss, 0.0);
-    v(2838, r.passiveLossCarryover, 0.0);
-    for (int i = 0; i < 10; ++i) v(2846 + 8 * i, r.rentalCostBasis[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(2926 + 8 * i, r.rentalYearPlaced[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(3006 + 8 * i, r.rentalMonthPlaced[i], 0.0);
-    for (int i = 0; i < 10; ++i) v(3086 + 8 * i, r.rentalCasualtyLosses[i], 0.0);
-    v(3166, r.reserved3166, ' ');
-    v(3167, r.answerRunEstimator, ' ');
-    v(3168, r.answerSupplementalIncome, ' ');
-    v(3169, r.answerInitialFormfeed, ' ');
-    v(3170, r.reserved3170, ' ');
-    v(3171, r.answerMarried, ' ');
-    v(3172, r.answerFilingWithSpouse, ' ');
-    v(3173, r.answerWidowed, ' ');
-    v(3174, r.answerSpouseDiedThisYear, ' ');
-    v(3175, r.answerJointReturnEntitled, ' ');
-    v(3176, r.answerSpouseDiedPriorTwoYears, ' ');
-    v(3177, r.answerJointReturnYearOfDeath, ' ');
-    v(3178, r.answerWidowChildHome, ' ');
-    v(3179, r.answerPaidHalfHomeCostWidow, ' ');
-    v(3180, r.answerLivingWithSpouse, ' ');
-    v(3181, r.answerSpouseItemizes, ' ');
-    v(3182, r.answerSpecialTaxes, ' ');
-    v(3183, r.answerWithholdingPaid, ' ');
-    v(3184, r.answerCitizenTest, ' ');
-    v(3185, r.answerSupportTest, ' ');
-    v(3186, r.answerJointReturnTest, ' ');
-    v(3187, r.answerRelationshipTest, ' ');
-    v(3188, r.answerGrossIncomeTest, ' ');
-    v(3189, r.answerPersonIsChild, ' ');
-    v(3190, r.answerChildUnder19, ' ');
-    v(3191, r.answerChildStudent, ' ');
-    v(3192, r.answerPaidHalfHomeCost, ' ');
-    v(3193, r.answerDependentChildHome, ' ');
-    v(3194, r.answerSingleChildHome, ' ');
-    v(3195, r.answerRelativeHome, ' ');
-    v(3196, r.answerParentHome, ' ');
-    v(3197, r.answerItemize, ' ');
-    v(3198, r.answerTaxpayerCoveredByPlan, ' ');
-    v(3199, r.answerSpouseHadIncome, ' ');
-    v(3200, r.answerSpouseFilingReturn, ' ');
-    v(3201, r.answerHasIra, ' ');
-    v(3202, r.answerStartAfter1986, ' ');
-    v(3203, r.answerLivedWithSpouse, ' ');
-    v(3204, r.reserved3204, ' ');
-    v(3205, r.answerChildWithholding, ' ');
-    v(3206, r.reserved3206, ' ');
-    v(3207, r.answerUnmarriedYearEnd, ' ');
-    v(3208, r.answerSeparatedLastSixMonths, ' ');
-    v(3209, r.reserved3209, ' ');
-    v(3210, r.reserved3210, ' ');
-    v(3211, r.answerSpouseCoveredByPlan, ' ');
-    v(3212, r.answerStudentOrDisabled[0], ' ');
-    v(3213, r.answerStudentOrDisabled[1], ' ');
-    v(3214, r.answerCapitalGains, ' ');
-    v(3215, r.reserved3215, ' ');
-    v(3216, r.reserved3216, ' ');
-    v(3217, r.answerPriorYearMinTax, ' ');
-    v(3218, r.answerEicQualify, ' ');
-    v(3219, r.answerCareClaimedForChild, ' ');
-    for (int i = 0; i < 10; ++i) v(3220 + i, r.reserved3220[i], ' ');
-    for (int i = 0; i < 10; ++i) v(3230 + i, r.w4AllowanceStatus[i], 'M');
-    for (int j = 0; j < 5; ++j) v(3240 + 1 * j, r.answerStatutoryEmployee[0][j], 'N');
-    for (int j = 0; j < 5; ++j) v(3245 + 1 * j, r.answerStatutoryEmployee[1][j], 'N');
-    v(3250, r.answerSeExemption[0], 'N');
-    v(3251, r.answerSeExemption[1], 'N');
-    for (int i = 0; i < 10; ++i) v(3252 + i, r.answerActiveParticipation[i], ' ');
+template <class Member>
+constexpr CellKind KindOf() {
+    using Cell = std::remove_all_extents_t<Member>;
+    static_assert(std::is_same_v<Cell, std::int16_t> || std::is_same_v<Cell, double> || std::is_same_v<Cell, char> ||
+                      std::is_same_v<Cell, std::uint8_t>,
+                  "a record cell is an int16, a double, a char or a byte");
+    if constexpr (std::is_same_v<Cell, std::int16_t>)
+        return CellKind::kInt16;
+    else if constexpr (std::is_same_v<Cell, double>)
+        return CellKind::kDouble;
+    else if constexpr (std::is_same_v<Cell, char>)
+        return CellKind::kChar;
+    else
+        return CellKind::kReserved;
 }
 
-struct ImageWriter {
-    TaxReturnImage& image;
-    template <class T, class I>
-    void operator()(int offset, const T& value, I) {
-        if constexpr (std::is_same_v<T, double>) {
-            std::uint64_t bits;
-            std::memcpy(&bits, &value, sizeof bits);
-            for (int i = 0; i < 8; ++i) image[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
-        } else if constexpr (std::is_same_v<T, std::int16_t>) {
-            auto bits = static_cast<std::uint16_t>(value);
-            image[offset] = static_cast<std::uint8_t>(bits);
-            image[offset + 1] = static_cast<std::uint8_t>(bits >> 8);
-        } else {
-            static_assert(std::is_same_v<T, char>);
-            image[offset] = static_cast<std::uint8_t>(value);
-        }
-    }
-    template <size_t N>
-    void Reserved(int offset, const std::uint8_t (&bytes)[N]) {
-        std::memcpy(image.data() + offset, bytes, N);
-    }
+// A run of cells `first` to `first + count - 1` of a member (arrays taken
+// flat, row after row). A run past the member's end does not compile.
+constexpr TaxReturnField Run(int offset, CellKind kind, std::size_t location, int first, int count, int memberCells,
+                             int initial) {
+    if (first < 0 || count < 1 || first + count > memberCells) throw "a run past the end of its member";
+    return TaxReturnField{static_cast<std::uint16_t>(offset), kind, static_cast<std::uint16_t>(count),
+                          static_cast<std::uint16_t>(location + static_cast<std::size_t>(first * CellSize(kind))),
+                          static_cast<std::int16_t>(initial)};
+}
+
+#define CELLS_OF(member) \
+    static_cast<int>(sizeof(TaxReturn::member) / sizeof(std::remove_all_extents_t<decltype(TaxReturn::member)>))
+#define PART(offset, member, first, count, initial)                                                               \
+    Run(offset, KindOf<decltype(TaxReturn::member)>(), offsetof(TaxReturn, member), first, count, CELLS_OF(member), \
+        initial)
+#define WHOLE(offset, member, initial) PART(offset, member, 0, CELLS_OF(member), initial)
+#define RESERVED(offset, member) PART(offset, member, 0, CELLS_OF(member), 0)
+
+// Every cell of the record with its offset in the file image and its
+// new-return value, in the order of the image: the one place that knows
+// the layout. Reserved bytes pass through unchanged and keep their value
+// when a return is initialized.
+constexpr TaxReturnField kFields[] = {
+    WHOLE(0, blind, -1),
+    WHOLE(4, notDependent, -1),
+    WHOLE(8, filingStatus, -1),
+    WHOLE(10, filingRequirement, -1),
+    WHOLE(12, dependentCount, 0),
+    WHOLE(14, exemptionCount, 0),
+    WHOLE(16, incomeSectionState, -1),
+    WHOLE(18, age65, -1),
+    WHOLE(22, monthsPaid, 0),
+    WHOLE(32, qualifyingPersonCount, 0),
+    WHOLE(34, w4Allowances, 0),
+    WHOLE(54, disabled, -1),
+    WHOLE(58, youngestChildBirthYear, 0),
+    WHOLE(60, secondChildBirthYear, 0),
+    WHOLE(62, rentalDaysRented, 0),
+    WHOLE(82, rentalPersonalDays, 0),
+    WHOLE(102, age, -1),
+    WHOLE(118, totalIncome, 0),
+    WHOLE(126, unearnedIncome, 0),
+    WHOLE(134, earnedIncome, 0),
+    WHOLE(142, unreportedTips, 0),
+    WHOLE(158, selfEmploymentIncome, 0),
+    WHOLE(174, selfEmploymentTax, 0),
+    WHOLE(190, capitalGainAllowed, 0),
+    WHOLE(198, form4797Gains, 0),
+    RESERVED(206, reserved206),
+    WHOLE(214, tipSocialSecurityTax, 0),
+    WHOLE(230, tipsSubjectToSocialSecurity, 0),
+    WHOLE(246, churchWages, 0),
+    WHOLE(262, totalAdjustments, 0),
+    WHOLE(270, adjustedGrossIncome, 0),
+    WHOLE(278, standardDeduction, 0),
+    WHOLE(286, itemizedDeductions, 0),
+    WHOLE(294, exemptionAmount, 0),
+    WHOLE(302, deduction, 0),
+    WHOLE(310, taxableIncome, 0),
+    WHOLE(318, tentativeMinimumTax, 0),
+    WHOLE(326, alternativeMinimumTax, 0),
+    WHOLE(334, scheduleTax, 0),
+    WHOLE(342, form4970Tax, 0),
+    WHOLE(350, form4972Tax, 0),
+    WHOLE(358, regularTax, 0),
+    WHOLE(366, totalTax, 0),
+    WHOLE(374, stateTaxRefund, 0),
+    WHOLE(382, foreignTaxCredit, 0),
+    WHOLE(390, annuityStartAge, 0),
+    WHOLE(430, priorYearItemizedDeductions, 0),
+    WHOLE(438, taxableStateRefund, 0),
+    WHOLE(446, amtTotalPreferences, 0),
+    WHOLE(454, tipsUnder20, 0),
+    WHOLE(470, amtIncome, 0),
+    WHOLE(478, medicalExpenses, 0),
+    WHOLE(486, casualtyLosses, 0),
+    WHOLE(494, miscExpenses, 0),
+    WHOLE(502, medicalAllowed, 0),
+    WHOLE(510, stateLocalIncomeTaxes, 0),
+    WHOLE(518, realEstateTaxes, 0),
+    WHOLE(526, personalPropertyTaxes, 0),
+    WHOLE(534, mortgageInterestDeduction, 0),
+    WHOLE(542, investmentInterest, 0),
+    WHOLE(550, charitableGifts, 0),
+    WHOLE(558, casualtyAllowed, 0),
+    WHOLE(566, movingExpenses, 0),
+    WHOLE(574, miscAllowed, 0),
+    WHOLE(582, gamblingLosses, 0),
+    WHOLE(590, otherMiscDeductions, 0),
+    WHOLE(598, energyPreference, 0),
+    WHOLE(606, amtTotalAdjustments, 0),
+    WHOLE(614, amtItemizedAdjustment, 0),
+    WHOLE(622, taxableInterest, 0),
+    WHOLE(630, taxExemptInterest, 0),
+    WHOLE(638, taxableDividends, 0),
+    WHOLE(646, disabilityIncome, 0),
+    WHOLE(662, otherNontaxableBenefits, 0),
+    WHOLE(670, section1256Gain, 0),
+    WHOLE(678, shortTermNetGain, 0),
+    WHOLE(686, shortTermHomeSaleGain, 0),
+    WHOLE(694, shortTermOtherGain, 0),
+    WHOLE(702, shortTermLossCarryover, 0),
+    WHOLE(710, longTermNetGain, 0),
+    WHOLE(718, longTermHomeSaleGain, 0),
+    WHOLE(726, longTermOtherGain, 0),
+    WHOLE(734, longTermLossCarryover, 0),
+    WHOLE(742, socialSecurityBenefits, 0),
+    WHOLE(750, taxableSocialSecurity, 0),
+    PART(758, wagesTotal, 0, 1, 0),
+    PART(766, wagesByJob, 0, 5, 0),
+    PART(806, wagesTotal, 1, 1, 0),
+    PART(814, wagesByJob, 5, 5, 0),
+    WHOLE(854, taxablePensions, 0),
+    WHOLE(862, alimonyReceived, 0),
+    WHOLE(878, businessReceipts, 0),
+    WHOLE(958, businessExpenses, 0),
+    PART(1038, iraContribution, 0, 1, 0),
+    PART(1046, iraDeduction, 0, 1, 0),
+    PART(1054, nondeductibleContribution, 0, 1, 0),
+    PART(1062, electedNondeductible, 0, 1, 0),
+    PART(1070, personEarnedIncome, 0, 1, 0),
+    PART(1078, iraContribution, 1, 1, 0),
+    PART(1086, iraDeduction, 1, 1, 0),
+    PART(1094, nondeductibleContribution, 1, 1, 0),
+    PART(1102, electedNondeductible, 1, 1, 0),
+    PART(1110, personEarnedIncome, 1, 1, 0),
+    PART(1118, iraValue, 0, 1, 0),
+    PART(1126, iraDistributions, 0, 1, 0),
+    PART(1134, lateNondeductible, 0, 1, 0),
+    PART(1142, taxableIraDistributions, 0, 1, 0),
+    PART(1150, priorIraBasis, 0, 1, 0),
+    PART(1158, newIraBasis, 0, 1, 0),
+    PART(1166, iraWithholdingEntry, 0, 1, 0),
+    PART(1174, iraWithholding, 0, 1, 0),
+    PART(1182, iraValue, 1, 1, 0),
+    PART(1190, iraDistributions, 1, 1, 0),
+    PART(1198, lateNondeductible, 1, 1, 0),
+    PART(1206, taxableIraDistributions, 1, 1, 0),
+    PART(1214, priorIraBasis, 1, 1, 0),
+    PART(1222, newIraBasis, 1, 1, 0),
+    PART(1230, iraWithholdingEntry, 1, 1, 0),
+    PART(1238, iraWithholding, 1, 1, 0),
+    WHOLE(1246, pensionAmount, 0),
+    WHOLE(1286, pensionCost, 0),
+    WHOLE(1326, pensionTaxableAmount, 0),
+    WHOLE(1366, costRecoveredBefore, 0),
+    WHOLE(1406, netOperatingLoss, 0),
+    WHOLE(1414, otherIncome, 0),
+    WHOLE(1422, otherAdjustments, 0),
+    WHOLE(1430, itemizedLimitation, 0),
+    WHOLE(1438, filingLimitTested, 0),
+    WHOLE(1446, gamblingWinnings, 0),
+    WHOLE(1454, dependentCareBenefits, 0),
+    WHOLE(1462, dependentCareForfeited, 0),
+    WHOLE(1470, dependentCareExpenses, 0),
+    WHOLE(1478, childCareExpensesPaid, 0),
+    WHOLE(1486, childCareCredit, 0),
+    WHOLE(1494, taxableDependentCareBenefits, 0),
+    WHOLE(1502, nontaxableEarnedIncome, 0),
+    WHOLE(1510, studentDisabledIncome, 0),
+    WHOLE(1526, elderlyCredit, 0),
+    WHOLE(1534, earnedIncomeCredit, 0),
+    WHOLE(1542, otherCredits, 0),
+    WHOLE(1550, otherCreditsEntered, 0),
+    WHOLE(1558, healthInsurancePaid, 0),
+    WHOLE(1566, priorForm6251Line4, 0),
+    WHOLE(1574, priorExclusionItems, 0),
+    WHOLE(1582, priorForm6251Line12, 0),
+    WHOLE(1590, priorForm6251Line13, 0),
+    WHOLE(1598, priorForm6251Line21, 0),
+    WHOLE(1606, priorForm6251Line22, 0),
+    WHOLE(1614, mtcCarryforwardIn, 0),
+    WHOLE(1622, priorUnallowedFuelCredit, 0),
+    WHOLE(1630, priorYearMinTaxCredit, 0),
+    WHOLE(1638, mtcCarryforward, 0),
+    WHOLE(1646, payments, 0),
+    WHOLE(1654, otherPayments, 0),
+    WHOLE(1662, topMarginalRate, 0),
+    WHOLE(1670, keoghSepDeduction, 0),
+    WHOLE(1678, supplementalIncome, 0),
+    WHOLE(1686, otherPassiveIncome, 0),
+    WHOLE(1694, otherPassiveLosses, 0),
+    WHOLE(1702, nonpassiveIncome, 0),
+    WHOLE(1710, rentalLosses, 0),
+    WHOLE(1718, rentalIncome, 0),
+    WHOLE(1726, priorYearRentalLoss, 0),
+    WHOLE(1734, rentalPropertyIncome, 0),
+    WHOLE(1814, rentalTaxesInterest, 0),
+    WHOLE(1894, rentalIndirectExpenses, 0),
+    WHOLE(1974, rentalOperatingExpenses, 0),
+    WHOLE(2054, reserved2054, 0),
+    WHOLE(2134, rentalDepreciation, 0),
+    WHOLE(2214, rentalExpenses, 0),
+    WHOLE(2294, rentalAtRisk, 0),
+    WHOLE(2374, partnershipPassiveIncome, 0),
+    WHOLE(2382, partnershipPassiveLosses, 0),
+    WHOLE(2390, royaltyIncome, 0),
+    WHOLE(2470, royaltyDepletion, 0),
+    WHOLE(2550, royaltyExpenses, 0),
+    WHOLE(2630, operatingLossCarryover, 0),
+    WHOLE(2638, casualtyLossCarryover, 0),
+    WHOLE(2646, partnershipNonpassiveIncome, 0),
+    WHOLE(2654, amtRentalAdjustments, 0),
+    WHOLE(2662, amtPassiveAdjustments, 0),
+    WHOLE(2670, amtNonpassiveAdjustments, 0),
+    WHOLE(2678, amtRentalPreferences, 0),
+    WHOLE(2686, amtPassivePreferences, 0),
+    WHOLE(2694, amtNonpassivePreferences, 0),
+    WHOLE(2702, eeBondExclusion, 0),
+    WHOLE(2710, eeBondFaceValue, 0),
+    WHOLE(2718, eeBondProceeds, 0),
+    WHOLE(2726, eeBondQualifiedExpenses, 0),
+    WHOLE(2734, eeBondEducationBenefits, 0),
+    WHOLE(2742, certifiedInterest, 0),
+    WHOLE(2750, certificateRate, 0),
+    WHOLE(2758, mortgageCredits, 0),
+    WHOLE(2790, mortgageCreditAvailable, 0),
+    WHOLE(2798, mortgageInterestCredit, 0),
+    WHOLE(2806, mortgageInterestPaid, 0),
+    WHOLE(2814, parentsExcessAmtExemption, 0),
+    WHOLE(2822, rentalLossCarryover, 0),
+    WHOLE(2830, allowablePassiveLoss, 0),
+    WHOLE(2838, passiveLossCarryover, 0),
+    WHOLE(2846, rentalCostBasis, 0),
+    WHOLE(2926, rentalYearPlaced, 0),
+    WHOLE(3006, rentalMonthPlaced, 0),
+    WHOLE(3086, rentalCasualtyLosses, 0),
+    WHOLE(3166, reserved3166, ' '),
+    WHOLE(3167, answerRunEstimator, ' '),
+    WHOLE(3168, answerSupplementalIncome, ' '),
+    WHOLE(3169, answerInitialFormfeed, ' '),
+    WHOLE(3170, reserved3170, ' '),
+    WHOLE(3171, answerMarried, ' '),
+    WHOLE(3172, answerFilingWithSpouse, ' '),
+    WHOLE(3173, answerWidowed, ' '),
+    WHOLE(3174, answerSpouseDiedThisYear, ' '),
+    WHOLE(3175, answerJointReturnEntitled, ' '),
+    WHOLE(3176, answerSpouseDiedPriorTwoYears, ' '),
+    WHOLE(3177, answerJointReturnYearOfDeath, ' '),
+    WHOLE(3178, answerWidowChildHome, ' '),
+    WHOLE(3179, answerPaidHalfHomeCostWidow, ' '),
+    WHOLE(3180, answerLivingWithSpouse, ' '),
+    WHOLE(3181, answerSpouseItemizes, ' '),
+    WHOLE(3182, answerSpecialTaxes, ' '),
+    WHOLE(3183, answerWithholdingPaid, ' '),
+    WHOLE(3184, answerCitizenTest, ' '),
+    WHOLE(3185, answerSupportTest, ' '),
+    WHOLE(3186, answerJointReturnTest, ' '),
+    WHOLE(3187, answerRelationshipTest, ' '),
+    WHOLE(3188, answerGrossIncomeTest, ' '),
+    WHOLE(3189, answerPersonIsChild, ' '),
+    WHOLE(3190, answerChildUnder19, ' '),
+    WHOLE(3191, answerChildStudent, ' '),
+    WHOLE(3192, answerPaidHalfHomeCost, ' '),
+    WHOLE(3193, answerDependentChildHome, ' '),
+    WHOLE(3194, answerSingleChildHome, ' '),
+    WHOLE(3195, answerRelativeHome, ' '),
+    WHOLE(3196, answerParentHome, ' '),
+    WHOLE(3197, answerItemize, ' '),
+    WHOLE(3198, answerTaxpayerCoveredByPlan, ' '),
+    WHOLE(3199, answerSpouseHadIncome, ' '),
+    WHOLE(3200, answerSpouseFilingReturn, ' '),
+    WHOLE(3201, answerHasIra, ' '),
+    WHOLE(3202, answerStartAfter1986, ' '),
+    WHOLE(3203, answerLivedWithSpouse, ' '),
+    WHOLE(3204, reserved3204, ' '),
+    WHOLE(3205, answerChildWithholding, ' '),
+    WHOLE(3206, reserved3206, ' '),
+    WHOLE(3207, answerUnmarriedYearEnd, ' '),
+    WHOLE(3208, answerSeparatedLastSixMonths, ' '),
+    WHOLE(3209, reserved3209, ' '),
+    WHOLE(3210, reserved3210, ' '),
+    WHOLE(3211, answerSpouseCoveredByPlan, ' '),
+    WHOLE(3212, answerStudentOrDisabled, ' '),
+    WHOLE(3214, answerCapitalGains, ' '),
+    WHOLE(3215, reserved3215, ' '),
+    WHOLE(3216, reserved3216, ' '),
+    WHOLE(3217, answerPriorYearMinTax, ' '),
+    WHOLE(3218, answerEicQualify, ' '),
+    WHOLE(3219, answerCareClaimedForChild, ' '),
+    WHOLE(3220, reserved3220, ' '),
+    WHOLE(3230, w4AllowanceStatus, 'M'),
+    WHOLE(3240, answerStatutoryEmployee, 'N'),
+    WHOLE(3250, answerSeExemption, 'N'),
+    WHOLE(3252, answerActiveParticipation, ' '),
 };
 
-struct ImageReader {
-    const TaxReturnImage& image;
-    template <class T, class I>
-    void operator()(int offset, T& value, I) {
-        if constexpr (std::is_same_v<T, double>) {
-            std::uint64_t bits = 0;
-            for (int i = 0; i < 8; ++i) bits |= std::uint64_t{image[offset + i]} << (8 * i);
-            std::memcpy(&value, &bits, sizeof value);
-        } else if constexpr (std::is_same_v<T, std::int16_t>) {
-            auto bits = static_cast<std::uint16_t>(image[offset] | (image[offset + 1] << 8));
-            value = static_cast<std::int16_t>(bits);
-        } else {
-            value = static_cast<char>(image[offset]);
-        }
-    }
-    template <size_t N>
-    void Reserved(int offset, std::uint8_t (&bytes)[N]) {
-        std::memcpy(bytes, image.data() + offset, N);
-    }
-};
+#undef RESERVED
+#undef WHOLE
+#undef PART
+#undef CELLS_OF
 
-struct Initializer {
-    template <class T, class I>
-    void operator()(int, T& value, I initial) {
-        value = static_cast<T>(initial);
+// The runs tile the image from its first byte to its last, and no two
+// runs share a byte of the record.
+constexpr bool RunsTileTheImage() {
+    int next = 0;
+    for (const TaxReturnField& field : kFields) {
+        if (field.offset != next) return false;
+        next += field.count * CellSize(field.kind);
     }
-    template <size_t N>
-    void Reserved(int, std::uint8_t (&)[N]) {}
-};
+    return next == kTaxReturnSize;
+}
+static_assert(RunsTileTheImage(), "the fields must cover the file image exactly, in order");
+
+constexpr bool RunsShareNoRecordByte() {
+    bool used[sizeof(TaxReturn)] = {};
+    for (const TaxReturnField& field : kFields)
+        for (int i = 0; i < field.count * CellSize(field.kind); ++i) {
+            if (used[field.location + i]) return false;
+            used[field.location + i] = true;
+        }
+    return true;
+}
+static_assert(RunsShareNoRecordByte(), "two fields name the same cell of the record");
+
+// Copies a run's cells, each little-endian in the image.
+void CopyCells(std::uint8_t* to, const std::uint8_t* from, const TaxReturnField& field) {
+    const int size = CellSize(field.kind);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(to, from, static_cast<size_t>(field.count * size));
+    } else {
+        for (int cell = 0; cell < field.count; ++cell)
+            for (int i = 0; i < size; ++i) to[cell * size + i] = from[cell * size + size - 1 - i];
+    }
+}
+
+template <class T>
+void FillCells(std::uint8_t* to, const TaxReturnField& field) {
+    const T value = static_cast<T>(field.initial);
+    for (int cell = 0; cell < field.count; ++cell) std::memcpy(to + cell * sizeof(T), &value, sizeof(T));
+}
 
 }  // namespace
 
+std::span<const TaxReturnField> TaxReturnFields() { return kFields; }
+
 TaxReturnImage ToImage(const TaxReturn& taxReturn) {
     TaxReturnImage image{};
-    VisitFields(taxReturn, ImageWriter{image});
+    for (const TaxReturnField& field : kFields)
+        CopyCells(image.data() + field.offset, CellAddress(taxReturn, field.location), field);
     return image;
 }
 
 TaxReturn FromImage(const TaxReturnImage& image) {
     TaxReturn taxReturn{};
-    VisitFields(taxReturn, ImageReader{image});
+    for (const TaxReturnField& field : kFields)
+        CopyCells(CellAddress(taxReturn, field.location), image.data() + field.offset, field);
     return taxReturn;
 }
 
 void InitializeReturn(TaxReturn& taxReturn) {
-    VisitFields(taxReturn, Initializer{});
+    for (const TaxReturnField& field : kFields) {
+        std::uint8_t* cells = CellAddress(taxReturn, field.location);
+        switch (field.kind) {
+        case CellKind::kInt16:
+            FillCells<std::int16_t>(cells, field);
+            break;
+        case CellKind::kDouble:
+            FillCells<double>(cells, field);
+            break;
+        case CellKind::kChar:
+            FillCells<char>(cells, field);
+            break;
+        case CellKind::kReserved:
+            break;
+        }
+    }
 }

@@ -1,10 +1,13 @@
 // The TaxReturn: the one record of a return, every answer and every
 // result. Its file image is 3262 bytes, little-endian, without padding;
-// VisitFields below is the only place that knows the offsets.
+// the table of fields in tax_return.cpp is the only place that knows the
+// offsets.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -264,6 +267,49 @@ struct TaxReturn {
     char answerSeExemption[2];
     char answerActiveParticipation[10];
 };
+
+// The cells of the record, for code that walks them all (the file image,
+// checks of a loaded return): runs of cells of one kind, in the order of
+// the file image, each contiguous both in the image and in the record.
+enum class CellKind : std::uint8_t {
+    kInt16,     // 2 bytes
+    kDouble,    // 8 bytes
+    kChar,      // 1 byte, an answer cell
+    kReserved,  // 1 byte that passes through unchanged
+};
+constexpr int CellSize(CellKind kind) {
+    return kind == CellKind::kInt16 ? 2 : kind == CellKind::kDouble ? 8 : 1;
+}
+
+struct TaxReturnField {
+    std::uint16_t offset;    // of the first cell in the file image
+    CellKind kind;
+    std::uint16_t count;     // cells in the run
+    std::uint16_t location;  // of the first cell's value in TaxReturn
+    std::int16_t initial;    // each cell's new-return value (a character's code in a kChar cell)
+};
+std::span<const TaxReturnField> TaxReturnFields();
+
+// Where the value at `location` lives in a record; read and write it
+// with memcpy of the cell's size.
+inline std::uint8_t* CellAddress(TaxReturn& taxReturn, std::size_t location) {
+    return reinterpret_cast<std::uint8_t*>(&taxReturn) + location;
+}
+inline const std::uint8_t* CellAddress(const TaxReturn& taxReturn, std::size_t location) {
+    return reinterpret_cast<const std::uint8_t*>(&taxReturn) + location;
+}
+
+// Calls visit(offset, kind, location, initial) for every cell of the
+// record in the order of the file image.
+template <class Visit>
+void ForEachCell(Visit&& visit) {
+    for (const TaxReturnField& field : TaxReturnFields()) {
+        const int size = CellSize(field.kind);
+        for (int cell = 0; cell < field.count; ++cell)
+            visit(field.offset + cell * size, field.kind, static_cast<std::size_t>(field.location + cell * size),
+                  field.initial);
+    }
+}
 
 // The file image of a return, and back. Reserved bytes pass through.
 TaxReturnImage ToImage(const TaxReturn& taxReturn);

@@ -14,17 +14,8 @@ void Appendf(std::string& text, const char* format, ...) __attribute__((format(p
 void Appendf(std::string& text, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
+    AppendFormatted(text, format, args);
     va_end(args);
-    if (length > 0) {
-        const size_t start = text.size();
-        text.resize(start + static_cast<size_t>(length) + 1);
-        std::vsnprintf(text.data() + start, static_cast<size_t>(length) + 1, format, again);
-        text.resize(start + static_cast<size_t>(length));
-    }
-    va_end(again);
 }
 
 // Blank for a status that has no code: nothing is read past the table.

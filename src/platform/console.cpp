@@ -5,19 +5,26 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/format.h"
+
 void Console::Printf(const char* format, ...) {
+    // One pass into a buffer on the stack holds every text the program
+    // formats; a longer one is formatted again at its full length.
+    char buffer[1024];
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length > 0) {
+    va_list again;
+    va_copy(again, args);
+    const int length = FormatText(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length > 0 && static_cast<size_t>(length) < sizeof buffer) {
+        screen_.Write(std::string_view(buffer, static_cast<size_t>(length)));
+    } else if (length > 0) {
         std::vector<char> text(static_cast<size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), format, args);
+        FormatText(text.data(), text.size(), format, again);
         screen_.Write(std::string_view(text.data(), static_cast<size_t>(length)));
     }
-    va_end(args);
+    va_end(again);
 }
 
 int Console::ReadKey() {

@@ -57,7 +57,11 @@ public:
     void RestoreStartupAttribute();
     std::uint8_t Attribute() const { return attribute_; }
 
-    const Cell& At(int column, int row) const { return cells_[row - 1][column - 1]; }
+    Cell At(int column, int row) const { return Cell{text_[row - 1][column - 1], attributes_[row - 1][column - 1]}; }
+    // One row's characters and attributes, 80 of each, for the terminal
+    // end to copy.
+    const char* RowText(int row) const { return text_[row - 1].data(); }
+    const std::uint8_t* RowAttributes(int row) const { return attributes_[row - 1].data(); }
     // One row as text, trailing blanks kept (80 characters).
     std::string Row(int row) const;
     // The whole screen, rows without trailing blanks, joined by '\n'.
@@ -69,7 +73,10 @@ private:
     void NewLine();
     void ScrollUp();
 
-    std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_{};
+    // Characters and attributes apart, so that a run of text or a clear
+    // is a plain copy or fill of bytes.
+    std::array<std::array<char, kScreenColumns>, kScreenRows> text_{};
+    std::array<std::array<std::uint8_t, kScreenColumns>, kScreenRows> attributes_{};
     int column_ = 1;
     int row_ = 1;
     std::uint8_t attribute_;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/format.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
@@ -124,8 +125,25 @@ void AskIdentificationLines() {
 void FormatSummary(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::vsnprintf(Summary().text, sizeof Summary().text, format, args);
+    FormatText(Summary().text, sizeof Summary().text, format, args);
     va_end(args);
+}
+
+void AppendFormatted(std::string& text, const char* format, std::va_list args) {
+    // Formatted once on the stack; a longer text is formatted again.
+    char buffer[512];
+    std::va_list again;
+    va_copy(again, args);
+    const int length = FormatText(buffer, sizeof buffer, format, args);
+    if (length > 0 && static_cast<size_t>(length) < sizeof buffer) {
+        text.append(buffer, static_cast<size_t>(length));
+    } else if (length > 0) {
+        const size_t start = text.size();
+        text.resize(start + static_cast<size_t>(length) + 1);
+        FormatText(text.data() + start, static_cast<size_t>(length) + 1, format, again);
+        text.resize(start + static_cast<size_t>(length));
+    }
+    va_end(again);
 }
 
 int DisplaySummary(std::int16_t lineCount) {

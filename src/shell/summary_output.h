@@ -2,6 +2,7 @@
 // printer configuration and its file.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ struct OutputConfig;
 
 // Formats a whole summary into the SummaryBuffer (truncated to fit).
 void FormatSummary(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Appends printf-style text to `text`, byte for byte as std::vsnprintf
+// formats it.
+void AppendFormatted(std::string& text, const char* format, std::va_list args);
 
 // Clears the screen, writes the SummaryBuffer in high intensity and asks
 // whether to print it: how every section shows its summary. lineCount is

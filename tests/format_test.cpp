@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "platform/format.h"
+
+namespace {
+
+std::string Formatted(const char* format, ...) {
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    const int length = FormatText(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (static_cast<size_t>(length) < sizeof buffer) {
+        EXPECT_EQ(static_cast<size_t>(length), std::string(buffer).size()) << format;
+    }
+    return buffer;
+}
+
+std::string ByLibc(const char* format, ...) {
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return buffer;
+}
+
+// Amounts as the program meets them: whole dollars, cents, halves that
+// must round to even, values just beside a rounding boundary, negatives
+// and negative zero, large and tiny ones, and what no amount should be.
+std::vector<double> Amounts() {
+    std::vector<double> values = {0.0,     -0.0,      0.5,      1.5,       2.5,        -2.5,      0.125,
+                                  0.375,   1.005,     2.675,    1e-300,    -1e-300,    0.0049999, 0.995,
+                                  9.995,   99999.5,   123456.5, 1e13 + .5, 99999999999999.0,  1e14,
+                                  -1e14,   1e300,     NAN,      INFINITY,  -INFINITY, 11392.67717,
+                                  598.1692925, 28.0,  0.05,     -0.05,     -0.4,       0.45};
+    std::mt19937_64 random(1993);
+    std::uniform_real_distribution<double> dollars(-2e6, 2e6);
+    std::uniform_int_distribution<int> cents(-200000000, 200000000);
+    for (int i = 0; i < 4000; ++i) {
+        values.push_back(dollars(random));
+        values.push_back(cents(random) / 100.0);
+        values.push_back(cents(random) / 1000.0);
+        values.push_back(cents(random) / 2.0 / 100.0);
+        // Binary fractions: exact ties at every number of decimals.
+        values.push_back(std::ldexp(static_cast<double>(cents(random)), -static_cast<int>(1 + random() % 12)));
+    }
+    return values;
+}
+
+TEST(FormatText, FixedPointAmountsComeOutAsPrintfWritesThem) {
+    const char* const formats[] = {"%8.0lf", "%9.0lf", "%8.2lf", "%2.0lf", "%.2lf", "%5.2lf", "%.0lf",
+                                   "%4.1lf", "%f",     "%.3f",   "%12.4f", "%-10.2f", "%.5f", "%+.2f"};
+    for (double value : Amounts())
+        for (const char* format : formats)
+            ASSERT_EQ(Formatted(format, value), ByLibc(format, value)) << format << " of " << value;
+}
+
+TEST(FormatText, TextsNumbersAndCharactersInTheirFields) {
+    struct Case {
+        const char* format;
+        int number;
+        const char* text;
+    };
+    // Each format takes the number, then the text.
+    const Case cases[] = {
+        {"%d items", 0, ""},
+        {"%2d|%s|", -7, "abc"},
+        {"%d [%-12s]", 2147483647, "FISCALIO.DAT"},
+        {"%d%46s", -2147483647 - 1, "right"},
+        {"%2d%-8s|", 42, "toolongtext"},
+        {"100%% %d %s", 5, "sure"},
+        {"%d: %s", 1, "plain text"},
+        {"%05d %s", 42, "zero-padded goes to the library"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Formatted(c.format, c.number, c.text), ByLibc(c.format, c.number, c.text)) << c.format;
+    for (int ch : {'A', ' ', '>'}) EXPECT_EQ(Formatted("<%c>", ch), ByLibc("<%c>", ch));
+    EXPECT_EQ(Formatted("%s %8.0lf %d", "Tax", 11392.67717, 3), ByLibc("%s %8.0lf %d", "Tax", 11392.67717, 3));
+}
+
+TEST(FormatText, ALongTextIsCutAtTheBufferAndCountedWhole) {
+    char small[8];
+    auto cut = [&](const char* format, ...) {
+        va_list args;
+        va_start(args, format);
+        const int length = FormatText(small, sizeof small, format, args);
+        va_end(args);
+        return length;
+    };
+    EXPECT_EQ(cut("%s-%d", "abcdef", 12345), 12);
+    EXPECT_STREQ(small, "abcdef-");
+    EXPECT_EQ(cut("%10.2f", 3.14159), 10);
+    EXPECT_STREQ(small, "      3");
+}
+
+}  // namespace
