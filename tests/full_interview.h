@@ -197,9 +197,9 @@ inline const Stops kQuietOtherIncomeAndAdjustments = {
 };
 
 // The filing requirement test of a return that must be filed, up to its
-// verdict: the taxpayer's dependency (`dependent` is the key, none where
-// the filing status does not ask), then the age (none where it is not
-// asked, as for spouses) and no blindness.
+// verdict: the keys typed at the taxpayer's dependency (`dependent`; empty
+// where the filing status does not ask it) and at the age (`age`; empty
+// where it is not asked, as of spouses), then not blind.
 inline Stops FilingRequired(std::string_view age = {}, std::string_view dependent = "N") {
     Stops stops;
     if (!dependent.empty()) stops.push_back({"Can Taxpayer be claimed as a dependent by someone else?", dependent});
