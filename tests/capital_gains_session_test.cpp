@@ -12,15 +12,9 @@ inline constexpr std::string_view kCapitalGainsSummary = "CAPITAL GAINS SUMMARY"
 // A single filer with wages of 100000 and a long-term gain of 50000, up
 // to the tax summary.
 const Stops kSingleWithLongTermGain = Join({
-    {
-        {kMenu, "Q"},
-        {"Married?", "N"},
-        {"Widow(er)?", "N"},
-        {"Did you pay more than half the cost of maintaining your home", "N"},
-        {"dependent father or mother", "N"},
-        {"SINGLE - check BOX 1", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "100000\r"},
-    },
+    {{kMenu, "Q"}},
+    kSingleStatus,
+    {{"TAXPAYER'S EARNED INCOME - WAGES", "100000\r"}},
     QuietEarnedIncome("TAXPAYER"),
     NoCareBenefits(),
     {
@@ -144,14 +138,8 @@ TEST_F(FullInterview, ASavedReturnLoadedInANewRunShowsTheSameTax) {
 // the plan.
 TEST_F(FullInterview, AMarriedFilingSeparatelyLossIsLimitedAndCarriedToTheNextYear) {
     Play(kStartUp);
-    Play({
-        {kMenu, "Q"},
-        {"Married?", "Y"},
-        {"Filing with spouse?", "N"},
-        {"Were you separated on the last day", "N"},
-        {"MARRIED FILING SEPARATE - check BOX 3", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"},
-    });
+    Play({{kMenu, "Q"}}, kSeparateStatus);
+    Play({{"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"}});
     Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits());
     Play({
         {"Total TAXABLE interest income", "\r"},

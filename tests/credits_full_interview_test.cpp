@@ -8,15 +8,8 @@ namespace {
 
 TEST_F(FullInterview, AHeadOfHouseholdWithTwoChildrenGetsTheEarnedIncomeCreditAsAPayment) {
     Play(kStartUp);
-    Play({
-        {kMenu, "Q"},
-        {"Married?", "N"},
-        {"Widow(er)?", "N"},
-        {"Did you pay more than half the cost of maintaining your home", "Y"},
-        {"WHOM YOU CAN CLAIM AS A DEPENDENT", "Y"},
-        {"HEAD of HOUSEHOLD - check BOX 4", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "15000\r"},
-    });
+    Play({{kMenu, "Q"}}, kHeadOfHouseholdStatus);
+    Play({{"TAXPAYER'S EARNED INCOME - WAGES", "15000\r"}});
     Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(/*lowEarnedIncome=*/true), QuietUnearnedIncome(),
          kQuietOtherIncomeAndAdjustments, FilingRequired("34\r", /*dependent=*/{}));
     Play({
@@ -68,13 +61,9 @@ TEST_F(FullInterview, AHeadOfHouseholdWithTwoChildrenGetsTheEarnedIncomeCreditAs
 // 5000, of which the employer paid 3000 outside the wages; a Mortgage
 // Credit Certificate, a foreign tax credit and another credit.
 const Stops kParents = Join({
-    {
-        {kMenu, "Q"},
-        {"Married?", "Y"},
-        {"Filing with spouse?", "Y"},
-        {"MARRIED FILING JOINT - check BOX 2", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
-    },
+    {{kMenu, "Q"}},
+    kJointStatus,
+    {{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}},
     QuietEarnedIncome("TAXPAYER"),
     {
         {"SPOUSE'S EARNED INCOME - WAGES", "20000\r"},

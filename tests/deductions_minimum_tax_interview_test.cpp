@@ -9,14 +9,7 @@
 namespace {
 
 // A single filer: unmarried, not widowed, no household to head.
-const Stops kSingle = {
-    {kMenu, "Q"},
-    {"Married?", "N"},
-    {"Widow(er)?", "N"},
-    {"Did you pay more than half the cost of maintaining your home", "N"},
-    {"dependent father or mother", "N"},
-    {"SINGLE - check BOX 1", "\r"},
-};
+const Stops kSingle = Join({{{kMenu, "Q"}}, kSingleStatus});
 
 // Everything of the income interview after the wages, answered with Enter
 // (no other income, no adjustments).

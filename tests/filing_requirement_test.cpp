@@ -397,15 +397,9 @@ TEST_F(FilingRequirement, ReviewModeGoesThroughAnsweredQuestionsWithoutStopping)
 // income interview, then the filing requirement.
 Stops SingleWithWages(const char* wages) {
     return Join({
-        {
-            {kMenu, "F"},
-            {"Married?", "N"},
-            {"Widow(er)?", "N"},
-            {"Did you pay more than half the cost of maintaining your home", "N"},
-            {"dependent father or mother", "N"},
-            {"SINGLE - check BOX 1", "\r"},
-            {"TAXPAYER'S EARNED INCOME - WAGES", wages},
-        },
+        {{kMenu, "F"}},
+        kSingleStatus,
+        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
         QuietEarnedIncome("TAXPAYER"),
         NoCareBenefits(/*lowEarnedIncome=*/true),
         QuietUnearnedIncome(),

@@ -133,6 +133,38 @@ inline const Stops kStartUp = {
     {"NOTES:", "\r"},
 };
 
+// The filing status questions of a first interview, answered for each
+// status reached the plain way.
+inline const Stops kSingleStatus = {
+    {"Married?", "N"},
+    {"Widow(er)?", "N"},
+    {"Did you pay more than half the cost of maintaining your home", "N"},
+    {"dependent father or mother", "N"},
+    {"SINGLE - check BOX 1", "\r"},
+};
+inline const Stops kJointStatus = {
+    {"Married?", "Y"},
+    {"Filing with spouse?", "Y"},
+    {"MARRIED FILING JOINT - check BOX 2", "\r"},
+};
+// Married, not filing with the spouse, not separated: the head of
+// household test fails at once.
+inline const Stops kSeparateStatus = {
+    {"Married?", "Y"},
+    {"Filing with spouse?", "N"},
+    {"Were you separated on the last day", "N"},
+    {"MARRIED FILING SEPARATE - check BOX 3", "\r"},
+};
+// Unmarried, not widowed; the head of household test passes on the home
+// cost and a dependent child at home.
+inline const Stops kHeadOfHouseholdStatus = {
+    {"Married?", "N"},
+    {"Widow(er)?", "N"},
+    {"Did you pay more than half the cost of maintaining your home", "Y"},
+    {"WHOM YOU CAN CLAIM AS A DEPENDENT", "Y"},
+    {"HEAD of HOUSEHOLD - check BOX 4", "\r"},
+};
+
 // The long quiet stretches of a menu Q interview, where every question is
 // answered with Enter (or no) but for the few amounts a script gives.
 // Each fragment is exactly the stops the program makes there; a script

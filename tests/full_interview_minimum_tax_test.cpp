@@ -14,15 +14,9 @@ inline constexpr std::string_view kSupplementalSummary = "SUPPLEMENTAL INCOME SU
 inline constexpr std::string_view kAmtSummary = "ALTERNATIVE MINIMUM TAX SUMMARY";
 
 const Stops kLandlord = Join({
-    {
-        {kMenu, "Q"},
-        {"Married?", "N"},
-        {"Widow(er)?", "N"},
-        {"Did you pay more than half the cost of maintaining your home", "N"},
-        {"dependent father or mother", "N"},
-        {"SINGLE - check BOX 1", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "106000\r"},
-    },
+    {{kMenu, "Q"}},
+    kSingleStatus,
+    {{"TAXPAYER'S EARNED INCOME - WAGES", "106000\r"}},
     QuietEarnedIncome("TAXPAYER"),
     NoCareBenefits(),
     {

@@ -11,14 +11,8 @@ inline constexpr std::string_view kSupplementalSummary = "SUPPLEMENTAL INCOME SU
 // service after 1986, both at a loss; keys for a first run of menu Q.
 Stops LandlordIncome(std::string_view wages) {
     return Join({
-        {
-            {"Married?", "N"},
-            {"Widow(er)?", "N"},
-            {"Did you pay more than half the cost of maintaining your home", "N"},
-            {"dependent father or mother", "N"},
-            {"SINGLE - check BOX 1", "\r"},
-            {"TAXPAYER'S EARNED INCOME - WAGES", wages},
-        },
+        kSingleStatus,
+        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
         QuietEarnedIncome("TAXPAYER"),
         NoCareBenefits(),
         {
@@ -186,13 +180,8 @@ TEST_F(FullInterview, TheSupplementalSummaryFollowsTheIncomeOfItsOwnPass) {
 
 TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
     Play(kStartUp);
-    Play({
-        {kMenu, "Q"},
-        {"Married?", "Y"},
-        {"Filing with spouse?", "Y"},
-        {"MARRIED FILING JOINT - check BOX 2", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
-    });
+    Play({{kMenu, "Q"}}, kJointStatus);
+    Play({{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}});
     Play(QuietEarnedIncome("TAXPAYER"));
     Play({{"SPOUSE'S EARNED INCOME - WAGES", "14000\r"}});
     Play(QuietEarnedIncome("SPOUSE"), NoCareBenefits(), QuietUnearnedIncome());

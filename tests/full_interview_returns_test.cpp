@@ -6,14 +6,7 @@
 
 namespace {
 
-const Stops kSingle = {
-    {kMenu, "Q"},
-    {"Married?", "N"},
-    {"Widow(er)?", "N"},
-    {"Did you pay more than half the cost of maintaining your home", "N"},
-    {"dependent father or mother", "N"},
-    {"SINGLE - check BOX 1", "\r"},
-};
+const Stops kSingle = Join({{{kMenu, "Q"}}, kSingleStatus});
 
 // Married filing separately, wages 30000, taxpayer 40 and spouse 70: the
 // spouse's 700 for age counts only with the spouse's exemption.
@@ -27,14 +20,8 @@ class SeparateFiler : public FullInterview {
 protected:
     void Run(const SeparateCase& c) {
         Play(kStartUp);
-        Play({
-            {kMenu, "Q"},
-            {"Married?", "Y"},
-            {"Filing with spouse?", "N"},
-            {"Were you separated on the last day", "N"},
-            {"MARRIED FILING SEPARATE - check BOX 3", "\r"},
-            {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
-        });
+        Play({{kMenu, "Q"}}, kSeparateStatus);
+        Play({{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}});
         Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments,
              FilingRequired());
         Play({

@@ -9,18 +9,12 @@ namespace {
 // A head of household with a job, interest and dividends, up to the
 // estimator's first question.
 const Stops kHouseholdIncome = Join({
-    {
-        {kMenu, "Q"},
-        // Filing status: unmarried, not widowed; the head of household test
-        // passes on the home cost and a dependent child at home.
-        {"Married?", "N"},
-        {"Widow(er)?", "N"},
-        {"Did you pay more than half the cost of maintaining your home", "Y"},
-        {"WHOM YOU CAN CLAIM AS A DEPENDENT", "Y"},
-        {"HEAD of HOUSEHOLD - check BOX 4", "\r"},
-        // Earned income: one job.
-        {"TAXPAYER'S EARNED INCOME - WAGES", "52000\r"},
-    },
+    {{kMenu, "Q"}},
+    // Filing status: unmarried, not widowed; the head of household test
+    // passes on the home cost and a dependent child at home.
+    kHeadOfHouseholdStatus,
+    // Earned income: one job.
+    {{"TAXPAYER'S EARNED INCOME - WAGES", "52000\r"}},
     QuietEarnedIncome("TAXPAYER"),
     NoCareBenefits(),
     // Unearned income: interest and dividends, nothing else (no EE bonds).
@@ -104,12 +98,10 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
 // not reported to the employer, the spouse a job and a small business;
 // interest, dividends, social security benefits and a state refund.
 const Stops kMarriedCouple = Join({
+    {{kMenu, "Q"}},
+    // Filing status: married, filing with the spouse.
+    kJointStatus,
     {
-        {kMenu, "Q"},
-        // Filing status: married, filing with the spouse.
-        {"Married?", "Y"},
-        {"Filing with spouse?", "Y"},
-        {"MARRIED FILING JOINT - check BOX 2", "\r"},
         // The taxpayer: two jobs; tips, of which 300 were under $20 a month.
         {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
         {"JOB NUMBER 2:", "8000\r"},
@@ -427,17 +419,9 @@ TEST_F(FullInterview, MenuPWalksToTheSummariesAndTheMenuClosesThePrintedPage) {
 
 TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
     Play(kStartUp);
-    Play({
-        {kMenu, "Q"},
-        // Married, not filing with the spouse, not separated: the head of
-        // household test fails at once.
-        {"Married?", "Y"},
-        {"Filing with spouse?", "N"},
-        {"Were you separated on the last day", "N"},
-        {"MARRIED FILING SEPARATE - check BOX 3", "\r"},
-        // One job and nothing else.
-        {"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"},
-    });
+    Play({{kMenu, "Q"}}, kSeparateStatus);
+    // One job and nothing else.
+    Play({{"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"}});
     Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments);
     // Filing requirement: nobody's dependent, over the separate limit.
     Play(FilingRequired());

@@ -8,15 +8,9 @@ namespace {
 
 // A head of household with one job and a dependent child, through menu Q.
 const Stops kHeadOfHousehold = Join({
-    {
-        {kMenu, "Q"},
-        {"Married?", "N"},
-        {"Widow(er)?", "N"},
-        {"Did you pay more than half the cost of maintaining your home", "Y"},
-        {"WHOM YOU CAN CLAIM AS A DEPENDENT", "Y"},
-        {"HEAD of HOUSEHOLD - check BOX 4", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
-    },
+    {{kMenu, "Q"}},
+    kHeadOfHouseholdStatus,
+    {{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}},
     QuietEarnedIncome("TAXPAYER"),
     NoCareBenefits(),
     QuietUnearnedIncome(),

@@ -301,13 +301,8 @@ TEST_F(Calculator, WithoutWageIncomeTheTaxSummaryLeadsBackToTheMenu) {
 
 TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
     Play(kStartUp);
-    Play({
-        {kMenu, "Q"},
-        {"Married?", "Y"},
-        {"Filing with spouse?", "Y"},
-        {"MARRIED FILING JOINT - check BOX 2", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"},
-    });
+    Play({{kMenu, "Q"}}, kJointStatus);
+    Play({{"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"}});
     Play(QuietEarnedIncome("TAXPAYER"));
     Play({{"SPOUSE'S EARNED INCOME - WAGES", "25000\r"}});
     Play(QuietEarnedIncome("SPOUSE"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments,
