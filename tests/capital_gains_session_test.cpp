@@ -120,12 +120,8 @@ TEST_F(FullInterview, ASavedReturnLoadedInANewRunShowsTheSameTax) {
         // requirement's verdict and the estimator stop, and the estimator
         // taxes the gain the file holds.
         {kMenu, "T"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"How many dependents can you claim?", "\r"},
-        {kCapitalGainsSummary, "\r"},
     });
-    Play(QuietEstimatorEnd());
+    Play(kSettledEstimatorStart, Stops{{kCapitalGainsSummary, "\r"}}, QuietEstimatorEnd());
     RunToMenu();
     EXPECT_NEAR(Rec().totalTax, kSingleTax, 1e-6);
     EXPECT_EQ(State().netLongTermGain, 50000);
@@ -172,10 +168,9 @@ TEST_F(FullInterview, AMarriedFilingSeparatelyLossIsLimitedAndCarriedToTheNextYe
     Play(kQuietOtherIncomeAndAdjustments, FilingRequired());
     Play({
         {"Do you want to itemize deductions?", "\r"},
-        {"TAXPAYER age at end of tax year", "50\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
-        {"SPOUSE age at end of tax year", "48\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
+    });
+    Play(SpousesAges("50\r", "48\r"));
+    Play({
         {"How many dependents can you claim?", "\r"},
         {"Did your spouse have any income?", "Y"},
         {kCapitalGainsSummary, "\r"},

@@ -81,10 +81,9 @@ const Stops kParents = Join({
     FilingRequired(),
     {
         {"Do you want to itemize deductions?", "\r"},
-        {"TAXPAYER age at end of tax year", "40\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
-        {"SPOUSE age at end of tax year", "38\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
+    },
+    SpousesAges("40\r", "38\r"),
+    {
         {"How many dependents can you claim?", "2\r"},
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
     },
@@ -168,12 +167,7 @@ TEST_F(FullInterview, ASaveAndALoadKeepEveryCredit) {
     // interview: the benefits excluded still reduce the care expenses,
     // and the number of qualifying persons is not asked again.
     Rec().filingRequirement = -1;
-    Play({
-        {kMenu, "T"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"How many dependents can you claim?", "\r"},
-    });
+    Play({{kMenu, "T"}}, kSettledEstimatorStart);
     Play(kQuietAdditionalTaxes, kQuietMinimumTax);
     Play({
         {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},

@@ -154,13 +154,7 @@ TEST_F(FullInterview, LargeAdjustmentsPayTheMinimumTaxAndASecondRunGivesTheSame)
     // Menu Q again, Enter everywhere: the same figures, the minimum tax
     // counted once.
     Play({{kMenu, "Q"}, {"TAXPAYER'S EARNED INCOME - WAGES", "\r"}});
-    Play(kRestOfIncome);
-    Play({
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"How many dependents can you claim?", "\r"},
-    });
-    Play(kQuietAdditionalTaxes);
+    Play(kRestOfIncome, kSettledEstimatorStart, kQuietAdditionalTaxes);
     Play({
         {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r"},
         {"PREFERENCE ITEMS that apply to NONPASSIVE ACTIVITY:", "\r"},

@@ -213,20 +213,27 @@ inline Stops QuietUnearnedIncome(std::string_view interest = "\r", std::string_v
                  }});
 }
 
-// No other income, no refund of state tax, no adjustments and no IRA,
-// then the income and adjustments summaries.
-inline const Stops kQuietOtherIncomeAndAdjustments = {
+// No social security benefits, other income or refund of state tax.
+inline const Stops kQuietOtherIncome = {
     {"Social Security & RR Benefits?", "\r"},
     {"GAMBLING WINNINGS?", "\r"},
     {"OTHER INCOME?", "\r"},
     {"NET OPERATING LOSS?", "\r"},
     {"Enter State and Local tax refund:", "\r"},
-    {"Keogh retirement plan", "\r"},
-    {"Other adjustments to income?", "\r"},
-    {"Do you have any IRAs??", "\r"},
-    {"TOTAL INCOME SUMMARY", "\r"},
-    {"ADJUSTMENTS SUMMARY", "\r"},
 };
+
+// No other income, no adjustments and no IRA, then the income and
+// adjustments summaries.
+inline const Stops kQuietOtherIncomeAndAdjustments = Join({
+    kQuietOtherIncome,
+    {
+        {"Keogh retirement plan", "\r"},
+        {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+    },
+});
 
 // The filing requirement test of a return that must be filed, up to its
 // verdict: the keys typed at the taxpayer's dependency (`dependent`; empty
@@ -242,6 +249,25 @@ inline Stops FilingRequired(std::string_view age = {}, std::string_view dependen
     stops.push_back({"FILING REQUIRED", "\r"});
     return stops;
 }
+
+// The ages of both spouses typed as given, neither blind, where a question
+// first needs them (the standard deduction, or a refund of state tax).
+inline Stops SpousesAges(std::string_view taxpayer, std::string_view spouse) {
+    return {
+        {"TAXPAYER age at end of tax year", taxpayer},
+        {"TAXPAYER blind at end of tax year?", "N"},
+        {"SPOUSE age at end of tax year", spouse},
+        {"SPOUSE blind at end of tax year?", "N"},
+    };
+}
+
+// The estimator again on a return through it before: the filing
+// requirement's verdict, no itemizing, the dependents kept.
+inline const Stops kSettledEstimatorStart = {
+    {"FILING REQUIRED", "\r"},
+    {"Do you want to itemize deductions?", "\r"},
+    {"How many dependents can you claim?", "\r"},
+};
 
 // The estimator's additional taxes: no Form 4970 or 4972.
 inline const Stops kQuietAdditionalTaxes = {

@@ -184,13 +184,8 @@ TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
     Play({{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}});
     Play(QuietEarnedIncome("TAXPAYER"));
     Play({{"SPOUSE'S EARNED INCOME - WAGES", "14000\r"}});
-    Play(QuietEarnedIncome("SPOUSE"), NoCareBenefits(), QuietUnearnedIncome());
+    Play(QuietEarnedIncome("SPOUSE"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncome);
     Play({
-        {"Social Security & RR Benefits?", "\r"},
-        {"GAMBLING WINNINGS?", "\r"},
-        {"OTHER INCOME?", "\r"},
-        {"NET OPERATING LOSS?", "\r"},
-        {"Enter State and Local tax refund:", "\r"},
         {"Keogh retirement plan", "\r"},
         {"Other adjustments to income?", "\r"},
         // 2000 each; the taxpayer is not covered by a plan, the spouse is.
@@ -212,10 +207,9 @@ TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
     Play(FilingRequired());
     Play({
         {"Do you want to itemize deductions?", "\r"},
-        {"TAXPAYER age at end of tax year", "40\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
-        {"SPOUSE age at end of tax year", "38\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
+    });
+    Play(SpousesAges("40\r", "38\r"));
+    Play({
         {"How many dependents can you claim?", "\r"},
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
     });

@@ -26,10 +26,9 @@ protected:
              FilingRequired());
         Play({
             {"Do you want to itemize deductions?", "\r"},
-            {"TAXPAYER age at end of tax year", "40\r"},
-            {"TAXPAYER blind at end of tax year?", "N"},
-            {"SPOUSE age at end of tax year", "70\r"},
-            {"SPOUSE blind at end of tax year?", "N"},
+        });
+        Play(SpousesAges("40\r", "70\r"));
+        Play({
             {"How many dependents can you claim?", "\r"},
             {"Did your spouse have any income?", c.spouseHadIncome},
         });

@@ -141,10 +141,9 @@ const Stops kMarriedCouple = Join({
         // A 1993 refund of 1992 state tax; both under 65 and not blind.
         {"Enter State and Local tax refund:", "700\r"},
         {"Schedule A (line 26):", "7200\r"},
-        {"TAXPAYER age at end of tax year", "45\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
-        {"SPOUSE age at end of tax year", "44\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
+    },
+    SpousesAges("45\r", "44\r"),
+    {
         {"Taxable Amount of State Tax Refund: 700.00", "\r"},
         // Adjustments: a Keogh deduction and 500 of others.
         {"Keogh retirement plan", "1000\r"},
@@ -320,11 +319,8 @@ TEST_F(FullInterview, AnotherRunOfMenuQAsksTheAmountsAgainAndNothingSettled) {
         {"Do you have any IRAs??", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"How many dependents can you claim?", "\r"},
     });
-    Play(QuietEstimatorEnd());
+    Play(kSettledEstimatorStart, QuietEstimatorEnd());
     RunToMenu();
     const TaxReturn& r = Rec();
     EXPECT_DOUBLE_EQ(r.earnedIncome, 61000);
@@ -353,13 +349,7 @@ TEST_F(FullInterview, MenuTShowsTheSummaryAloneOnceTheChainHasRun) {
     // status and the income are complete, so only the requirement's
     // verdict and the estimator stop.
     Rec().filingRequirement = -1;
-    Play({
-        {kMenu, "T"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"How many dependents can you claim?", "\r"},
-    });
-    Play(QuietEstimatorEnd());
+    Play({{kMenu, "T"}}, kSettledEstimatorStart, QuietEstimatorEnd());
     RunToMenu();
     ExpectMarriedCoupleTax(Rec());
 }
@@ -429,10 +419,9 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         // Estimator: both under 65 and not blind; the spouse had no
         // income, files no return and is nobody's dependent.
         {"Do you want to itemize deductions?", "\r"},
-        {"TAXPAYER age at end of tax year", "50\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
-        {"SPOUSE age at end of tax year", "48\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
+    });
+    Play(SpousesAges("50\r", "48\r"));
+    Play({
         {"How many dependents can you claim?", "\r"},
         {"Did your spouse have any income?", "N"},
         {"Is your spouse filing a return?", "N"},

@@ -309,10 +309,9 @@ TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
          FilingRequired());
     Play({
         {"Do you want to itemize deductions?", "\r"},
-        {"TAXPAYER age at end of tax year", "40\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
-        {"SPOUSE age at end of tax year", "38\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
+    });
+    Play(SpousesAges("40\r", "38\r"));
+    Play({
         {"How many dependents can you claim?", "\r"},
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
     });
