@@ -166,10 +166,7 @@ TEST_F(FullInterview, AMarriedFilingSeparatelyLossIsLimitedAndCarriedToTheNextYe
         {"Do you have any Rental Real Estate", "\r"},
     });
     Play(kQuietOtherIncomeAndAdjustments, FilingRequired());
-    Play({
-        {"Do you want to itemize deductions?", "\r"},
-    });
-    Play(SpousesAges("50\r", "48\r"));
+    Play(kNoItemizing, SpousesAges("50\r", "48\r"));
     Play({
         {"How many dependents can you claim?", "\r"},
         {"Did your spouse have any income?", "Y"},

@@ -54,10 +54,10 @@ protected:
         ResetProgram(watched_, clock, printer);
     }
 
-    // Queues the stops. Each stop's first key must be taken on a screen
-    // that shows its text: a question asked in between, or one left out,
-    // shifts every later stop and shows as a failure.
-    // Several Stops are played one after the other.
+    // Queues the stops, of several Stops one after the other. Each stop's
+    // first key must be taken on a screen that shows its text: a question
+    // asked in between, or one left out, shifts every later stop and shows
+    // as a failure.
     template <typename... More>
     void Play(const Stops& stops, const More&... more) {
         for (const Stop& stop : stops) {
@@ -249,6 +249,9 @@ inline Stops FilingRequired(std::string_view age = {}, std::string_view dependen
     stops.push_back({"FILING REQUIRED", "\r"});
     return stops;
 }
+
+// No itemized deductions: the standard deduction.
+inline const Stops kNoItemizing = {{"Do you want to itemize deductions?", "\r"}};
 
 // The ages of both spouses typed as given, neither blind, where a question
 // first needs them (the standard deduction, or a refund of state tax).

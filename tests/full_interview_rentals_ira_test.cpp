@@ -205,10 +205,7 @@ TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
         {"ADJUSTMENTS SUMMARY", "\r"},
     });
     Play(FilingRequired());
-    Play({
-        {"Do you want to itemize deductions?", "\r"},
-    });
-    Play(SpousesAges("40\r", "38\r"));
+    Play(kNoItemizing, SpousesAges("40\r", "38\r"));
     Play({
         {"How many dependents can you claim?", "\r"},
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},

@@ -24,10 +24,7 @@ protected:
         Play({{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}});
         Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments,
              FilingRequired());
-        Play({
-            {"Do you want to itemize deductions?", "\r"},
-        });
-        Play(SpousesAges("40\r", "70\r"));
+        Play(kNoItemizing, SpousesAges("40\r", "70\r"));
         Play({
             {"How many dependents can you claim?", "\r"},
             {"Did your spouse have any income?", c.spouseHadIncome},

@@ -415,12 +415,9 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
     Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments);
     // Filing requirement: nobody's dependent, over the separate limit.
     Play(FilingRequired());
-    Play({
-        // Estimator: both under 65 and not blind; the spouse had no
-        // income, files no return and is nobody's dependent.
-        {"Do you want to itemize deductions?", "\r"},
-    });
-    Play(SpousesAges("50\r", "48\r"));
+    // Estimator: both under 65 and not blind; the spouse had no income,
+    // files no return and is nobody's dependent.
+    Play(kNoItemizing, SpousesAges("50\r", "48\r"));
     Play({
         {"How many dependents can you claim?", "\r"},
         {"Did your spouse have any income?", "N"},

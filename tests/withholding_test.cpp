@@ -307,10 +307,7 @@ TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
     Play({{"SPOUSE'S EARNED INCOME - WAGES", "25000\r"}});
     Play(QuietEarnedIncome("SPOUSE"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments,
          FilingRequired());
-    Play({
-        {"Do you want to itemize deductions?", "\r"},
-    });
-    Play(SpousesAges("40\r", "38\r"));
+    Play(kNoItemizing, SpousesAges("40\r", "38\r"));
     Play({
         {"How many dependents can you claim?", "\r"},
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
