@@ -11,66 +11,39 @@ inline constexpr std::string_view kCapitalGainsSummary = "CAPITAL GAINS SUMMARY"
 
 // A single filer with wages of 100000 and a long-term gain of 50000, up
 // to the tax summary.
-const Stops kSingleWithLongTermGain = {
-    {kMenu, "Q"},
-    {"Married?", "N"},
-    {"Widow(er)?", "N"},
-    {"Did you pay more than half the cost of maintaining your home", "N"},
-    {"dependent father or mother", "N"},
-    {"SINGLE - check BOX 1", "\r"},
-    {"TAXPAYER'S EARNED INCOME - WAGES", "100000\r"},
-    {"JOB NUMBER 2:", "\r"},
-    {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-    {"CHURCH EMPLOYEE INCOME?", "\r"},
-    {"BUSINESS NUMBER 1:", "\r"},
-    {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-    {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-    {"Total TAXABLE interest income", "\r"},
-    {"Tax EXEMPT interest income?", "\r"},
-    {"TAXABLE dividend income?", "\r"},
-    {"capital gain distributions", "Y"},
-    {"Section 1256 Contracts", "\r"},
-    {"Enter NET short-term gain or loss", "\r"},
-    {"Enter short-term gains (only)", "\r"},
-    {"Enter short-term gain or loss from like-kind", "\r"},
-    {"Enter short-term capital loss CARRYOVER from 1992:", "\r"},
-    {"Enter NET long-term gain or loss", "50000\r"},
-    {"Enter long-term gains (only)", "\r"},
-    {"Enter long-term gain or loss from like-kind", "\r"},
-    {"Enter long-term capital loss CARRYOVER from 1992:", "\r"},
-    {"Form 4797 Sales of Business Property", "\r"},
-    {"Enter total for Pension NUMBER 1:", "\r"},
-    {"Do you have any Rental Real Estate", "\r"},
-    {"Social Security & RR Benefits?", "\r"},
-    {"GAMBLING WINNINGS?", "\r"},
-    {"OTHER INCOME?", "\r"},
-    {"NET OPERATING LOSS?", "\r"},
-    {"Enter State and Local tax refund:", "\r"},
-    {"Keogh retirement plan", "\r"},
-    {"Other adjustments to income?", "\r"},
-    {"Do you have any IRAs??", "\r"},
-    {"TOTAL INCOME SUMMARY", "\r"},
-    {"ADJUSTMENTS SUMMARY", "\r"},
-    {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-    {"Taxpayer age at end of tax year", "45\r"},
-    {"Taxpayer blind at end of tax year?", "N"},
-    {"FILING REQUIRED", "\r"},
-    {"Do you want to itemize deductions?", "\r"},
-    {"How many dependents can you claim?", "\r"},
-    {kCapitalGainsSummary, "\r"},
-    {"Form 4970", "\r"},
-    {"Form 4972", "\r"},
-    {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-    {"MORTGAGE INTEREST CREDIT", "\r"},
-    {"FOREIGN TAX CREDIT", "\r"},
-    {"OTHER CREDITS", "\r"},
-    {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-    {kPayments, "\r"},
-    {kTaxSummary, "\r"},
-    {kRates, "\r"},
-};
+const Stops kSingleWithLongTermGain = Join({
+    {{kMenu, "Q"}},
+    kSingleStatus,
+    {{"TAXPAYER'S EARNED INCOME - WAGES", "100000\r"}},
+    QuietEarnedIncome("TAXPAYER"),
+    NoCareBenefits(),
+    {
+        {"Total TAXABLE interest income", "\r"},
+        {"Tax EXEMPT interest income?", "\r"},
+        {"TAXABLE dividend income?", "\r"},
+        {"capital gain distributions", "Y"},
+        {"Section 1256 Contracts", "\r"},
+        {"Enter NET short-term gain or loss", "\r"},
+        {"Enter short-term gains (only)", "\r"},
+        {"Enter short-term gain or loss from like-kind", "\r"},
+        {"Enter short-term capital loss CARRYOVER from 1992:", "\r"},
+        {"Enter NET long-term gain or loss", "50000\r"},
+        {"Enter long-term gains (only)", "\r"},
+        {"Enter long-term gain or loss from like-kind", "\r"},
+        {"Enter long-term capital loss CARRYOVER from 1992:", "\r"},
+        {"Form 4797 Sales of Business Property", "\r"},
+        {"Enter total for Pension NUMBER 1:", "\r"},
+        {"Do you have any Rental Real Estate", "\r"},
+    },
+    kQuietOtherIncomeAndAdjustments,
+    FilingRequired("45\r"),
+    {
+        {"Do you want to itemize deductions?", "\r"},
+        {"How many dependents can you claim?", "\r"},
+        {kCapitalGainsSummary, "\r"},
+    },
+    QuietEstimatorEnd(),
+});
 
 // By hand, single, 1993:
 //   AGI            100000 wages + 50000 long-term gain         = 150000
@@ -147,23 +120,8 @@ TEST_F(FullInterview, ASavedReturnLoadedInANewRunShowsTheSameTax) {
         // requirement's verdict and the estimator stop, and the estimator
         // taxes the gain the file holds.
         {kMenu, "T"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"How many dependents can you claim?", "\r"},
-        {kCapitalGainsSummary, "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(kSettledEstimatorStart, Stops{{kCapitalGainsSummary, "\r"}}, QuietEstimatorEnd());
     RunToMenu();
     EXPECT_NEAR(Rec().totalTax, kSingleTax, 1e-6);
     EXPECT_EQ(State().netLongTermGain, 50000);
@@ -176,19 +134,10 @@ TEST_F(FullInterview, ASavedReturnLoadedInANewRunShowsTheSameTax) {
 // the plan.
 TEST_F(FullInterview, AMarriedFilingSeparatelyLossIsLimitedAndCarriedToTheNextYear) {
     Play(kStartUp);
+    Play({{kMenu, "Q"}}, kSeparateStatus);
+    Play({{"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"}});
+    Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits());
     Play({
-        {kMenu, "Q"},
-        {"Married?", "Y"},
-        {"Filing with spouse?", "N"},
-        {"Were you separated on the last day", "N"},
-        {"MARRIED FILING SEPARATE - check BOX 3", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"},
-        {"JOB NUMBER 2:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE INCOME?", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
         {"Total TAXABLE interest income", "\r"},
         {"Tax EXEMPT interest income?", "\r"},
         {"TAXABLE dividend income?", "\r"},
@@ -215,39 +164,15 @@ TEST_F(FullInterview, AMarriedFilingSeparatelyLossIsLimitedAndCarriedToTheNextYe
         {"Recovered cost to be carried forward to next year:     1500", "\r"},
         {"Enter total for Pension NUMBER 2:", "\r"},
         {"Do you have any Rental Real Estate", "\r"},
-        {"Social Security & RR Benefits?", "\r"},
-        {"GAMBLING WINNINGS?", "\r"},
-        {"OTHER INCOME?", "\r"},
-        {"NET OPERATING LOSS?", "\r"},
-        {"Enter State and Local tax refund:", "\r"},
-        {"Keogh retirement plan", "\r"},
-        {"Other adjustments to income?", "\r"},
-        {"Do you have any IRAs??", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
-        {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"TAXPAYER age at end of tax year", "50\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
-        {"SPOUSE age at end of tax year", "48\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
+    });
+    Play(kQuietOtherIncomeAndAdjustments, FilingRequired());
+    Play(kNoItemizing, SpousesAges("50\r", "48\r"));
+    Play({
         {"How many dependents can you claim?", "\r"},
         {"Did your spouse have any income?", "Y"},
         {kCapitalGainsSummary, "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(QuietEstimatorEnd());
     RunToMenu();
 
     // By hand: net short-term -2000 - 500 = -2500, net long-term -5000;

@@ -8,64 +8,26 @@ namespace {
 
 TEST_F(FullInterview, AHeadOfHouseholdWithTwoChildrenGetsTheEarnedIncomeCreditAsAPayment) {
     Play(kStartUp);
+    Play({{kMenu, "Q"}}, kHeadOfHouseholdStatus);
+    Play({{"TAXPAYER'S EARNED INCOME - WAGES", "15000\r"}});
+    Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(/*lowEarnedIncome=*/true), QuietUnearnedIncome(),
+         kQuietOtherIncomeAndAdjustments, FilingRequired("34\r", /*dependent=*/{}));
     Play({
-        {kMenu, "Q"},
-        {"Married?", "N"},
-        {"Widow(er)?", "N"},
-        {"Did you pay more than half the cost of maintaining your home", "Y"},
-        {"WHOM YOU CAN CLAIM AS A DEPENDENT", "Y"},
-        {"HEAD of HOUSEHOLD - check BOX 4", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "15000\r"},
-        {"JOB NUMBER 2:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE INCOME?", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-        {"NONTAXABLE EARNED INCOME FOR EIC TEST:", "\r"},
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
-        {"Do you have any Rental Real Estate", "\r"},
-        {"Social Security & RR Benefits?", "\r"},
-        {"GAMBLING WINNINGS?", "\r"},
-        {"OTHER INCOME?", "\r"},
-        {"NET OPERATING LOSS?", "\r"},
-        {"Enter State and Local tax refund:", "\r"},
-        {"Keogh retirement plan", "\r"},
-        {"Other adjustments to income?", "\r"},
-        {"Do you have any IRAs??", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
-        {"Taxpayer age at end of tax year", "34\r"},
-        {"Taxpayer blind at end of tax year?", "N"},
-        {"FILING REQUIRED", "\r"},
         {"Do you want to itemize deductions?", "\r"},
         {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
         {"How many dependents can you claim?", "2\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        // Under 65 with an income low enough for Schedule R: asked once.
-        {"TAXPAYER DISABLED?", "N"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+    });
+    Play(kQuietAdditionalTaxes, kQuietMinimumTax);
+    // Under 65 with an income low enough for Schedule R: asked once.
+    Play(QuietCredits(/*lowIncome=*/true));
+    Play({
         {"EARNED INCOME CREDIT TEST", "Y"},
         {"Enter year of birth for the youngest child (4 digits):", "1988\r"},
         {"Enter year of birth for the second qualifying child (Enter 0 for non):", "1985\r"},
         {"Health Insurance that covered at", "\r"},
         {"EARNED INCOME CREDIT SUMMARY", "\r"},
-        {kPayments, "500\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(PaymentsToTheMenu("500\r"));
     RunToMenu();
 
     // By hand, head of household, 1993:
@@ -98,75 +60,52 @@ TEST_F(FullInterview, AHeadOfHouseholdWithTwoChildrenGetsTheEarnedIncomeCreditAs
 // A joint return: wages of 30000 and 20000, two children in day care for
 // 5000, of which the employer paid 3000 outside the wages; a Mortgage
 // Credit Certificate, a foreign tax credit and another credit.
-const Stops kParents = {
-    {kMenu, "Q"},
-    {"Married?", "Y"},
-    {"Filing with spouse?", "Y"},
-    {"MARRIED FILING JOINT - check BOX 2", "\r"},
-    {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
-    {"JOB NUMBER 2:", "\r"},
-    {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-    {"CHURCH EMPLOYEE INCOME?", "\r"},
-    {"BUSINESS NUMBER 1:", "\r"},
-    {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-    {"SPOUSE'S EARNED INCOME - WAGES", "20000\r"},
-    {"JOB NUMBER 2:", "\r"},
-    {"SPOUSE'S EARNED INCOME - TIPS:", "\r"},
-    {"CHURCH EMPLOYEE INCOME?", "\r"},
-    {"BUSINESS NUMBER 1:", "\r"},
-    {"SPOUSE'S EARNED INCOME - ALIMONY:", "\r"},
-    {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "3000\r"},
-    {"Enter amount forfeited:", "\r"},
-    {"Enter total of all qualified expenses incurred in 1993", "5000\r"},
-    {"Enter number of qualifying persons", "2\r"},
-    {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS SUMMARY", "\r"},
-    {"Total TAXABLE interest income", "\r"},
-    {"Tax EXEMPT interest income?", "\r"},
-    {"TAXABLE dividend income?", "\r"},
-    {"capital gain distributions", "\r"},
-    {"Form 4797 Sales of Business Property", "\r"},
-    {"Enter total for Pension NUMBER 1:", "\r"},
-    {"Do you have any Rental Real Estate", "\r"},
-    {"Social Security & RR Benefits?", "\r"},
-    {"GAMBLING WINNINGS?", "\r"},
-    {"OTHER INCOME?", "\r"},
-    {"NET OPERATING LOSS?", "\r"},
-    {"Enter State and Local tax refund:", "\r"},
-    {"Keogh retirement plan", "\r"},
-    {"Other adjustments to income?", "\r"},
-    {"Do you have any IRAs??", "\r"},
-    {"TOTAL INCOME SUMMARY", "\r"},
-    {"ADJUSTMENTS SUMMARY", "\r"},
-    {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-    {"FILING REQUIRED", "\r"},
-    {"Do you want to itemize deductions?", "\r"},
-    {"TAXPAYER age at end of tax year", "40\r"},
-    {"TAXPAYER blind at end of tax year?", "N"},
-    {"SPOUSE age at end of tax year", "38\r"},
-    {"SPOUSE blind at end of tax year?", "N"},
-    {"How many dependents can you claim?", "2\r"},
-    {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
-    {"Form 4970", "\r"},
-    {"Form 4972", "\r"},
-    {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    // The number of qualifying persons was given with the benefits.
-    {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "5000\r"},
-    {"CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY", "\r"},
-    {"MORTGAGE INTEREST CREDIT", "1000\r"},
-    {"Enter as a decimal fraction (25%=.25):", ".2\r"},
-    {"Enter any credit carryforward from 1990:", "\r"},
-    {"Enter any credit carryforward from 1991:", "\r"},
-    {"Enter any credit carryforward from 1992:", "\r"},
-    {"MORTGAGE INTEREST CREDIT SUMMARY", "\r"},
-    {"FOREIGN TAX CREDIT", "100\r"},
-    {"OTHER CREDITS", "50\r"},
-    {"OTHER CREDITS SUMMARY", "\r"},
-    {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-    {kPayments, "4000\r"},
-    {kTaxSummary, "\r"},
-    {kRates, "\r"},
-};
+const Stops kParents = Join({
+    {{kMenu, "Q"}},
+    kJointStatus,
+    {{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}},
+    QuietEarnedIncome("TAXPAYER"),
+    {
+        {"SPOUSE'S EARNED INCOME - WAGES", "20000\r"},
+    },
+    QuietEarnedIncome("SPOUSE"),
+    {
+        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "3000\r"},
+        {"Enter amount forfeited:", "\r"},
+        {"Enter total of all qualified expenses incurred in 1993", "5000\r"},
+        {"Enter number of qualifying persons", "2\r"},
+        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS SUMMARY", "\r"},
+    },
+    QuietUnearnedIncome(),
+    kQuietOtherIncomeAndAdjustments,
+    FilingRequired(),
+    {
+        {"Do you want to itemize deductions?", "\r"},
+    },
+    SpousesAges("40\r", "38\r"),
+    {
+        {"How many dependents can you claim?", "2\r"},
+        {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
+    },
+    kQuietAdditionalTaxes,
+    kQuietMinimumTax,
+    {
+        // The number of qualifying persons was given with the benefits.
+        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "5000\r"},
+        {"CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY", "\r"},
+        {"MORTGAGE INTEREST CREDIT", "1000\r"},
+        {"Enter as a decimal fraction (25%=.25):", ".2\r"},
+        {"Enter any credit carryforward from 1990:", "\r"},
+        {"Enter any credit carryforward from 1991:", "\r"},
+        {"Enter any credit carryforward from 1992:", "\r"},
+        {"MORTGAGE INTEREST CREDIT SUMMARY", "\r"},
+        {"FOREIGN TAX CREDIT", "100\r"},
+        {"OTHER CREDITS", "50\r"},
+        {"OTHER CREDITS SUMMARY", "\r"},
+        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+    },
+    PaymentsToTheMenu("4000\r"),
+});
 
 // By hand, married filing jointly:
 //   benefits     3000 excluded (under the expenses and both earnings)
@@ -228,15 +167,9 @@ TEST_F(FullInterview, ASaveAndALoadKeepEveryCredit) {
     // interview: the benefits excluded still reduce the care expenses,
     // and the number of qualifying persons is not asked again.
     Rec().filingRequirement = -1;
+    Play({{kMenu, "T"}}, kSettledEstimatorStart);
+    Play(kQuietAdditionalTaxes, kQuietMinimumTax);
     Play({
-        {kMenu, "T"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"How many dependents can you claim?", "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
         {"CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY", "\r"},
         {"MORTGAGE INTEREST CREDIT", "\r"},
@@ -249,10 +182,8 @@ TEST_F(FullInterview, ASaveAndALoadKeepEveryCredit) {
         {"OTHER CREDITS", "\r"},
         {"OTHER CREDITS SUMMARY", "\r"},
         {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(PaymentsToTheMenu());
     RunToMenu();
     ExpectParentsCredits(Rec());
     EXPECT_DOUBLE_EQ(State().excludedCareBenefits, 3000);

@@ -9,51 +9,16 @@
 namespace {
 
 // A single filer: unmarried, not widowed, no household to head.
-const Stops kSingle = {
-    {kMenu, "Q"},
-    {"Married?", "N"},
-    {"Widow(er)?", "N"},
-    {"Did you pay more than half the cost of maintaining your home", "N"},
-    {"dependent father or mother", "N"},
-    {"SINGLE - check BOX 1", "\r"},
-};
+const Stops kSingle = Join({{{kMenu, "Q"}}, kSingleStatus});
 
 // Everything of the income interview after the wages, answered with Enter
 // (no other income, no adjustments).
-const Stops kRestOfIncome = {
-    {"JOB NUMBER 2:", "\r"},
-    {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-    {"CHURCH EMPLOYEE INCOME?", "\r"},
-    {"BUSINESS NUMBER 1:", "\r"},
-    {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-    {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-    {"Total TAXABLE interest income", "\r"},
-    {"Tax EXEMPT interest income?", "\r"},
-    {"TAXABLE dividend income?", "\r"},
-    {"capital gain distributions", "\r"},
-    {"Form 4797 Sales of Business Property", "\r"},
-    {"Enter total for Pension NUMBER 1:", "\r"},
-    {"Do you have any Rental Real Estate", "\r"},
-    {"Social Security & RR Benefits?", "\r"},
-    {"GAMBLING WINNINGS?", "\r"},
-    {"OTHER INCOME?", "\r"},
-    {"NET OPERATING LOSS?", "\r"},
-    {"Enter State and Local tax refund:", "\r"},
-    {"Keogh retirement plan", "\r"},
-    {"Other adjustments to income?", "\r"},
-    {"Do you have any IRAs??", "\r"},
-    {"TOTAL INCOME SUMMARY", "\r"},
-    {"ADJUSTMENTS SUMMARY", "\r"},
-};
+const Stops kRestOfIncome =
+    Join({QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments});
 
 // The taxpayer's own facts, asked once by the filing requirement test
 // before its verdict.
-const Stops kTaxpayerFacts = {
-    {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-    {"Taxpayer age at end of tax year", "40\r"},
-    {"Taxpayer blind at end of tax year?", "N"},
-    {"FILING REQUIRED", "\r"},
-};
+const Stops kTaxpayerFacts = FilingRequired("40\r");
 
 TEST_F(FullInterview, AHighIncomeItemizerMeetsTheLimitation) {
     Play(kStartUp);
@@ -82,8 +47,9 @@ TEST_F(FullInterview, AHighIncomeItemizerMeetsTheLimitation) {
     });
     Play({
         {"How many dependents can you claim?", "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
+    });
+    Play(kQuietAdditionalTaxes);
+    Play({
         {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r"},
         {"PREFERENCE ITEMS that apply to NONPASSIVE ACTIVITY:", "\r"},
         {"energy preference adjustment", "\r"},
@@ -92,10 +58,8 @@ TEST_F(FullInterview, AHighIncomeItemizerMeetsTheLimitation) {
         {"FOREIGN TAX CREDIT", "\r"},
         {"OTHER CREDITS", "\r"},
         {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "60000\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(PaymentsToTheMenu("60000\r"));
     RunToMenu();
 
     // By hand, single, 1993:
@@ -163,23 +127,15 @@ TEST_F(FullInterview, LargeAdjustmentsPayTheMinimumTaxAndASecondRunGivesTheSame)
     Play(kRestOfIncome);
     Play(kTaxpayerFacts);
     Play({{"Do you want to itemize deductions?", "N"}});
+    Play({{"How many dependents can you claim?", "\r"}});
+    Play(kQuietAdditionalTaxes);
     Play({
-        {"How many dependents can you claim?", "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
         {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "200000\r"},
         {"PREFERENCE ITEMS that apply to NONPASSIVE ACTIVITY:", "\r"},
         {"energy preference adjustment", "\r"},
         {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "20000\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(QuietCredits(), PaymentsToTheMenu("20000\r"));
     RunToMenu();
     ExpectMinimumTax(Rec());
     ExpectRows(ScreenOf("ALTERNATIVE MINIMUM TAX SUMMARY"),
@@ -198,26 +154,14 @@ TEST_F(FullInterview, LargeAdjustmentsPayTheMinimumTaxAndASecondRunGivesTheSame)
     // Menu Q again, Enter everywhere: the same figures, the minimum tax
     // counted once.
     Play({{kMenu, "Q"}, {"TAXPAYER'S EARNED INCOME - WAGES", "\r"}});
-    Play(kRestOfIncome);
+    Play(kRestOfIncome, kSettledEstimatorStart, kQuietAdditionalTaxes);
     Play({
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"How many dependents can you claim?", "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
         {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r"},
         {"PREFERENCE ITEMS that apply to NONPASSIVE ACTIVITY:", "\r"},
         {"energy preference adjustment", "\r"},
         {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(QuietCredits(), PaymentsToTheMenu());
     RunToMenu();
     ExpectMinimumTax(Rec());
     ExpectRows(ScreenOf(kTaxSummary),

@@ -163,11 +163,6 @@ const Stop kNoWithholding = {"Did Taxpayer make estimated tax payments or was fe
 const Stop kNotRequired = {"Filing NOT required", "\r"};
 const Stop kElect = {"PARENTS MAY ELECT TO FILE ON PARENT'S RETURN - OTHERWISE, CHILD MUST FILE", "\r"};
 
-Stops Join(std::initializer_list<Stops> parts) {
-    Stops all;
-    for (const Stops& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 const Stops kUnder = {kNoSpecialTaxes, kNoWithholding, kNotRequired};
 
 TEST_F(FilingRequirement, EveryBranchsQuestionsVerdictAndLimit) {
@@ -401,42 +396,20 @@ TEST_F(FilingRequirement, ReviewModeGoesThroughAnsweredQuestionsWithoutStopping)
 // Menu F on a single filer of 30 with wages only: the filing status, the
 // income interview, then the filing requirement.
 Stops SingleWithWages(const char* wages) {
-    return {
-        {kMenu, "F"},
-        {"Married?", "N"},
-        {"Widow(er)?", "N"},
-        {"Did you pay more than half the cost of maintaining your home", "N"},
-        {"dependent father or mother", "N"},
-        {"SINGLE - check BOX 1", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", wages},
-        {"JOB NUMBER 2:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE INCOME?", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-        {"NONTAXABLE EARNED INCOME", "\r"},
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
-        {"Do you have any Rental Real Estate", "\r"},
-        {"Social Security & RR Benefits?", "\r"},
-        {"GAMBLING WINNINGS?", "\r"},
-        {"OTHER INCOME?", "\r"},
-        {"NET OPERATING LOSS?", "\r"},
-        {"Enter State and Local tax refund:", "\r"},
-        {"Keogh retirement plan", "\r"},
-        {"Other adjustments to income?", "\r"},
-        {"Do you have any IRAs??", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
-        {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-        {"Taxpayer age at end of tax year", "30\r"},
-        {"Taxpayer blind at end of tax year?", "N"},
-    };
+    return Join({
+        {{kMenu, "F"}},
+        kSingleStatus,
+        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
+        QuietEarnedIncome("TAXPAYER"),
+        NoCareBenefits(/*lowEarnedIncome=*/true),
+        QuietUnearnedIncome(),
+        kQuietOtherIncomeAndAdjustments,
+        {
+            {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
+            {"Taxpayer age at end of tax year", "30\r"},
+            {"Taxpayer blind at end of tax year?", "N"},
+        },
+    });
 }
 
 TEST_F(FullInterview, MenuFOnASingleFilerUnderTheLimitAsksTheRefundQuestions) {
@@ -464,21 +437,8 @@ TEST_F(FullInterview, MenuFOnASingleFilerOverTheLimitOffersTheEstimator) {
         {"Do you want to itemize deductions?", "\r"},
         // The estimator knows the dependency, age and blindness already.
         {"How many dependents can you claim?", "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"TAXPAYER DISABLED?", "N"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {"EARNED INCOME CREDIT TEST", "N"},
-        {kPayments, "500\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(QuietEstimatorEnd({.payments = "500\r", .lowIncome = true, .lowEarnedIncome = true}));
     RunToMenu();
     // 7000 - 3700 - 2350 = 950 taxable, 142.50 of tax; 500 withheld.
     EXPECT_EQ(Rec().filingRequirement, 1);

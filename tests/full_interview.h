@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,21 @@ public:
 };
 
 // One stop of a session: a text the screen shows while the program waits,
-// and the keys the user types there.
+// and the keys the user types there. It keeps its own copies, so that a
+// stop can be made up of a name or an amount given to a fragment.
 struct Stop {
-    std::string_view shows;
-    std::string_view keys;
+    Stop(std::string_view shows, std::string_view keys) : shows(shows), keys(keys) {}
+    std::string shows;
+    std::string keys;
 };
 using Stops = std::vector<Stop>;
+
+// Stops one after the other.
+inline Stops Join(std::initializer_list<Stops> parts) {
+    Stops all;
+    for (const Stops& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
 class FullInterview : public Session {
 protected:
@@ -44,15 +54,18 @@ protected:
         ResetProgram(watched_, clock, printer);
     }
 
-    // Queues the stops. Each stop's first key must be taken on a screen
-    // that shows its text: a question asked in between, or one left out,
-    // shifts every later stop and shows as a failure.
-    void Play(const Stops& stops) {
+    // Queues the stops, of several Stops one after the other. Each stop's
+    // first key must be taken on a screen that shows its text: a question
+    // asked in between, or one left out, shifts every later stop and shows
+    // as a failure.
+    template <typename... More>
+    void Play(const Stops& stops, const More&... more) {
         for (const Stop& stop : stops) {
-            stops_.push_back({std::string(stop.shows), keysTyped_});
+            stops_.push_back({stop.shows, keysTyped_});
             watched_.Type(stop.keys);
             keysTyped_ += stop.keys.size();
         }
+        (Play(more), ...);
     }
 
     // Runs the program from its start (the banner; the welcome and the
@@ -119,3 +132,196 @@ inline const Stops kStartUp = {
     {"Welcome to Fiscalio the easiest and fastest tax calculator/planner.", "\r"},
     {"NOTES:", "\r"},
 };
+
+// The filing status questions of a first interview, answered for each
+// status reached the plain way.
+inline const Stops kSingleStatus = {
+    {"Married?", "N"},
+    {"Widow(er)?", "N"},
+    {"Did you pay more than half the cost of maintaining your home", "N"},
+    {"dependent father or mother", "N"},
+    {"SINGLE - check BOX 1", "\r"},
+};
+inline const Stops kJointStatus = {
+    {"Married?", "Y"},
+    {"Filing with spouse?", "Y"},
+    {"MARRIED FILING JOINT - check BOX 2", "\r"},
+};
+// Married, not filing with the spouse, not separated: the head of
+// household test fails at once.
+inline const Stops kSeparateStatus = {
+    {"Married?", "Y"},
+    {"Filing with spouse?", "N"},
+    {"Were you separated on the last day", "N"},
+    {"MARRIED FILING SEPARATE - check BOX 3", "\r"},
+};
+// Unmarried, not widowed; the head of household test passes on the home
+// cost and a dependent child at home.
+inline const Stops kHeadOfHouseholdStatus = {
+    {"Married?", "N"},
+    {"Widow(er)?", "N"},
+    {"Did you pay more than half the cost of maintaining your home", "Y"},
+    {"WHOM YOU CAN CLAIM AS A DEPENDENT", "Y"},
+    {"HEAD of HOUSEHOLD - check BOX 4", "\r"},
+};
+
+// The long quiet stretches of a menu Q interview, where every question is
+// answered with Enter (or no) but for the few amounts a script gives.
+// Each fragment is exactly the stops the program makes there; a script
+// whose session differs anywhere spells its stops out instead.
+
+// A person's earned income after the wages of one job ("TAXPAYER" or
+// "SPOUSE"): no second job, no tips, church pay, business or alimony.
+inline Stops QuietEarnedIncome(std::string_view person) {
+    const std::string who(person);
+    return {
+        {"JOB NUMBER 2:", "\r"},
+        {who + "'S EARNED INCOME - TIPS:", "\r"},
+        {"CHURCH EMPLOYEE INCOME?", "\r"},
+        {"BUSINESS NUMBER 1:", "\r"},
+        {who + "'S EARNED INCOME - ALIMONY:", "\r"},
+    };
+}
+
+// No employer-provided care benefits, after the earned income of everyone
+// on the return; an earned income low enough for the earned income credit
+// is asked its nontaxable part too.
+inline Stops NoCareBenefits(bool lowEarnedIncome = false) {
+    Stops stops = {{"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"}};
+    if (lowEarnedIncome) stops.push_back({"NONTAXABLE EARNED INCOME FOR EIC TEST:", "\r"});
+    return stops;
+}
+
+// The unearned income from the interest to the rentals: the taxable
+// interest and dividends typed as given ("\r" for none), nothing else.
+// With either, the EE bond question follows the dividends; `eeBondLimit`
+// is its text (the income limit of the filing status).
+inline Stops QuietUnearnedIncome(std::string_view interest = "\r", std::string_view dividends = "\r",
+                                 std::string_view eeBondLimit = {}) {
+    Stops stops = {
+        {"Total TAXABLE interest income", interest},
+        {"Tax EXEMPT interest income?", "\r"},
+        {"TAXABLE dividend income?", dividends},
+    };
+    if (!eeBondLimit.empty()) stops.push_back({eeBondLimit, "\r"});
+    return Join({stops,
+                 {
+                     {"capital gain distributions", "\r"},
+                     {"Form 4797 Sales of Business Property", "\r"},
+                     {"Enter total for Pension NUMBER 1:", "\r"},
+                     {"Do you have any Rental Real Estate", "\r"},
+                 }});
+}
+
+// No social security benefits, other income or refund of state tax.
+inline const Stops kQuietOtherIncome = {
+    {"Social Security & RR Benefits?", "\r"},
+    {"GAMBLING WINNINGS?", "\r"},
+    {"OTHER INCOME?", "\r"},
+    {"NET OPERATING LOSS?", "\r"},
+    {"Enter State and Local tax refund:", "\r"},
+};
+
+// No other income, no adjustments and no IRA, then the income and
+// adjustments summaries.
+inline const Stops kQuietOtherIncomeAndAdjustments = Join({
+    kQuietOtherIncome,
+    {
+        {"Keogh retirement plan", "\r"},
+        {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+    },
+});
+
+// The filing requirement test of a return that must be filed, up to its
+// verdict: the keys typed at the taxpayer's dependency (`dependent`; empty
+// where the filing status does not ask it) and at the age (`age`; empty
+// where it is not asked, as of spouses), then not blind.
+inline Stops FilingRequired(std::string_view age = {}, std::string_view dependent = "N") {
+    Stops stops;
+    if (!dependent.empty()) stops.push_back({"Can Taxpayer be claimed as a dependent by someone else?", dependent});
+    if (!age.empty()) {
+        stops.push_back({"Taxpayer age at end of tax year", age});
+        stops.push_back({"Taxpayer blind at end of tax year?", "N"});
+    }
+    stops.push_back({"FILING REQUIRED", "\r"});
+    return stops;
+}
+
+// No itemized deductions: the standard deduction.
+inline const Stops kNoItemizing = {{"Do you want to itemize deductions?", "\r"}};
+
+// The ages of both spouses typed as given, neither blind, where a question
+// first needs them (the standard deduction, or a refund of state tax).
+inline Stops SpousesAges(std::string_view taxpayer, std::string_view spouse) {
+    return {
+        {"TAXPAYER age at end of tax year", taxpayer},
+        {"TAXPAYER blind at end of tax year?", "N"},
+        {"SPOUSE age at end of tax year", spouse},
+        {"SPOUSE blind at end of tax year?", "N"},
+    };
+}
+
+// The estimator again on a return through it before: the filing
+// requirement's verdict, no itemizing, the dependents kept.
+inline const Stops kSettledEstimatorStart = {
+    {"FILING REQUIRED", "\r"},
+    {"Do you want to itemize deductions?", "\r"},
+    {"How many dependents can you claim?", "\r"},
+};
+
+// The estimator's additional taxes: no Form 4970 or 4972.
+inline const Stops kQuietAdditionalTaxes = {
+    {"Form 4970", "\r"},
+    {"Form 4972", "\r"},
+};
+
+// The minimum tax of a return without passive activities: no
+// adjustments, preferences or energy preference, then its summary.
+inline const Stops kQuietMinimumTax = {
+    {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
+    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+};
+
+// The five credit screens, none claimed; a low income is asked the
+// disability of the credit for the elderly or disabled.
+inline Stops QuietCredits(bool lowIncome = false) {
+    Stops stops = {{"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"}};
+    if (lowIncome) stops.push_back({"TAXPAYER DISABLED?", "N"});
+    return Join({stops,
+                 {
+                     {"MORTGAGE INTEREST CREDIT", "\r"},
+                     {"FOREIGN TAX CREDIT", "\r"},
+                     {"OTHER CREDITS", "\r"},
+                     {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+                 }});
+}
+
+// The payments typed as given ("\r" for none), the tax summary and the
+// rate equivalency, back to the menu.
+inline Stops PaymentsToTheMenu(std::string_view payments = "\r") {
+    return {
+        {kPayments, payments},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    };
+}
+
+// How a quiet estimator end goes: the payments, and the questions a low
+// income brings (the disability for the credit for the elderly or
+// disabled; the earned income credit's test, answered no).
+struct EstimatorEnd {
+    std::string_view payments = "\r";
+    bool lowIncome = false;
+    bool lowEarnedIncome = false;
+};
+
+// The estimator from Form 4970 to the menu: no additional taxes, minimum
+// tax items or credits; the payments as given.
+inline Stops QuietEstimatorEnd(const EstimatorEnd& end = {}) {
+    Stops stops = Join({kQuietAdditionalTaxes, kQuietMinimumTax, QuietCredits(end.lowIncome)});
+    if (end.lowEarnedIncome) stops.push_back({"EARNED INCOME CREDIT TEST", "N"});
+    return Join({stops, PaymentsToTheMenu(end.payments)});
+}

@@ -10,93 +10,69 @@ inline constexpr std::string_view kSupplementalSummary = "SUPPLEMENTAL INCOME SU
 // A single landlord with wages of `wages` and two rentals placed in
 // service after 1986, both at a loss; keys for a first run of menu Q.
 Stops LandlordIncome(std::string_view wages) {
-    return {
-        {"Married?", "N"},
-        {"Widow(er)?", "N"},
-        {"Did you pay more than half the cost of maintaining your home", "N"},
-        {"dependent father or mother", "N"},
-        {"SINGLE - check BOX 1", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", wages},
-        {"JOB NUMBER 2:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE INCOME?", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
-        {"Do you have any Rental Real Estate", "Y"},
-        // Rental 1: an apartment since March 1990, basis 110000 (4000 a
-        // year), rented all year.
-        {"Enter Income from Rental NUMBER 1:", "12000\r"},
-        {"Enter any prior year unallowed rental loss (total):", "2000\r"},
-        {"cost basis exclusive of land value for rental NUMBER 1:", "110000\r"},
-        {"Enter year (in full) placed in service for rental NUMBER 1:", "1990\r"},
-        {"Enter month (number) placed in service for rental NUMBER 1:", "3\r"},
-        {"AT RISK in rental NUMBER 1:", "50000\r"},
-        {"rented at fair rental", "365\r"},
-        {"Do you qualify?", "Y"},
-        {"Enter total expenses (other than depreciation):", "18000\r"},
-        // Rental 2: a house bought in January 1993, basis 82500, rented
-        // 300 days and used 10.
-        {"Enter Income from Rental NUMBER 2:", "9000\r"},
-        {"cost basis exclusive of land value for rental NUMBER 2:", "82500\r"},
-        {"Enter year (in full) placed in service for rental NUMBER 2:", "1993\r"},
-        {"Enter month (number) placed in service for rental NUMBER 2:", "1\r"},
-        {"AT RISK in rental NUMBER 2:", "100000\r"},
-        {"rented at fair rental", "300\r"},
-        {"personal purposes", "10\r"},
-        {"Do you qualify?", "Y"},
-        {"Enter total expenses (other than depreciation):", "16125\r"},
-        {"Enter Income from Rental NUMBER 3:", "\r"},
-        {"Enter Royalty Income NUMBER 1:", "\r"},
-        {"PASSIVE incomes only", "\r"},
-        {"PASSIVE losses (not incomes)", "\r"},
-        {"NET NONpassive income", "\r"},
-        {"Depreciation for rental NUMBER 1:  $4000", "\r"},
-        {"Depreciation for rental NUMBER 2:  $2875", "\r"},
-        {kSupplementalSummary, "\r"},
-        {"Social Security & RR Benefits?", "\r"},
-        {"GAMBLING WINNINGS?", "\r"},
-        {"OTHER INCOME?", "\r"},
-        {"NET OPERATING LOSS?", "\r"},
-        {"Enter State and Local tax refund:", "\r"},
-        {"Keogh retirement plan", "\r"},
-        {"Other adjustments to income?", "\r"},
-        {"Do you have any IRAs??", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
-    };
+    return Join({
+        kSingleStatus,
+        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
+        QuietEarnedIncome("TAXPAYER"),
+        NoCareBenefits(),
+        {
+            {"Total TAXABLE interest income", "\r"},
+            {"Tax EXEMPT interest income?", "\r"},
+            {"TAXABLE dividend income?", "\r"},
+            {"capital gain distributions", "\r"},
+            {"Form 4797 Sales of Business Property", "\r"},
+            {"Enter total for Pension NUMBER 1:", "\r"},
+            {"Do you have any Rental Real Estate", "Y"},
+            // Rental 1: an apartment since March 1990, basis 110000 (4000 a
+            // year), rented all year.
+            {"Enter Income from Rental NUMBER 1:", "12000\r"},
+            {"Enter any prior year unallowed rental loss (total):", "2000\r"},
+            {"cost basis exclusive of land value for rental NUMBER 1:", "110000\r"},
+            {"Enter year (in full) placed in service for rental NUMBER 1:", "1990\r"},
+            {"Enter month (number) placed in service for rental NUMBER 1:", "3\r"},
+            {"AT RISK in rental NUMBER 1:", "50000\r"},
+            {"rented at fair rental", "365\r"},
+            {"Do you qualify?", "Y"},
+            {"Enter total expenses (other than depreciation):", "18000\r"},
+            // Rental 2: a house bought in January 1993, basis 82500, rented
+            // 300 days and used 10.
+            {"Enter Income from Rental NUMBER 2:", "9000\r"},
+            {"cost basis exclusive of land value for rental NUMBER 2:", "82500\r"},
+            {"Enter year (in full) placed in service for rental NUMBER 2:", "1993\r"},
+            {"Enter month (number) placed in service for rental NUMBER 2:", "1\r"},
+            {"AT RISK in rental NUMBER 2:", "100000\r"},
+            {"rented at fair rental", "300\r"},
+            {"personal purposes", "10\r"},
+            {"Do you qualify?", "Y"},
+            {"Enter total expenses (other than depreciation):", "16125\r"},
+            {"Enter Income from Rental NUMBER 3:", "\r"},
+            {"Enter Royalty Income NUMBER 1:", "\r"},
+            {"PASSIVE incomes only", "\r"},
+            {"PASSIVE losses (not incomes)", "\r"},
+            {"NET NONpassive income", "\r"},
+            {"Depreciation for rental NUMBER 1:  $4000", "\r"},
+            {"Depreciation for rental NUMBER 2:  $2875", "\r"},
+            {kSupplementalSummary, "\r"},
+        },
+        kQuietOtherIncomeAndAdjustments,
+    });
 }
 
 TEST_F(FullInterview, ALandlordsRentalLossesAreLimitedByTheSpecialAllowance) {
     Play(kStartUp);
     Play({{kMenu, "Q"}});
     Play(LandlordIncome("115000\r"));
+    Play(FilingRequired("45\r"));
     Play({
-        {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-        {"Taxpayer age at end of tax year", "45\r"},
-        {"Taxpayer blind at end of tax year?", "N"},
-        {"FILING REQUIRED", "\r"},
         {"Do you want to itemize deductions?", "\r"},
         {"How many dependents can you claim?", "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
+    });
+    Play(kQuietAdditionalTaxes);
+    Play({
         {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
         {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "24000\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(QuietCredits(), PaymentsToTheMenu("24000\r"));
     RunToMenu();
 
     // By hand:
@@ -164,19 +140,9 @@ TEST_F(FullInterview, TheSupplementalSummaryFollowsTheIncomeOfItsOwnPass) {
     Play({
         {kMenu, "Q"},
         {"TAXPAYER'S EARNED INCOME - WAGES", "125000\r"},
-        {"JOB NUMBER 2:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE INCOME?", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
-        {"Do you have any Rental Real Estate", "\r"},
+    });
+    Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome());
+    Play({
         {"Enter Income from Rental NUMBER 1:", "\r"},
         {"Enter any prior year unallowed rental loss (total):", "\r"},
         {"cost basis exclusive of land value for rental NUMBER 1:", "\r"},
@@ -214,36 +180,12 @@ TEST_F(FullInterview, TheSupplementalSummaryFollowsTheIncomeOfItsOwnPass) {
 
 TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
     Play(kStartUp);
+    Play({{kMenu, "Q"}}, kJointStatus);
+    Play({{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}});
+    Play(QuietEarnedIncome("TAXPAYER"));
+    Play({{"SPOUSE'S EARNED INCOME - WAGES", "14000\r"}});
+    Play(QuietEarnedIncome("SPOUSE"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncome);
     Play({
-        {kMenu, "Q"},
-        {"Married?", "Y"},
-        {"Filing with spouse?", "Y"},
-        {"MARRIED FILING JOINT - check BOX 2", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
-        {"JOB NUMBER 2:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE INCOME?", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        {"SPOUSE'S EARNED INCOME - WAGES", "14000\r"},
-        {"JOB NUMBER 2:", "\r"},
-        {"SPOUSE'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE INCOME?", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"SPOUSE'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
-        {"Do you have any Rental Real Estate", "\r"},
-        {"Social Security & RR Benefits?", "\r"},
-        {"GAMBLING WINNINGS?", "\r"},
-        {"OTHER INCOME?", "\r"},
-        {"NET OPERATING LOSS?", "\r"},
-        {"Enter State and Local tax refund:", "\r"},
         {"Keogh retirement plan", "\r"},
         {"Other adjustments to income?", "\r"},
         // 2000 each; the taxpayer is not covered by a plan, the spouse is.
@@ -261,28 +203,14 @@ TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
         {"IRA SUMMARY", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
-        {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"TAXPAYER age at end of tax year", "40\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
-        {"SPOUSE age at end of tax year", "38\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
+    });
+    Play(FilingRequired());
+    Play(kNoItemizing, SpousesAges("40\r", "38\r"));
+    Play({
         {"How many dependents can you claim?", "\r"},
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "4000\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(QuietEstimatorEnd({.payments = "4000\r"}));
     RunToMenu();
 
     // By hand: modified AGI 44000, 6000 below the joint end of 50000: the

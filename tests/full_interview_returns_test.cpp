@@ -6,69 +6,7 @@
 
 namespace {
 
-// The unearned income, the adjustments and their summaries, with the
-// interest given and nothing else; an earned income low enough for the
-// earned income credit is asked its nontaxable part first.
-Stops QuietIncomeAfterAlimony(std::string_view interest, std::string_view eeBondLimit, bool lowEarnedIncome = false) {
-    Stops stops = {{"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"}};
-    if (lowEarnedIncome) stops.push_back({"NONTAXABLE EARNED INCOME FOR EIC TEST:", "\r"});
-    stops.push_back({"Total TAXABLE interest income", interest});
-    stops.push_back({"Tax EXEMPT interest income?", "\r"});
-    stops.push_back({"TAXABLE dividend income?", "\r"});
-    if (!eeBondLimit.empty()) stops.push_back({eeBondLimit, "\r"});
-    for (const Stop& stop : Stops{
-             {"capital gain distributions", "\r"},
-             {"Form 4797 Sales of Business Property", "\r"},
-             {"Enter total for Pension NUMBER 1:", "\r"},
-             {"Do you have any Rental Real Estate", "\r"},
-             {"Social Security & RR Benefits?", "\r"},
-             {"GAMBLING WINNINGS?", "\r"},
-             {"OTHER INCOME?", "\r"},
-             {"NET OPERATING LOSS?", "\r"},
-             {"Enter State and Local tax refund:", "\r"},
-             {"Keogh retirement plan", "\r"},
-             {"Other adjustments to income?", "\r"},
-             {"Do you have any IRAs??", "\r"},
-             {"TOTAL INCOME SUMMARY", "\r"},
-             {"ADJUSTMENTS SUMMARY", "\r"},
-         })
-        stops.push_back(stop);
-    return stops;
-}
-
-// From the estimator's additional taxes to the menu, nothing paid; a
-// low income is asked the disability of the credit for the elderly or
-// disabled, and a low earned income the earned income credit's
-// qualification.
-Stops ToTheEnd(bool lowIncome = false, bool lowEarnedIncome = false) {
-    Stops stops = {
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-    };
-    if (lowIncome) stops.push_back({"TAXPAYER DISABLED?", "N"});
-    for (const Stop& stop : Stops{
-             {"MORTGAGE INTEREST CREDIT", "\r"},
-             {"FOREIGN TAX CREDIT", "\r"},
-             {"OTHER CREDITS", "\r"},
-             {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-         })
-        stops.push_back(stop);
-    if (lowEarnedIncome) stops.push_back({"EARNED INCOME CREDIT TEST", "N"});
-    for (const Stop& stop : Stops{{kPayments, "\r"}, {kTaxSummary, "\r"}, {kRates, "\r"}}) stops.push_back(stop);
-    return stops;
-}
-
-const Stops kSingle = {
-    {kMenu, "Q"},
-    {"Married?", "N"},
-    {"Widow(er)?", "N"},
-    {"Did you pay more than half the cost of maintaining your home", "N"},
-    {"dependent father or mother", "N"},
-    {"SINGLE - check BOX 1", "\r"},
-};
+const Stops kSingle = Join({{{kMenu, "Q"}}, kSingleStatus});
 
 // Married filing separately, wages 30000, taxpayer 40 and spouse 70: the
 // spouse's 700 for age counts only with the spouse's exemption.
@@ -82,28 +20,12 @@ class SeparateFiler : public FullInterview {
 protected:
     void Run(const SeparateCase& c) {
         Play(kStartUp);
+        Play({{kMenu, "Q"}}, kSeparateStatus);
+        Play({{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}});
+        Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments,
+             FilingRequired());
+        Play(kNoItemizing, SpousesAges("40\r", "70\r"));
         Play({
-            {kMenu, "Q"},
-            {"Married?", "Y"},
-            {"Filing with spouse?", "N"},
-            {"Were you separated on the last day", "N"},
-            {"MARRIED FILING SEPARATE - check BOX 3", "\r"},
-            {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
-            {"JOB NUMBER 2:", "\r"},
-            {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-            {"CHURCH EMPLOYEE INCOME?", "\r"},
-            {"BUSINESS NUMBER 1:", "\r"},
-            {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        });
-        Play(QuietIncomeAfterAlimony("\r", ""));
-        Play({
-            {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-            {"FILING REQUIRED", "\r"},
-            {"Do you want to itemize deductions?", "\r"},
-            {"TAXPAYER age at end of tax year", "40\r"},
-            {"TAXPAYER blind at end of tax year?", "N"},
-            {"SPOUSE age at end of tax year", "70\r"},
-            {"SPOUSE blind at end of tax year?", "N"},
             {"How many dependents can you claim?", "\r"},
             {"Did your spouse have any income?", c.spouseHadIncome},
         });
@@ -112,7 +34,7 @@ protected:
                 {"Is your spouse filing a return?", "N"},
                 {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
             });
-        Play(ToTheEnd());
+        Play(QuietEstimatorEnd());
         RunToMenu();
     }
 };
@@ -164,16 +86,14 @@ TEST_F(FullInterview, ADependentsAlimonyIsNotEarnedIncomeForTheStandardDeduction
             {"BUSINESS NUMBER 1:", "\r"},
             {"TAXPAYER'S EARNED INCOME - ALIMONY:", c.alimony},
         });
-        Play(QuietIncomeAfterAlimony("1000\r", "less than $60500, you may qualify", true));
+        Play(NoCareBenefits(/*lowEarnedIncome=*/true),
+             QuietUnearnedIncome("1000\r", "\r", "less than $60500, you may qualify"), kQuietOtherIncomeAndAdjustments,
+             FilingRequired("20\r", "Y"));
         Play({
-            {"Can Taxpayer be claimed as a dependent by someone else?", "Y"},
-            {"Taxpayer age at end of tax year", "20\r"},
-            {"Taxpayer blind at end of tax year?", "N"},
-            {"FILING REQUIRED", "\r"},
             {"Do you want to itemize deductions?", "\r"},
             {"How many dependents can you claim?", "\r"},
         });
-        Play(ToTheEnd(true, c.wages != "\r"));
+        Play(QuietEstimatorEnd({.lowIncome = true, .lowEarnedIncome = c.wages != "\r"}));
         RunToMenu();
         const TaxReturn& r = Rec();
         EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 4000) << c.name;
@@ -222,16 +142,12 @@ TEST_F(FullInterview, StatutoryEmployeePayFillsTheSocialSecurityBase) {
             {"SELF-EMPLOYMENT TAX SUMMARY - TAXPAYER", "\r"},
             {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
         });
-        Play(QuietIncomeAfterAlimony("\r", ""));
+        Play(NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments, FilingRequired("40\r"));
         Play({
-            {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-            {"Taxpayer age at end of tax year", "40\r"},
-            {"Taxpayer blind at end of tax year?", "N"},
-            {"FILING REQUIRED", "\r"},
             {"Do you want to itemize deductions?", "\r"},
             {"How many dependents can you claim?", "\r"},
         });
-        Play(ToTheEnd());
+        Play(QuietEstimatorEnd());
         RunToMenu();
         const TaxReturn& r = Rec();
         EXPECT_NEAR(r.selfEmploymentTax[kTaxpayer], c.seTax, 1e-9) << c.name;

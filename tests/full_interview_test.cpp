@@ -8,48 +8,22 @@ namespace {
 
 // A head of household with a job, interest and dividends, up to the
 // estimator's first question.
-const Stops kHouseholdIncome = {
-    {kMenu, "Q"},
+const Stops kHouseholdIncome = Join({
+    {{kMenu, "Q"}},
     // Filing status: unmarried, not widowed; the head of household test
     // passes on the home cost and a dependent child at home.
-    {"Married?", "N"},
-    {"Widow(er)?", "N"},
-    {"Did you pay more than half the cost of maintaining your home", "Y"},
-    {"WHOM YOU CAN CLAIM AS A DEPENDENT", "Y"},
-    {"HEAD of HOUSEHOLD - check BOX 4", "\r"},
+    kHeadOfHouseholdStatus,
     // Earned income: one job.
-    {"TAXPAYER'S EARNED INCOME - WAGES", "52000\r"},
-    {"JOB NUMBER 2:", "\r"},
-    {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-    {"CHURCH EMPLOYEE INCOME?", "\r"},
-    {"BUSINESS NUMBER 1:", "\r"},
-    {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-    {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-    // Unearned income: interest and dividends, nothing else.
-    {"Total TAXABLE interest income", "1500\r"},
-    {"Tax EXEMPT interest income?", "\r"},
-    {"TAXABLE dividend income?", "800\r"},
-    {"less than $60500, you may qualify", "\r"},  // no EE bonds
-    {"capital gain distributions", "\r"},
-    {"Form 4797 Sales of Business Property", "\r"},
-    {"Enter total for Pension NUMBER 1:", "\r"},
-    {"Do you have any Rental Real Estate", "\r"},
-    {"Social Security & RR Benefits?", "\r"},
-    {"GAMBLING WINNINGS?", "\r"},
-    {"OTHER INCOME?", "\r"},
-    {"NET OPERATING LOSS?", "\r"},
-    {"Enter State and Local tax refund:", "\r"},
+    {{"TAXPAYER'S EARNED INCOME - WAGES", "52000\r"}},
+    QuietEarnedIncome("TAXPAYER"),
+    NoCareBenefits(),
+    // Unearned income: interest and dividends, nothing else (no EE bonds).
+    QuietUnearnedIncome("1500\r", "800\r", "less than $60500, you may qualify"),
     // No adjustments.
-    {"Keogh retirement plan", "\r"},
-    {"Other adjustments to income?", "\r"},
-    {"Do you have any IRAs??", "\r"},
-    {"TOTAL INCOME SUMMARY", "\r"},
-    {"ADJUSTMENTS SUMMARY", "\r"},
+    kQuietOtherIncomeAndAdjustments,
     // Filing requirement: 66 and not blind, over the limit.
-    {"Taxpayer age at end of tax year", "66\r"},
-    {"Taxpayer blind at end of tax year?", "N"},
-    {"FILING REQUIRED", "\r"},
-};
+    FilingRequired("66\r", /*dependent=*/{}),
+});
 
 TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
     Play(kStartUp);
@@ -59,19 +33,8 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
         {"Do you want to itemize deductions?", "\r"},
         {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
         {"How many dependents can you claim?", "2\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "7000\r"},  // withheld from the wages
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(QuietEstimatorEnd({.payments = "7000\r"}));  // withheld from the wages
     RunToMenu();
 
     // By hand, head of household, 1993:
@@ -134,82 +97,71 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
 // A married couple filing jointly: the taxpayer has two jobs and tips
 // not reported to the employer, the spouse a job and a small business;
 // interest, dividends, social security benefits and a state refund.
-const Stops kMarriedCouple = {
-    {kMenu, "Q"},
+const Stops kMarriedCouple = Join({
+    {{kMenu, "Q"}},
     // Filing status: married, filing with the spouse.
-    {"Married?", "Y"},
-    {"Filing with spouse?", "Y"},
-    {"MARRIED FILING JOINT - check BOX 2", "\r"},
-    // The taxpayer: two jobs; tips, of which 300 were under $20 a month.
-    {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
-    {"JOB NUMBER 2:", "8000\r"},
-    {"JOB NUMBER 3:", "\r"},
-    {"TAXPAYER'S EARNED INCOME - TIPS:", "2000\r"},
-    {"UNDER $20 in any month", "300\r"},
-    {"TAXPAYER Social Security Tax on Tips: 130.05", "\r"},
-    {"TAXPAYER'S EARNED INCOME - CHURCH EMPLOYEES:", "\r"},
-    {"BUSINESS NUMBER 1:", "\r"},
-    {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-    // The spouse: one job and a business that is not statutory employee
-    // income.
-    {"SPOUSE'S EARNED INCOME - WAGES", "12000\r"},
-    {"JOB NUMBER 2:", "\r"},
-    {"SPOUSE'S EARNED INCOME - TIPS:", "\r"},
-    {"SPOUSE'S EARNED INCOME - CHURCH EMPLOYEES:", "\r"},
-    {"BUSINESS NUMBER 1:", "15000\r"},
-    {"Enter total expenses from BUSINESS NUMBER 1", "6000\r"},
-    {"Is this Statutory Employee Income?", "N"},
-    {"BUSINESS NUMBER 2:", "\r"},
-    {"SELF-EMPLOYMENT TAX SUMMARY - SPOUSE", "\r"},
-    {"SPOUSE'S EARNED INCOME - ALIMONY:", "\r"},
-    {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-    // Unearned income.
-    {"Total TAXABLE interest income", "2400\r"},
-    {"Tax EXEMPT interest income?", "1000\r"},
-    {"TAXABLE dividend income?", "1100\r"},
-    {"less than $98250, you may qualify", "\r"},  // no EE bonds
-    {"capital gain distributions", "\r"},
-    {"Form 4797 Sales of Business Property", "\r"},
-    {"Enter total for Pension NUMBER 1:", "\r"},
-    {"Do you have any Rental Real Estate", "\r"},
-    {"Social Security & RR Benefits?", "6000\r"},
-    {"GAMBLING WINNINGS?", "\r"},
-    {"OTHER INCOME?", "\r"},
-    {"NET OPERATING LOSS?", "\r"},
-    // A 1993 refund of 1992 state tax; both under 65 and not blind.
-    {"Enter State and Local tax refund:", "700\r"},
-    {"Schedule A (line 26):", "7200\r"},
-    {"TAXPAYER age at end of tax year", "45\r"},
-    {"TAXPAYER blind at end of tax year?", "N"},
-    {"SPOUSE age at end of tax year", "44\r"},
-    {"SPOUSE blind at end of tax year?", "N"},
-    {"Taxable Amount of State Tax Refund: 700.00", "\r"},
-    // Adjustments: a Keogh deduction and 500 of others.
-    {"Keogh retirement plan", "1000\r"},
-    {"Other adjustments to income?", "500\r"},
-    {"Do you have any IRAs??", "\r"},
-    {"TOTAL INCOME SUMMARY", "\r"},
-    {"ADJUSTMENTS SUMMARY", "\r"},
+    kJointStatus,
+    {
+        // The taxpayer: two jobs; tips, of which 300 were under $20 a month.
+        {"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"},
+        {"JOB NUMBER 2:", "8000\r"},
+        {"JOB NUMBER 3:", "\r"},
+        {"TAXPAYER'S EARNED INCOME - TIPS:", "2000\r"},
+        {"UNDER $20 in any month", "300\r"},
+        {"TAXPAYER Social Security Tax on Tips: 130.05", "\r"},
+        {"TAXPAYER'S EARNED INCOME - CHURCH EMPLOYEES:", "\r"},
+        {"BUSINESS NUMBER 1:", "\r"},
+        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
+        // The spouse: one job and a business that is not statutory employee
+        // income.
+        {"SPOUSE'S EARNED INCOME - WAGES", "12000\r"},
+        {"JOB NUMBER 2:", "\r"},
+        {"SPOUSE'S EARNED INCOME - TIPS:", "\r"},
+        {"SPOUSE'S EARNED INCOME - CHURCH EMPLOYEES:", "\r"},
+        {"BUSINESS NUMBER 1:", "15000\r"},
+        {"Enter total expenses from BUSINESS NUMBER 1", "6000\r"},
+        {"Is this Statutory Employee Income?", "N"},
+        {"BUSINESS NUMBER 2:", "\r"},
+        {"SELF-EMPLOYMENT TAX SUMMARY - SPOUSE", "\r"},
+        {"SPOUSE'S EARNED INCOME - ALIMONY:", "\r"},
+        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
+        // Unearned income.
+        {"Total TAXABLE interest income", "2400\r"},
+        {"Tax EXEMPT interest income?", "1000\r"},
+        {"TAXABLE dividend income?", "1100\r"},
+        {"less than $98250, you may qualify", "\r"},  // no EE bonds
+        {"capital gain distributions", "\r"},
+        {"Form 4797 Sales of Business Property", "\r"},
+        {"Enter total for Pension NUMBER 1:", "\r"},
+        {"Do you have any Rental Real Estate", "\r"},
+        {"Social Security & RR Benefits?", "6000\r"},
+        {"GAMBLING WINNINGS?", "\r"},
+        {"OTHER INCOME?", "\r"},
+        {"NET OPERATING LOSS?", "\r"},
+        // A 1993 refund of 1992 state tax; both under 65 and not blind.
+        {"Enter State and Local tax refund:", "700\r"},
+        {"Schedule A (line 26):", "7200\r"},
+    },
+    SpousesAges("45\r", "44\r"),
+    {
+        {"Taxable Amount of State Tax Refund: 700.00", "\r"},
+        // Adjustments: a Keogh deduction and 500 of others.
+        {"Keogh retirement plan", "1000\r"},
+        {"Other adjustments to income?", "500\r"},
+        {"Do you have any IRAs??", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+    },
     // Filing requirement: nobody's dependent, over the joint limit.
-    {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-    {"FILING REQUIRED", "\r"},
-    // Estimator: the ages are known already; one dependent.
-    {"Do you want to itemize deductions?", "\r"},
-    {"How many dependents can you claim?", "1\r"},
-    {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
-    {"Form 4970", "\r"},
-    {"Form 4972", "\r"},
-    {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-    {"MORTGAGE INTEREST CREDIT", "\r"},
-    {"FOREIGN TAX CREDIT", "\r"},
-    {"OTHER CREDITS", "\r"},
-    {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-    {kPayments, "9000\r"},
-    {kTaxSummary, "\r"},
-    {kRates, "\r"},
-};
+    FilingRequired(),
+    {
+        // Estimator: the ages are known already; one dependent.
+        {"Do you want to itemize deductions?", "\r"},
+        {"How many dependents can you claim?", "1\r"},
+        {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
+    },
+    QuietEstimatorEnd({.payments = "9000\r"}),
+});
 
 // By hand, married filing jointly, 1993:
 //   tips         2000 unreported, 300 under $20: 1700 subject to the tax;
@@ -352,15 +304,9 @@ TEST_F(FullInterview, AnotherRunOfMenuQAsksTheAmountsAgainAndNothingSettled) {
         {"BUSINESS NUMBER 2:", "\r"},
         {"SELF-EMPLOYMENT TAX SUMMARY - SPOUSE", "\r"},
         {"SPOUSE'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"less than $98250, you may qualify", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
-        {"Do you have any Rental Real Estate", "\r"},
+    });
+    Play(NoCareBenefits(), QuietUnearnedIncome("\r", "\r", "less than $98250, you may qualify"));
+    Play({
         {"Social Security & RR Benefits?", "\r"},
         {"GAMBLING WINNINGS?", "\r"},
         {"OTHER INCOME?", "\r"},
@@ -373,22 +319,8 @@ TEST_F(FullInterview, AnotherRunOfMenuQAsksTheAmountsAgainAndNothingSettled) {
         {"Do you have any IRAs??", "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"How many dependents can you claim?", "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(kSettledEstimatorStart, QuietEstimatorEnd());
     RunToMenu();
     const TaxReturn& r = Rec();
     EXPECT_DOUBLE_EQ(r.earnedIncome, 61000);
@@ -417,24 +349,7 @@ TEST_F(FullInterview, MenuTShowsTheSummaryAloneOnceTheChainHasRun) {
     // status and the income are complete, so only the requirement's
     // verdict and the estimator stop.
     Rec().filingRequirement = -1;
-    Play({
-        {kMenu, "T"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"How many dependents can you claim?", "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
-    });
+    Play({{kMenu, "T"}}, kSettledEstimatorStart, QuietEstimatorEnd());
     RunToMenu();
     ExpectMarriedCoupleTax(Rec());
 }
@@ -494,65 +409,23 @@ TEST_F(FullInterview, MenuPWalksToTheSummariesAndTheMenuClosesThePrintedPage) {
 
 TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
     Play(kStartUp);
+    Play({{kMenu, "Q"}}, kSeparateStatus);
+    // One job and nothing else.
+    Play({{"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"}});
+    Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments);
+    // Filing requirement: nobody's dependent, over the separate limit.
+    Play(FilingRequired());
+    // Estimator: both under 65 and not blind; the spouse had no income,
+    // files no return and is nobody's dependent.
+    Play(kNoItemizing, SpousesAges("50\r", "48\r"));
     Play({
-        {kMenu, "Q"},
-        // Married, not filing with the spouse, not separated: the head of
-        // household test fails at once.
-        {"Married?", "Y"},
-        {"Filing with spouse?", "N"},
-        {"Were you separated on the last day", "N"},
-        {"MARRIED FILING SEPARATE - check BOX 3", "\r"},
-        // One job and nothing else.
-        {"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"},
-        {"JOB NUMBER 2:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE INCOME?", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
-        {"Do you have any Rental Real Estate", "\r"},
-        {"Social Security & RR Benefits?", "\r"},
-        {"GAMBLING WINNINGS?", "\r"},
-        {"OTHER INCOME?", "\r"},
-        {"NET OPERATING LOSS?", "\r"},
-        {"Enter State and Local tax refund:", "\r"},
-        {"Keogh retirement plan", "\r"},
-        {"Other adjustments to income?", "\r"},
-        {"Do you have any IRAs??", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
-        // Filing requirement: nobody's dependent, over the separate limit.
-        {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-        {"FILING REQUIRED", "\r"},
-        // Estimator: both under 65 and not blind; the spouse had no
-        // income, files no return and is nobody's dependent.
-        {"Do you want to itemize deductions?", "\r"},
-        {"TAXPAYER age at end of tax year", "50\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
-        {"SPOUSE age at end of tax year", "48\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
         {"How many dependents can you claim?", "\r"},
         {"Did your spouse have any income?", "N"},
         {"Is your spouse filing a return?", "N"},
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "6500\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
+    });
+    Play(QuietEstimatorEnd({.payments = "6500\r"}));
+    Play({
         // Without a spouse section the income interview sets the spouse's
         // blindness and dependency back to unknown, so the review stops
         // for the missing answer and both review modes end there: the
@@ -565,19 +438,8 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
         {"Did your spouse have any income?", "\r"},
         {"Is your spouse filing a return?", "\r"},
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(QuietEstimatorEnd());
     RunToMenu();
 
     // By hand, married filing separately: 40000 - 3100 standard deduction
@@ -629,38 +491,19 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"QUALIFYING WIDOW(ER) - check BOX 5", "\r"},
         // One job; a widow(er) has a spouse section, left empty.
         {"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"},
-        {"JOB NUMBER 2:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE INCOME?", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
+    });
+    Play(QuietEarnedIncome("TAXPAYER"));
+    Play({
         {"SPOUSE'S EARNED INCOME - WAGES", "\r"},
         {"SPOUSE'S EARNED INCOME - TIPS:", "\r"},
         {"CHURCH EMPLOYEE INCOME?", "\r"},
         {"BUSINESS NUMBER 1:", "\r"},
         {"SPOUSE'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
-        {"Do you have any Rental Real Estate", "\r"},
-        {"Social Security & RR Benefits?", "\r"},
-        {"GAMBLING WINNINGS?", "\r"},
-        {"OTHER INCOME?", "\r"},
-        {"NET OPERATING LOSS?", "\r"},
-        {"Enter State and Local tax refund:", "\r"},
-        {"Keogh retirement plan", "\r"},
-        {"Other adjustments to income?", "\r"},
-        {"Do you have any IRAs??", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
-        // Filing requirement: 50 and not blind, over the limit.
-        {"Taxpayer age at end of tax year", "50\r"},
-        {"Taxpayer blind at end of tax year?", "N"},
-        {"FILING REQUIRED", "\r"},
+    });
+    Play(NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments);
+    // Filing requirement: 50 and not blind, over the limit.
+    Play(FilingRequired("50\r", /*dependent=*/{}));
+    Play({
         // Estimator: the deduction is taken for the widow(er) first.
         {"Do you want to itemize deductions?", "\r"},
         {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
@@ -679,19 +522,8 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
         {"dependent father or mother", "\r"},
         {"SINGLE - check BOX 1", "\r"},
         {"How many dependents can you claim?", "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
     });
+    Play(QuietEstimatorEnd());
     RunToMenu();
 
     // By hand, single: 40000 - 3700 - 2350 = 33950 taxable (not the

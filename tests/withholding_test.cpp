@@ -286,16 +286,9 @@ TEST_F(Calculator, WithoutWageIncomeTheTaxSummaryLeadsBackToTheMenu) {
         {kIntro, "\r"},
         {"Do you want to itemize deductions?", "\r"},
         {"How many dependents can you claim?", "\r"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"TAXPAYER DISABLED?", "N"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+    });
+    Play(kQuietAdditionalTaxes, kQuietMinimumTax, QuietCredits(/*lowIncome=*/true));
+    Play({
         {kPayments, "\r"},
         {kTaxSummary, "\r"},
     });
@@ -308,62 +301,19 @@ TEST_F(Calculator, WithoutWageIncomeTheTaxSummaryLeadsBackToTheMenu) {
 
 TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
     Play(kStartUp);
+    Play({{kMenu, "Q"}}, kJointStatus);
+    Play({{"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"}});
+    Play(QuietEarnedIncome("TAXPAYER"));
+    Play({{"SPOUSE'S EARNED INCOME - WAGES", "25000\r"}});
+    Play(QuietEarnedIncome("SPOUSE"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments,
+         FilingRequired());
+    Play(kNoItemizing, SpousesAges("40\r", "38\r"));
     Play({
-        {kMenu, "Q"},
-        {"Married?", "Y"},
-        {"Filing with spouse?", "Y"},
-        {"MARRIED FILING JOINT - check BOX 2", "\r"},
-        {"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"},
-        {"JOB NUMBER 2:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        {"SPOUSE'S EARNED INCOME - WAGES", "25000\r"},
-        {"JOB NUMBER 2:", "\r"},
-        {"SPOUSE'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"SPOUSE'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
-        {"Do you have any Rental Real Estate", "\r"},
-        {"Social Security & RR Benefits?", "\r"},
-        {"GAMBLING WINNINGS?", "\r"},
-        {"OTHER INCOME?", "\r"},
-        {"NET OPERATING LOSS?", "\r"},
-        {"Enter State and Local tax refund:", "\r"},
-        {"Keogh retirement plan", "\r"},
-        {"Other adjustments to income?", "\r"},
-        {"Do you have any IRAs??", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
-        {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
-        {"FILING REQUIRED", "\r"},
-        {"Do you want to itemize deductions?", "\r"},
-        {"TAXPAYER age at end of tax year", "40\r"},
-        {"TAXPAYER blind at end of tax year?", "N"},
-        {"SPOUSE age at end of tax year", "38\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
         {"How many dependents can you claim?", "\r"},
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
-        {"Form 4970", "\r"},
-        {"Form 4972", "\r"},
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},  // and the preferences, energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-        {kPayments, "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
+    });
+    Play(QuietEstimatorEnd());
+    Play({
         // Both jobs at the married rate.
         {kMenu, "A"},
         {kIntro, "\r"},
