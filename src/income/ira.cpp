@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "income/adjustments.h"
-#include "income/income_interview.h"
+#include "income/income_totals.h"
 #include "income/passive_loss.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
