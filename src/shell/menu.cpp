@@ -203,7 +203,7 @@ bool Dispatch(int key) {
 int MainMenu() {
     ProgramState& s = State();
     Screen& screen = Con().screen();
-    ReadConfigFile();
+    const std::string configNotice = ReadConfigFile();
     screen.SetBackground(kBlue);
     screen.SetTextColour(kLightGrey);
     Con().Clear();
@@ -213,6 +213,11 @@ int MainMenu() {
     Con().Printf(" Fiscalio (tm) v%s ", kVersion);
     screen.SetBackground(kBlue);
     screen.SetTextColour(kLightGrey);
+    // An ignored configuration file is said under the banner.
+    if (!configNotice.empty()) {
+        Con().SetCursor(1, 6);
+        Con().Write(configNotice);
+    }
     Wait(3);
     if (s.initializePending) {
         WelcomeScreen();
