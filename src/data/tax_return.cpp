@@ -347,6 +347,18 @@ struct Initializer {
     void Reserved(int, std::uint8_t (&)[N]) {}
 };
 
+struct AmountAndCellVisitor {
+    const std::function<void(double&)>& amount;
+    const std::function<void(char&)>& cell;
+    template <class T, class I>
+    void operator()(int, T& value, I) {
+        if constexpr (std::is_same_v<T, double>) amount(value);
+        if constexpr (std::is_same_v<T, char>) cell(value);
+    }
+    template <size_t N>
+    void Reserved(int, std::uint8_t (&)[N]) {}
+};
+
 }  // namespace
 
 TaxReturnImage ToImage(const TaxReturn& taxReturn) {
@@ -363,4 +375,9 @@ TaxReturn FromImage(const TaxReturnImage& image) {
 
 void InitializeReturn(TaxReturn& taxReturn) {
     VisitFields(taxReturn, Initializer{});
+}
+
+void VisitAmountsAndCells(TaxReturn& taxReturn, const std::function<void(double&)>& amount,
+                          const std::function<void(char&)>& cell) {
+    VisitFields(taxReturn, AmountAndCellVisitor{amount, cell});
 }

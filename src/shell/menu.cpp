@@ -117,11 +117,13 @@ bool Dispatch(int key) {
     TaxReturn& r = Rec();
     switch (key) {
     case kKeyEsc:
-    case 'X':
+    case 'X': {
         ResetNavigation();
-        // A failed save or an Esc in the save offer keeps the user here.
-        if (!SaveDataFile(0) || Escaped()) return false;
-        return true;
+        // Only a save, or a plain no, lets the changes go: a failed save
+        // and Esc, B or '?' at the offer keep the user here.
+        const SaveOutcome outcome = SaveDataFile(0);
+        return outcome == SaveOutcome::kSafe || outcome == SaveOutcome::kDeclined;
+    }
     case 'A':
         RepeatWhileBackedUp([] {
             ResetNavigation();
@@ -151,13 +153,14 @@ bool Dispatch(int key) {
         r.filingStatus = r.filingRequirement = r.incomeSectionState = -1;
         break;
     case 'I':
+        // After a failed save the unsaved return stays, as on leaving.
+        if (SaveDataFile(0) == SaveOutcome::kFailed) break;
         s.initializePending = 1;
-        SaveDataFile(0);
         Con().Write("\r\n Initializing data...");
         Wait(1);
         break;
     case 'L':
-        SaveDataFile(0);
+        if (SaveDataFile(0) == SaveOutcome::kFailed) break;
         if (LoadDataFile()) TaxSummary();
         break;
     case 'N':
