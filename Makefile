@@ -1,8 +1,12 @@
 # make run   builds the program (Release) and starts it
 # make test  builds and runs every test, plainly and under ASan + UBSan
+# make fuzz  random key streams under ASan + UBSan for FUZZ_SECONDS
+#            (default 600); findings go to fuzz/findings as key files
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build-release test-plain test-sanitized clean
+FUZZ_SECONDS ?= 600
+
+.PHONY: run test build-release test-plain test-sanitized fuzz clean
 
 run: build-release
 	./build/release/fiscalio
@@ -22,6 +26,11 @@ test-sanitized:
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
 	cmake --build build/sanitize -j $(JOBS)
 	ctest --test-dir build/sanitize --output-on-failure
+
+fuzz:
+	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
+	cmake --build build/sanitize -j $(JOBS) --target fiscalio_fuzz
+	./build/sanitize/fiscalio_fuzz --seconds $(FUZZ_SECONDS) --findings fuzz/findings
 
 clean:
 	rm -rf build

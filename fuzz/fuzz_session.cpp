@@ -1,0 +1,84 @@
+#include "fuzz_session.h"
+
+#include <cstdio>
+
+#include "data/record_checks.h"
+#include "platform/clock.h"
+#include "platform/keys.h"
+#include "platform/printer.h"
+#include "shell/menu.h"
+#include "shell/program_state.h"
+
+namespace {
+
+struct KeysUsedUp {};
+struct Fault {
+    std::string detail;
+};
+
+// Hands out the stream's keys, checking the state before each: every key
+// read is a point where the program waits on the user with its state
+// settled.
+class CheckedKeys : public KeySource {
+public:
+    CheckedKeys(const KeyStream& keys, volatile size_t* keysRead) : keys_(keys), keysRead_(keysRead) {}
+    int ReadKey() override {
+        if (std::string fault = FindStateFault(); !fault.empty()) {
+            char where[64];
+            std::snprintf(where, sizeof where, " (after key %zu)", next_);
+            throw Fault{fault + where};
+        }
+        if (next_ == keys_.size()) throw KeysUsedUp{};
+        if (keysRead_ != nullptr) *keysRead_ = next_ + 1;
+        return keys_[next_++];
+    }
+
+private:
+    const KeyStream& keys_;
+    volatile size_t* keysRead_;
+    size_t next_ = 0;
+};
+
+bool IsFlag(int value) { return value == 0 || value == 1; }
+
+}  // namespace
+
+std::string FindStateFault() {
+    // Before the first menu pass the record is all zero bytes, which is
+    // no return yet: its first initialization is still to come.
+    const bool started = !(State().initializePending && Rec().filingStatus == 0);
+    if (started)
+        for (const std::string& fault : FindNumberFaults(Rec())) return "record: " + fault;
+    if (started)
+        for (const std::string& fault : FindCodeFaults(Rec())) return "record: " + fault;
+    const ProgramState& s = State();
+    if (!IsFlag(s.hyperSpeed) || !IsFlag(s.reviewPrintMode) || !IsFlag(s.dataChanged))
+        return "a mode or the change flag is neither 0 nor 1";
+    const OutputConfig& out = Output();
+    if (out.linesPerPage < 10 || out.linesPerPage > 255) return "page length out of range";
+    if (out.idLineCount < 0 || out.idLineCount > 5) return "identification line count out of range";
+    const int column = Con().CursorColumn(), row = Con().CursorRow();
+    if (column < 1 || column > 80 || row < 1 || row > 25) return "cursor off the screen";
+    return {};
+}
+
+SessionEnd RunSession(const KeyStream& keys, volatile size_t* keysRead) {
+    CheckedKeys source(keys, keysRead);
+    RecordingClock clock;
+    MemoryPrinter printer;
+    ResetProgram(source, clock, printer);
+    SessionEnd end;
+    try {
+        MainMenu();
+        end.kind = SessionEnd::kLeft;
+        // The state the program leaves with must hold too.
+        end.detail = FindStateFault();
+        if (!end.detail.empty()) end.kind = SessionEnd::kFault;
+    } catch (const KeysUsedUp&) {
+        end.kind = SessionEnd::kKeysUsedUp;
+    } catch (const Fault& fault) {
+        end.kind = SessionEnd::kFault;
+        end.detail = fault.detail;
+    }
+    return end;
+}

@@ -1,0 +1,28 @@
+// One run of the program on a stream of keys: start-up, the menu and
+// whatever the keys do, on the scripted console with a clock that does not
+// wait and a printer in memory, checking the program's state after every
+// key.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "key_file.h"
+
+struct SessionEnd {
+    enum Kind {
+        kKeysUsedUp,  // the program asked for a key after the last one
+        kLeft,        // the program ended (menu X or Esc)
+        kFault,       // a check failed; detail says which
+    } kind = kKeysUsedUp;
+    std::string detail;
+};
+
+// The first fault of the program-wide state (the record's amounts, counts
+// and codes, the modes, the printer settings, the cursor); "" when none.
+std::string FindStateFault();
+
+// Runs the program on the keys in this process. After each key handed out,
+// *keysRead (when given) holds how many were, so that a watcher outside
+// knows how far a run got that crashed or hung.
+SessionEnd RunSession(const KeyStream& keys, volatile size_t* keysRead);
