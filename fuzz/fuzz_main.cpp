@@ -31,9 +31,10 @@
 #include "fuzz_session.h"
 #include "key_file.h"
 #include "platform/keys.h"
+#include "shell/program_state.h"
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Timer = std::chrono::steady_clock;
 
 namespace {
 
@@ -198,6 +199,7 @@ public:
         std::error_code ignored;
         fs::remove_all(folder, ignored);
         fs::create_directories(folder + "/config", ignored);
+        PrepareFolder(folder);
         const std::string report = work_ + "/report.txt";
         *keysRead_ = 0;
         std::fflush(nullptr);
@@ -276,7 +278,7 @@ private:
 
 // Cuts the keys down while the run fails the same way: first to the keys
 // read before the failure, then by taking out ever smaller pieces.
-KeyStream Shrink(Runner& runner, KeyStream keys, const RunResult& found, Clock::time_point deadline) {
+KeyStream Shrink(Runner& runner, KeyStream keys, const RunResult& found, Timer::time_point deadline) {
     const std::string signature = found.Signature();
     auto stillFails = [&](const KeyStream& candidate, size_t& keysRead) {
         const RunResult r = runner.Run(candidate);
@@ -288,7 +290,7 @@ KeyStream Shrink(Runner& runner, KeyStream keys, const RunResult& found, Clock::
     };
     cutToRead(keys, found.keysRead);
     for (size_t chunk = keys.size() / 2; chunk >= 1; chunk /= 2) {
-        for (size_t at = 0; at < keys.size() && Clock::now() < deadline;) {
+        for (size_t at = 0; at < keys.size() && Timer::now() < deadline;) {
             KeyStream candidate(keys.begin(), keys.begin() + static_cast<long>(at));
             candidate.insert(candidate.end(), keys.begin() + static_cast<long>(std::min(keys.size(), at + chunk)),
                              keys.end());
@@ -300,7 +302,7 @@ KeyStream Shrink(Runner& runner, KeyStream keys, const RunResult& found, Clock::
                 at += chunk;
             }
         }
-        if (Clock::now() >= deadline) break;
+        if (Timer::now() >= deadline) break;
     }
     return keys;
 }
@@ -332,7 +334,21 @@ int Replay(const std::string& path) {
         std::fprintf(stderr, "%s: a malformed escape\n", path.c_str());
         return 2;
     }
+    // The run's folder as the fuzzer makes it, as working directory.
+    char pattern[] = "/tmp/fiscalio-replay-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        std::perror("mkdtemp");
+        return 2;
+    }
+    const std::string folder = pattern;
+    fs::create_directories(folder + "/config");
+    PrepareFolder(folder);
+    if (::chdir(folder.c_str()) != 0) std::perror("chdir");
+    ::setenv("FSCOWD", folder.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    std::printf("replaying %zu keys in %s\n", keys->size(), folder.c_str());
     const SessionEnd end = RunSession(*keys, nullptr);
+    std::printf("the screen at the end:\n%s\n", Con().screen().Text().c_str());
     switch (end.kind) {
     case SessionEnd::kFault:
         std::printf("fault: %s\n", end.detail.c_str());
@@ -356,7 +372,7 @@ int main(int argc, char** argv) {
 
     const unsigned long seed =
         options.seed != 0 ? options.seed
-                          : static_cast<unsigned long>(Clock::now().time_since_epoch().count()) ^ ::getpid();
+                          : static_cast<unsigned long>(Timer::now().time_since_epoch().count()) ^ ::getpid();
     char pattern[] = "/tmp/fiscalio-fuzz-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) {
         std::perror("mkdtemp");
@@ -365,13 +381,13 @@ int main(int argc, char** argv) {
     const std::string work = pattern;
     Runner runner(options, work);
     KeyGenerator generator(seed);
-    const auto start = Clock::now();
+    const auto start = Timer::now();
     const auto deadline = start + std::chrono::milliseconds(static_cast<long>(options.seconds * 1000));
     std::set<std::string> seen;
     size_t keysRun = 0, streams = 0, left = 0;
     std::printf("fiscalio_fuzz: seed %lu, %.0f seconds\n", seed, options.seconds);
     std::fflush(stdout);
-    while (Clock::now() < deadline) {
+    while (Timer::now() < deadline) {
         const KeyStream keys = generator.Stream(options.maxKeys);
         const RunResult result = runner.Run(keys);
         ++streams;
@@ -382,14 +398,14 @@ int main(int argc, char** argv) {
                     result.keysRead);
         std::fflush(stdout);
         // Shrinking gets its own minute beyond the run's time if need be.
-        const KeyStream shrunk = Shrink(runner, keys, result, Clock::now() + std::chrono::seconds(60));
+        const KeyStream shrunk = Shrink(runner, keys, result, Timer::now() + std::chrono::seconds(60));
         const std::string path = SaveFinding(options, result, shrunk, seed);
         std::printf("  %zu keys: %s\n", shrunk.size(), path.c_str());
         std::fflush(stdout);
     }
     std::error_code ignored;
     fs::remove_all(work, ignored);
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const double elapsed = std::chrono::duration<double>(Timer::now() - start).count();
     std::printf("fiscalio_fuzz: %zu streams (%zu left the program), %zu keys in %.0f s; %zu finding%s\n", streams,
                 left, keysRun, elapsed, seen.size(), seen.size() == 1 ? "" : "s");
     return seen.empty() ? 0 : 1;

@@ -1,8 +1,10 @@
 #include "fuzz_session.h"
 
 #include <cstdio>
+#include <fstream>
 
 #include "data/record_checks.h"
+#include "data/tax_return.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
@@ -42,6 +44,29 @@ private:
 bool IsFlag(int value) { return value == 0 || value == 1; }
 
 }  // namespace
+
+void PrepareFolder(const std::string& folder) {
+    TaxReturn r{};
+    InitializeReturn(r);
+    r.filingStatus = 9;
+    r.filingRequirement = 1;
+    r.incomeSectionState = 1;
+    r.blind[0] = 3;
+    r.age65[1] = -7;
+    r.age[0] = 70;
+    r.answerMarried = 'x';
+    r.answerItemize = 0;
+    r.w4AllowanceStatus[0] = 'Q';
+    r.dependentCount = 99;
+    r.wagesByJob[0][0] = r.wagesByJob[0][1] = 999999999.99;
+    r.wagesTotal[0] = 2 * 999999999.99;
+    r.totalIncome = r.adjustedGrossIncome = 2 * 999999999.99;
+    r.rentalPropertyIncome[0] = 500000;
+    r.rentalDaysRented[0] = 365;
+    const TaxReturnImage image = ToImage(r);
+    std::ofstream(folder + "/FISCALIO.DAT", std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+}
 
 std::string FindStateFault() {
     // Before the first menu pass the record is all zero bytes, which is

@@ -18,6 +18,12 @@ struct SessionEnd {
     std::string detail;
 };
 
+// Writes the files every run starts with into the folder that is the
+// working directory of the run: a FISCALIO.DAT whose codes are out of
+// range and whose figures are large, so that menu L and Enter exercise
+// the load checks and the repaired return is checked key by key after it.
+void PrepareFolder(const std::string& folder);
+
 // The first fault of the program-wide state (the record's amounts, counts
 // and codes, the modes, the printer settings, the cursor); "" when none.
 std::string FindStateFault();
