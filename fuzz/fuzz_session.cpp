@@ -1,6 +1,7 @@
 #include "fuzz_session.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "data/record_checks.h"
@@ -43,6 +44,31 @@ private:
 
 bool IsFlag(int value) { return value == 0 || value == 1; }
 
+// Whether the screen shows a figure that is no number ("nan", "inf" as a
+// word of their own, as printf writes them): a sum gone wrong that never
+// reached the record. Read cell by cell: this runs at every key.
+bool ShowsNoNumber(const Screen& screen) {
+    char word[8];
+    size_t length = 0;
+    for (int row = 1; row <= kScreenRows; ++row) {
+        for (int column = 1; column <= kScreenColumns + 1; ++column) {
+            const char ch = column <= kScreenColumns ? screen.At(column, row).ch : ' ';
+            if (ch != ' ') {
+                if (length < sizeof word - 1) word[length] = ch;
+                ++length;
+                continue;
+            }
+            if (length >= 3 && length <= 4) {
+                word[length] = '\0';
+                const char* w = word[0] == '-' ? word + 1 : word;
+                if (std::strcmp(w, "nan") == 0 || std::strcmp(w, "inf") == 0) return true;
+            }
+            length = 0;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void PrepareFolder(const std::string& folder) {
@@ -82,6 +108,7 @@ std::string FindStateFault() {
     const OutputConfig& out = Output();
     if (out.linesPerPage < 10 || out.linesPerPage > 255) return "page length out of range";
     if (out.idLineCount < 0 || out.idLineCount > 5) return "identification line count out of range";
+    if (ShowsNoNumber(Con().screen())) return "the screen shows a figure that is no number";
     const int column = Con().CursorColumn(), row = Con().CursorRow();
     if (column < 1 || column > 80 || row < 1 || row > 25) return "cursor off the screen";
     return {};
