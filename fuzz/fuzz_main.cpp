@@ -1,9 +1,10 @@
 // fiscalio_fuzz: random key streams on the scripted console.
 //
-//   fiscalio_fuzz [--seconds N] [--seed N] [--findings DIR] [--max-keys N] [--case-timeout N]
+//   fiscalio_fuzz [--seconds N] [--seed N] [--findings DIR] [--max-keys N] [--key-timeout N]
 //       Runs random key streams for N seconds (default 60), each in a child
-//       process with a watchdog, checking the program's state after every
-//       key. A failure (a check that fails, a crash or sanitizer report, a
+//       process with a watchdog (a program that reads no key for the key
+//       timeout, default 10 seconds, hangs), checking the program's state
+//       after every key. A failure (a check that fails, a crash or sanitizer report, a
 //       hang) is shrunk to a short key stream that still fails the same way
 //       and written to DIR as a replayable key file. Exit status 1 when
 //       anything was found.
@@ -45,7 +46,7 @@ struct Options {
     unsigned long seed = 0;  // 0: from the clock
     std::string findings = "fuzz-findings";
     size_t maxKeys = 2500;
-    unsigned caseTimeout = 20;  // seconds a single run may take
+    unsigned keyTimeout = 10;  // seconds the program may take between two key reads
     std::string replay;
 };
 
@@ -62,13 +63,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.findings = v;
         } else if (arg == "--max-keys" && (v = value())) {
             o.maxKeys = std::strtoul(v, nullptr, 10);
-        } else if (arg == "--case-timeout" && (v = value())) {
-            o.caseTimeout = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+        } else if (arg == "--key-timeout" && (v = value())) {
+            o.keyTimeout = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
         } else if (arg == "--replay" && (v = value())) {
             o.replay = v;
         } else {
             std::fprintf(stderr, "usage: fiscalio_fuzz [--seconds N] [--seed N] [--findings DIR] "
-                                 "[--max-keys N] [--case-timeout N] | --replay FILE\n");
+                                 "[--max-keys N] [--key-timeout N] | --replay FILE\n");
             return false;
         }
     }
@@ -227,7 +228,7 @@ public:
             std::getline(text, result.detail);
         } else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
             result.kind = "hang";
-            result.detail = "no key read for " + std::to_string(options_.caseTimeout) + " seconds";
+            result.detail = "no key read for " + std::to_string(options_.keyTimeout) + " seconds";
         } else {
             result.kind = "crash";
             result.detail = FaultLine(text.str());
@@ -256,10 +257,9 @@ private:
             ::dup2(fd, 2);
             ::close(fd);
         }
-        // The watchdog: a run that takes this long has stopped reading keys.
+        // The watchdog: a program that reads no key for this long is stuck.
         ::signal(SIGALRM, SIG_DFL);
-        ::alarm(options_.caseTimeout);
-        const SessionEnd end = RunSession(keys, keysRead_);
+        const SessionEnd end = RunSession(keys, keysRead_, options_.keyTimeout);
         if (end.kind == SessionEnd::kFault) {
             std::fprintf(stderr, "%s\n", end.detail.c_str());
             std::fflush(stderr);

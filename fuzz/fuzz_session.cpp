@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 #include <fstream>
 
 #include "data/record_checks.h"
@@ -24,8 +26,10 @@ struct Fault {
 // settled.
 class CheckedKeys : public KeySource {
 public:
-    CheckedKeys(const KeyStream& keys, volatile size_t* keysRead) : keys_(keys), keysRead_(keysRead) {}
+    CheckedKeys(const KeyStream& keys, volatile size_t* keysRead, unsigned watchdog)
+        : keys_(keys), keysRead_(keysRead), watchdog_(watchdog) {}
     int ReadKey() override {
+        if (watchdog_ > 0) ::alarm(watchdog_);
         if (std::string fault = FindStateFault(); !fault.empty()) {
             char where[64];
             std::snprintf(where, sizeof where, " (after key %zu)", next_);
@@ -39,6 +43,7 @@ public:
 private:
     const KeyStream& keys_;
     volatile size_t* keysRead_;
+    unsigned watchdog_;
     size_t next_ = 0;
 };
 
@@ -114,8 +119,9 @@ std::string FindStateFault() {
     return {};
 }
 
-SessionEnd RunSession(const KeyStream& keys, volatile size_t* keysRead) {
-    CheckedKeys source(keys, keysRead);
+SessionEnd RunSession(const KeyStream& keys, volatile size_t* keysRead, unsigned watchdogSeconds) {
+    if (watchdogSeconds > 0) ::alarm(watchdogSeconds);  // start-up, before the first key
+    CheckedKeys source(keys, keysRead, watchdogSeconds);
     RecordingClock clock;
     MemoryPrinter printer;
     ResetProgram(source, clock, printer);

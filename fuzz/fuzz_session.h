@@ -30,5 +30,7 @@ std::string FindStateFault();
 
 // Runs the program on the keys in this process. After each key handed out,
 // *keysRead (when given) holds how many were, so that a watcher outside
-// knows how far a run got that crashed or hung.
-SessionEnd RunSession(const KeyStream& keys, volatile size_t* keysRead);
+// knows how far a run got that crashed or hung. With a watchdog, every key
+// read sets an alarm of that many seconds: a program that reads no key
+// for so long is ended by SIGALRM.
+SessionEnd RunSession(const KeyStream& keys, volatile size_t* keysRead, unsigned watchdogSeconds = 0);
