@@ -51,11 +51,14 @@ bool IsFlag(int value) { return value == 0 || value == 1; }
 
 // Whether the screen shows a figure that is no number ("nan", "inf" as a
 // word of their own, as printf writes them): a sum gone wrong that never
-// reached the record. Read cell by cell: this runs at every key.
+// reached the record. The cursor's row is the entry being typed, where
+// "nan" is only what the user typed. Read cell by cell: this runs at
+// every key.
 bool ShowsNoNumber(const Screen& screen) {
     char word[8];
     size_t length = 0;
     for (int row = 1; row <= kScreenRows; ++row) {
+        if (row == screen.CursorRow()) continue;
         for (int column = 1; column <= kScreenColumns + 1; ++column) {
             const char ch = column <= kScreenColumns ? screen.At(column, row).ch : ' ';
             if (ch != ' ') {
