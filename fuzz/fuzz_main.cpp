@@ -8,9 +8,11 @@
 //       hang) is shrunk to a short key stream that still fails the same way
 //       and written to DIR as a replayable key file. Exit status 1 when
 //       anything was found.
-//   fiscalio_fuzz --replay FILE
+//   fiscalio_fuzz --replay FILE|FOLDER
 //       Runs the keys of a key file in this process and says how it ends;
-//       under a debugger or the sanitizers it shows the fault directly.
+//       under a debugger or the sanitizers it shows the fault directly. A
+//       folder replays each of its .keys files (fuzz/regressions, with
+//       every test run). Exit status 1 when a check failed.
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -321,7 +324,9 @@ std::string SaveFinding(const Options& o, const RunResult& result, const KeyStre
     return path;
 }
 
-int Replay(const std::string& path) {
+// Replays one key file in a fresh folder; the screen at the end is shown
+// when asked for or when the run found a fault. 1 for a fault.
+int ReplayFile(const std::string& path, bool showScreen) {
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", path.c_str());
@@ -346,21 +351,39 @@ int Replay(const std::string& path) {
     if (::chdir(folder.c_str()) != 0) std::perror("chdir");
     ::setenv("FSCOWD", folder.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-    std::printf("replaying %zu keys in %s\n", keys->size(), folder.c_str());
     const SessionEnd end = RunSession(*keys, nullptr);
-    std::printf("the screen at the end:\n%s\n", Con().screen().Text().c_str());
+    if (showScreen || end.kind == SessionEnd::kFault)
+        std::printf("%s: the screen at the end (folder %s):\n%s\n", path.c_str(), folder.c_str(),
+                    Con().screen().Text().c_str());
     switch (end.kind) {
     case SessionEnd::kFault:
-        std::printf("fault: %s\n", end.detail.c_str());
+        std::printf("%s: fault: %s\n", path.c_str(), end.detail.c_str());
         return 1;
     case SessionEnd::kLeft:
-        std::printf("the program ended after the keys; no fault\n");
-        return 0;
+        std::printf("%s: the program ended after %zu keys; no fault\n", path.c_str(), keys->size());
+        break;
     case SessionEnd::kKeysUsedUp:
-        std::printf("all %zu keys read; no fault\n", keys->size());
-        return 0;
+        std::printf("%s: all %zu keys read; no fault\n", path.c_str(), keys->size());
+        break;
+    }
+    if (!showScreen) {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
     }
     return 0;
+}
+
+// A key file, or every .keys file of a folder (the kept findings, as
+// regression tests).
+int Replay(const std::string& path) {
+    if (!fs::is_directory(path)) return ReplayFile(path, true);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(path))
+        if (entry.path().extension() == ".keys") files.push_back(fs::absolute(entry.path()).string());
+    std::sort(files.begin(), files.end());
+    int status = 0;
+    for (const std::string& file : files) status = std::max(status, ReplayFile(file, false));
+    return status;
 }
 
 }  // namespace
