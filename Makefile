@@ -2,10 +2,14 @@
 # make test  builds and runs every test, plainly and under ASan + UBSan
 # make install [PREFIX=/usr/local] [DESTDIR=]  installs the binary and its manual page
 # make bench builds the program (Release) and prints its benchmark figures
+# make fuzz  random key streams under ASan + UBSan for FUZZ_SECONDS
+#            (default 600); findings go to fuzz/findings as key files
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench build-release test-plain test-sanitized install uninstall clean
+FUZZ_SECONDS ?= 600
+
+.PHONY: run test bench build-release test-plain test-sanitized install uninstall fuzz clean
 
 run: build-release
 	./build/release/fiscalio
@@ -35,6 +39,11 @@ install: build-release
 
 uninstall:
 	rm -f "$(DESTDIR)$(PREFIX)/bin/fiscalio" "$(DESTDIR)$(PREFIX)/share/man/man1/fiscalio.1"
+
+fuzz:
+	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
+	cmake --build build/sanitize -j $(JOBS) --target fiscalio_fuzz
+	./build/sanitize/fiscalio_fuzz --seconds $(FUZZ_SECONDS) --findings fuzz/findings
 
 clean:
 	rm -rf build

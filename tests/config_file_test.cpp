@@ -70,7 +70,10 @@ TEST(ConfigBytes, OnlyASoundFileReplacesTheSettings) {
     };
     const Case cases[] = {
         {"a sound file", good, true},
-        {"a page length of 0 is the user's choice", with(352, Int16(0)), true},
+        {"the shortest page length", with(352, Int16(10)), true},
+        {"the longest page length", with(352, Int16(255)), true},
+        {"a page length of 9", with(352, Int16(9)), false},
+        {"a page length of 256", with(352, Int16(256)), false},
         {"empty", "", false},
         {"one byte short", good.substr(0, 355), false},
         {"one byte long", good + "x", false},

@@ -69,7 +69,7 @@ TEST_F(DataFile, SaveInitializeLoadGivesBackEveryByteReservedOnesIncluded) {
     const std::string saved = ImageBytes(Rec());
     State().dataChanged = 1;
     Type("\r\r");  // Enter saves (the default answer is yes); keep FISCALIO.DAT
-    EXPECT_TRUE(SaveDataFile(1));
+    EXPECT_NE(SaveDataFile(1), SaveOutcome::kFailed);
     EXPECT_TRUE(OnScreen(" Saving data to file: FISCALIO.DAT"));
     EXPECT_EQ(ReadBytes(PathOf("FISCALIO.DAT")), saved);
     EXPECT_EQ(State().dataChanged, 0);
@@ -87,9 +87,9 @@ TEST_F(DataFile, SaveInitializeLoadGivesBackEveryByteReservedOnesIncluded) {
 }
 
 TEST_F(DataFile, NothingChangedMeansNothingToSave) {
-    EXPECT_TRUE(SaveDataFile(0));  // no key is read
+    EXPECT_NE(SaveDataFile(0), SaveOutcome::kFailed);  // no key is read
     EXPECT_EQ(ScreenText().find_first_not_of('\n'), std::string::npos) << "the screen stays blank";
-    EXPECT_TRUE(SaveDataFile(1));
+    EXPECT_NE(SaveDataFile(1), SaveOutcome::kFailed);
     EXPECT_TRUE(OnScreen(" Current data already saved.."));
     EXPECT_EQ(clock.waits, std::vector<int>{2});
     EXPECT_TRUE(Entries(Folder()).empty());
@@ -110,7 +110,7 @@ TEST_F(DataFile, EscOrNoCancelsTheSaveAndNothingIsWritten) {
         State().dataChanged = 1;
         State().NavKey = ' ';
         Type(c.keys);
-        EXPECT_TRUE(SaveDataFile(0)) << c.name << ": no save was attempted";
+        EXPECT_NE(SaveDataFile(0), SaveOutcome::kFailed) << c.name << ": no save was attempted";
         EXPECT_EQ(State().NavKey, c.navKey) << c.name;
         EXPECT_EQ(State().dataChanged, 1) << c.name;
         EXPECT_EQ(State().dataFileName, "FISCALIO.DAT") << c.name;
@@ -137,7 +137,7 @@ TEST_F(DataFile, TheListingShowsOrdinaryFilesInColumnsSortedByName) {
 TEST_F(DataFile, ANewNameHasACapitalFirstLetterAndTheRestAsTyped) {
     State().dataChanged = 1;
     Type("\rmyfile.dat\r");
-    EXPECT_TRUE(SaveDataFile(0));
+    EXPECT_NE(SaveDataFile(0), SaveOutcome::kFailed);
     EXPECT_EQ(State().dataFileName, "Myfile.dat");
     EXPECT_EQ(Entries(Folder()), std::vector<std::string>{"Myfile.dat"});
     EXPECT_TRUE(OnScreen(" New name:     Myfile.dat"));
@@ -145,7 +145,7 @@ TEST_F(DataFile, ANewNameHasACapitalFirstLetterAndTheRestAsTyped) {
     // B and M are letters of a name here; Backspace edits it.
     State().dataChanged = 1;
     Type("\rbm1\b2.dat\r");
-    EXPECT_TRUE(SaveDataFile(0));
+    EXPECT_NE(SaveDataFile(0), SaveOutcome::kFailed);
     EXPECT_EQ(State().dataFileName, "Bm2.dat");
 }
 
@@ -161,7 +161,7 @@ TEST_F(DataFile, ANameThatDiffersOnlyInCaseFindsTheOneFileItMeans) {
     State().dataChanged = 1;
     Rec().wagesByJob[0][0] = 60000;
     Type("\rreturn.dat\r");
-    EXPECT_TRUE(SaveDataFile(0));
+    EXPECT_NE(SaveDataFile(0), SaveOutcome::kFailed);
     EXPECT_EQ(Entries(Folder()), std::vector<std::string>{"return.dat"});
     EXPECT_EQ(ReadBytes(PathOf("return.dat")), ImageBytes(Rec()));
 
@@ -222,7 +222,7 @@ TEST_F(DataFile, AMissingWorkingDirectoryIsNotFoundAndTheSaveFails) {
     State().workingDirectory = Folder() + "/missing";
     State().dataChanged = 1;
     Type("\r\rN");  // save; keep the name; no other name
-    EXPECT_FALSE(SaveDataFile(0));
+    EXPECT_EQ(SaveDataFile(0), SaveOutcome::kFailed);
     EXPECT_EQ(State().dataChanged, 1);
     EXPECT_TRUE(OnScreenWrapped(" Check directory path & filename: Error opening: " + Folder() + "/missing/FISCALIO.DAT"));
     EXPECT_TRUE(NoteShown());
@@ -251,7 +251,7 @@ TEST_F(DataFile, WithoutFscowdTheCurrentDirectoryIsUsedAndTheNoteShown) {
     InFolder here(PathOf("here"));
     State().dataChanged = 1;
     Type("\r\r");
-    EXPECT_TRUE(SaveDataFile(0));
+    EXPECT_NE(SaveDataFile(0), SaveOutcome::kFailed);
     EXPECT_EQ(Entries(PathOf("here")), std::vector<std::string>{"FISCALIO.DAT"});
     EXPECT_EQ(State().dataFilePath, fs::current_path().string() + "/FISCALIO.DAT");
 
@@ -309,7 +309,7 @@ TEST_F(FailedSave, AnUnwritableFolderLeavesTheOldFile) {
         ReadOnlyFolder readOnly(Folder());
         if (!readOnly.effective()) GTEST_SKIP() << "cannot take away the right to write here";
         Type("\r\rN");
-        EXPECT_FALSE(SaveDataFile(0));
+        EXPECT_EQ(SaveDataFile(0), SaveOutcome::kFailed);
     }
     ExpectOldFileIntact();
 }
@@ -338,7 +338,7 @@ TEST_F(FailedSave, AWriteThatStopsPartWayLeavesTheOldFile) {
     Type("\r\rN");
     {
         FileSizeLimit limit(1000);
-        EXPECT_FALSE(SaveDataFile(0));
+        EXPECT_EQ(SaveDataFile(0), SaveOutcome::kFailed);
     }
     ExpectOldFileIntact();
 }
@@ -348,7 +348,7 @@ TEST_F(FailedSave, AFailureOffersANewNameUnderWhichTheSaveSucceeds) {
     Type("\rSUB\r");        // a folder of that name cannot be replaced
     Type("Y");              // try a new name
     Type("NEW.DAT\r");
-    EXPECT_TRUE(SaveDataFile(0));
+    EXPECT_NE(SaveDataFile(0), SaveOutcome::kFailed);
     EXPECT_TRUE(fs::is_directory(PathOf("SUB")));
     EXPECT_EQ(ReadBytes(PathOf("NEW.DAT")), ImageBytes(Rec()));
     EXPECT_EQ(ReadBytes(PathOf("FISCALIO.DAT")), old_);
@@ -360,7 +360,7 @@ TEST_F(FailedSave, ASymbolicLinkKeepsPointingAtTheFileItNames) {
     fs::create_symlink("real.dat", PathOf("FISCALIO.DAT"));
     ::chmod(PathOf("real.dat").c_str(), 0640);
     Type("\r\r");
-    EXPECT_TRUE(SaveDataFile(0));
+    EXPECT_NE(SaveDataFile(0), SaveOutcome::kFailed);
     EXPECT_TRUE(fs::is_symlink(PathOf("FISCALIO.DAT")));
     EXPECT_EQ(ReadBytes(PathOf("real.dat")), ImageBytes(Rec()));
     EXPECT_EQ(fs::status(PathOf("real.dat")).permissions() & fs::perms::all,

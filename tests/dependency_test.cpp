@@ -190,7 +190,7 @@ TEST_F(ExemptionsSession, EscInTheTestKeepsTheCountAndTheAmount) {
         const char* keys;
         const char* name;
     };
-    const Case cases[] = {{"?YY\x1b", "question mark"}, {"-1\rY\x1b", "negative entry"}};
+    const Case cases[] = {{"?YY\x1b", "question mark"}, {"-1\r\x1b", "a negative entry is an input error"}};
     for (const Case& c : cases) {
         Rec().dependentCount = 2;
         Rec().exemptionCount = 3;

@@ -19,8 +19,8 @@ TEST_F(Prompts, AmountEntries) {
     const AmountCase cases[] = {
         {"Enter keeps the amount", "\r", 250, 250, false},
         {"a new amount", "1500\r", 250, 1500, false},
-        {"text after the number is ignored", "1500abc\r", 0, 1500, false},
-        {"fraction and exponent", "-1.5e3\r", 0, -1500, false},
+        {"text after the number is an error", "1500abc\r\r", 0, 0, true},
+        {"an exponent is an error", "-1.5e3\r\r", 0, 0, true},
         {"letters only: error, then Enter keeps", "abc\r\r", 7, 7, true},
         {"nan is no number", "nan\r\r", 7, 7, true},
         {"inf is no number", "inf\r\r", 7, 7, true},
@@ -28,7 +28,7 @@ TEST_F(Prompts, AmountEntries) {
         {"an overflowing exponent", "1e999\r\r", 7, 7, true},
         {"backspace edits the entry", "12\b3\r", 0, 13, false},
         {"left arrow edits the entry", std::string("12\0K3\r", 6), 0, 13, false},
-        {"keys past 17 characters are ignored", "123456789012345678\r", 0, 12345678901234567.0, false},
+        {"keys past 17 characters are ignored", "-123,456,789.0001234\r", 0, -123456789.0001, false},
         {"an error, then a good entry", "x\r42\r", 0, 42, true},
     };
     for (const AmountCase& c : cases) {
@@ -283,9 +283,7 @@ TEST(EntryParsers, AcceptOnlyPlainFiniteNumbers) {
     EXPECT_EQ(value, 12.5);
     EXPECT_TRUE(ParseAmount(".5", value));
     EXPECT_EQ(value, 0.5);
-    EXPECT_TRUE(ParseAmount("3e", value)) << "an exponent without digits is not part of the number";
-    EXPECT_EQ(value, 3);
-    for (const char* bad : {"", "-", ".", "e5", "NaN", "-inf", "0x1p3", "1e400"})
+    for (const char* bad : {"", "-", ".", "e5", "3e", "NaN", "-inf", "0x1p3", "1e400"})
         EXPECT_FALSE(ParseAmount(bad, value)) << bad;
 
     std::int16_t number = 0;

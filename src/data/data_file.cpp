@@ -1,11 +1,13 @@
 #include "data/data_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/record_checks.h"
 #include "data/tax_return.h"
 #include "platform/files.h"
 #include "shell/program_state.h"
@@ -21,6 +23,8 @@ const char* const kWorkingDirectoryNote =
 const char* const kNotFound = "\r\n\n Path or filename not found";
 const char* const kOpenError = "\r\n\n Check directory path & filename: Error opening: %s";
 const char* const kNotADataFile = "\r\n\n Check directory path & filename: Not a Fiscalio data file: %s";
+const char* const kDamaged = "\r\n\n Check directory path & filename: Damaged data file: %s";
+const char* const kReadOnly = "\r\n\n Check directory path & filename: Read-only file not replaced: %s";
 
 // A DOS 8.3 name: the longest name the entry takes.
 const int kDataFileNameLength = 12;
@@ -69,12 +73,14 @@ std::string ResolveName(const std::string& directory, const std::string& name) {
     return matches.size() == 1 ? matches.front() : name;
 }
 
-// After a failed open, read or write: names the file, shows the working
-// directory note and offers another name. True for 'Y'. The answer is
-// about the file, not a change to the return, so dataChanged is kept.
-bool OfferNewName(const char* failure, const std::string& path) {
+// After a failed open, read or write: names the file and the reason when
+// there is one, shows the working directory note and offers another name.
+// True for 'Y'. The answer is about the file, not a change to the return,
+// so dataChanged is kept.
+bool OfferNewName(const char* failure, const std::string& path, const char* reason = nullptr) {
     ProgramState& s = State();
     Con().Printf(failure, Printable(path).c_str());
+    if (reason != nullptr) Con().Printf("\r\n %s", reason);
     Con().Write("\r\n\n");
     Con().Write(kWorkingDirectoryNote + 2);
     Con().Write("\r\n\n Try a new filename?..");
@@ -118,37 +124,47 @@ void ChooseDataFile() {
     s.dataFilePath = JoinPath(directory, s.dataFileName);
 }
 
-bool SaveDataFile(std::int16_t announce) {
+SaveOutcome SaveDataFile(std::int16_t announce) {
     ProgramState& s = State();
     if (s.dataChanged == 0) {
         if (announce == 1) {
             Con().Write("\r\n\n Current data already saved..");
             Wait(2);
         }
-        return true;
+        return SaveOutcome::kSafe;
     }
     Con().Clear();
     WriteHigh(
         "\r\n\n Save current data to file?"
         "\r\n WARNING: Do NOT attempt to save if running directly from a CD-ROM.");
     char cell = 'Y';
-    if (AskYesNo(1, cell, 2) != 'Y') return true;
+    const int answer = AskYesNo(1, cell, 2);
+    if (answer == 'N') return SaveOutcome::kDeclined;
+    if (answer != 'Y') return SaveOutcome::kCancelled;
     bool failed = false;
     for (;;) {
         ChooseDataFile();
-        if (Escaped()) return !failed;
+        if (Escaped()) return failed ? SaveOutcome::kFailed : SaveOutcome::kCancelled;
+        // A file its owner made read-only is one not to be replaced, even
+        // though the folder would let the save rename over it.
+        if (IsReadOnlyFile(s.dataFilePath)) {
+            failed = true;
+            if (!OfferNewName(kReadOnly, s.dataFilePath)) return SaveOutcome::kFailed;
+            continue;
+        }
         const TaxReturnImage image = ToImage(Rec());
         const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
         // Written beside the old file and renamed over it: a failure at any
         // point leaves the saved return as it was.
-        if (WriteFileAtomically(s.dataFilePath, bytes)) {
+        int error = 0;
+        if (WriteFileAtomically(s.dataFilePath, bytes, &error)) {
             Con().Printf("\r\n\n Saving data to file: %s", s.dataFileName.c_str());
             s.dataChanged = 0;
             Wait(1);
-            return true;
+            return SaveOutcome::kSafe;
         }
         failed = true;
-        if (!OfferNewName(kOpenError, s.dataFilePath)) return false;
+        if (!OfferNewName(kOpenError, s.dataFilePath, std::strerror(error))) return SaveOutcome::kFailed;
     }
 }
 
@@ -161,10 +177,27 @@ bool LoadDataFile() {
         // only a file of exactly one return replaces the one in memory.
         const auto bytes = ReadRegularFile(s.dataFilePath, kTaxReturnSize + 1);
         if (bytes && bytes->size() == static_cast<size_t>(kTaxReturnSize)) {
-            Con().Printf("\r\n\n Loading data from file: %s", s.dataFileName.c_str());
             TaxReturnImage image;
             std::memcpy(image.data(), bytes->data(), image.size());
-            Rec() = FromImage(image);
+            TaxReturn loaded = FromImage(image);
+            // Numbers no session can produce (an amount that is no finite
+            // figure or far beyond any entry, a count out of its range)
+            // would be taxed as they stand: such a file is refused.
+            if (!FindNumberFaults(loaded).empty()) {
+                if (!OfferNewName(kDamaged, s.dataFilePath,
+                                  "An amount or count in it is out of range; nothing was loaded."))
+                    return false;
+                continue;
+            }
+            // A code out of range is an answer lost: asked again.
+            const int repaired = RepairCodes(loaded);
+            Con().Printf("\r\n\n Loading data from file: %s", s.dataFileName.c_str());
+            Rec() = loaded;
+            if (repaired > 0) {
+                Con().Printf("\r\n\n %d answer%s in the file %s out of range and will be asked again.",
+                             repaired, repaired == 1 ? "" : "s", repaired == 1 ? "was" : "were");
+                Wait(2);
+            }
             Wait(1);
             s.dataChanged = 0;
             return true;

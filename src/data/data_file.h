@@ -4,14 +4,24 @@
 
 #include <cstdint>
 
+// How an offer to save ended.
+enum class SaveOutcome {
+    kSafe,       // saved, or nothing changed since the last save or load
+    kDeclined,   // the user answered no: the changes are to be dropped
+    kCancelled,  // Esc, B or '?' at the offer, or Esc at the name: no answer
+    kFailed,     // a save was tried and failed: the changes are not on disk
+};
+
 // Offers to save changed data (announce 1: menu S, which also says when
-// nothing changed). Returns false when a save was attempted and failed,
-// so that the caller does not go on as if the data were safe. Esc leaves
-// NavKey at Esc. A failed save never touches the file already there.
-bool SaveDataFile(std::int16_t announce);
+// nothing changed). Esc leaves NavKey at Esc. A failed save says why and
+// never touches the file already there; a read-only data file is not
+// replaced. Callers go on to drop the data only after kSafe or kDeclined.
+SaveOutcome SaveDataFile(std::int16_t announce);
 
 // Returns whether a data file was read. Only a file of exactly 3262 bytes
-// is taken; anything else leaves the record and dataChanged as they were.
+// whose amounts and counts a session can produce is taken; anything else
+// leaves the record and dataChanged as they were. Codes out of range in a
+// file that is taken are set back to undetermined or blank.
 bool LoadDataFile();
 
 // Shows the working directory and lets the user confirm or change the

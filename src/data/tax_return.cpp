@@ -355,6 +355,7 @@ void FillCells(std::uint8_t* to, const TaxReturnField& field) {
     for (int cell = 0; cell < field.count; ++cell) std::memcpy(to + cell * sizeof(T), &value, sizeof(T));
 }
 
+
 }  // namespace
 
 std::span<const TaxReturnField> TaxReturnFields() { return kFields; }
@@ -388,6 +389,22 @@ void InitializeReturn(TaxReturn& taxReturn) {
             break;
         case CellKind::kReserved:
             break;
+        }
+    }
+}
+
+void VisitAmountsAndCells(TaxReturn& taxReturn, const std::function<void(double&)>& amount,
+                          const std::function<void(char&)>& cell) {
+    for (const TaxReturnField& field : kFields) {
+        std::uint8_t* cells = CellAddress(taxReturn, field.location);
+        for (int k = 0; k < field.count; ++k) {
+            // The cells are the record's own members, so the callers may
+            // tell them apart by address.
+            if (field.kind == CellKind::kDouble) {
+                amount(reinterpret_cast<double*>(cells)[k]);
+            } else if (field.kind == CellKind::kChar) {
+                cell(reinterpret_cast<char*>(cells)[k]);
+            }
         }
     }
 }

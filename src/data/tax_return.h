@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -320,3 +321,9 @@ TaxReturn FromImage(const TaxReturnImage& image);
 // blank in the other answer cells and 0 everywhere else. The eight
 // reserved bytes at offset 206 are left as they are.
 void InitializeReturn(TaxReturn& taxReturn);
+
+// Calls amount for every double and cell for every char of the record, in
+// the order of the image: for checks that treat all amounts, or all
+// one-byte cells, alike. The reserved bytes at 206 are not visited.
+void VisitAmountsAndCells(TaxReturn& taxReturn, const std::function<void(double&)>& amount,
+                          const std::function<void(char&)>& cell);

@@ -100,17 +100,24 @@ static std::string FollowLinks(const std::string& path) {
     return current.string();
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* error) {
+    auto fail = [error](int number) {
+        if (error != nullptr) *error = number;
+        return false;
+    };
     const std::string target = FollowLinks(path);
     const std::string folder = ParentDirectory(target);
     const std::string name = fs::path(target).filename().string();
-    if (name.empty()) return false;
-    // A leading dot keeps the temporary file out of the file listing.
-    std::string temporary = JoinPath(folder, "." + name + ".XXXXXX");
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
+    if (name.empty()) return fail(EISDIR);
+    // A leading dot keeps the temporary file out of the file listing. Its
+    // name is fixed, so what a killed save left is simply replaced; it is
+    // removed first and made anew, never followed if it is a link.
+    const std::string temporary = JoinPath(folder, "." + name + ".tmp");
+    ::unlink(temporary.c_str());
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return fail(errno);
     // The replacement keeps the old file's permissions; a new file gets
-    // the usual ones rather than mkstemp's 0600.
+    // the usual ones rather than 0600.
     mode_t mode;
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0) {
@@ -121,11 +128,18 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
         mode = 0666 & ~mask;
     }
     bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+    int number = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        number = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        number = errno;
+    }
     if (!ok) {
         ::unlink(temporary.c_str());
-        return false;
+        return fail(number);
     }
     // Make the rename itself durable; a folder that cannot be synced
     // (some file systems refuse) does not undo a completed replacement.
@@ -135,6 +149,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
         ::close(folderFd);
     }
     return true;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    // The permission bits, since the superuser may write any file.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::access(path.c_str(), W_OK) != 0 && errno == EACCES;
 }
 
 bool AppendToFile(const std::string& path, std::string_view bytes) {

@@ -30,11 +30,18 @@ std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBy
 
 // Writes a whole file so that a failure never destroys the previous one:
 // the bytes go to a hidden temporary file in the same folder, which is
-// flushed, synced and renamed over the target. False on any failure, with
-// the target left as it was and no temporary file left behind. A file
-// that is replaced keeps its permissions; a symbolic link keeps pointing
-// at the file, which is the one replaced.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// flushed, synced and renamed over the target. The temporary file has one
+// fixed name for each target (".NAME.tmp"), so that one left by a write
+// that was killed part way is replaced by the next. False on any failure,
+// with the target left as it was, no temporary file left behind and the
+// system's error number in *error when it is given. A file that is
+// replaced keeps its permissions; a symbolic link keeps pointing at the
+// file, which is the one replaced.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* error = nullptr);
+
+// Whether the path names an existing file (links followed) that its owner
+// made read-only: no write permission at all, or none for this user.
+bool IsReadOnlyFile(const std::string& path);
 
 // Appends bytes to a file, creating it; false on failure.
 bool AppendToFile(const std::string& path, std::string_view bytes);

@@ -118,11 +118,13 @@ bool Dispatch(int key) {
     TaxReturn& r = Rec();
     switch (key) {
     case kKeyEsc:
-    case 'X':
+    case 'X': {
         ResetNavigation();
-        // A failed save or an Esc in the save offer keeps the user here.
-        if (!SaveDataFile(0) || Escaped()) return false;
-        return true;
+        // Only a save, or a plain no, lets the changes go: a failed save
+        // and Esc, B or '?' at the offer keep the user here.
+        const SaveOutcome outcome = SaveDataFile(0);
+        return outcome == SaveOutcome::kSafe || outcome == SaveOutcome::kDeclined;
+    }
     case 'A':
         RepeatWhileBackedUp([] {
             ResetNavigation();
@@ -152,13 +154,14 @@ bool Dispatch(int key) {
         r.filingStatus = r.filingRequirement = r.incomeSectionState = -1;
         break;
     case 'I':
+        // After a failed save the unsaved return stays, as on leaving.
+        if (SaveDataFile(0) == SaveOutcome::kFailed) break;
         s.initializePending = 1;
-        SaveDataFile(0);
         Con().Write("\r\n Initializing data...");
         Wait(1);
         break;
     case 'L':
-        SaveDataFile(0);
+        if (SaveDataFile(0) == SaveOutcome::kFailed) break;
         if (LoadDataFile()) {
             // The file holds the entries, not every figure formed from them.
             RestoreUnsavedFigures();
@@ -208,7 +211,7 @@ bool Dispatch(int key) {
 int MainMenu() {
     ProgramState& s = State();
     Screen& screen = Con().screen();
-    ReadConfigFile();
+    const std::string configNotice = ReadConfigFile();
     screen.SetBackground(kBlue);
     screen.SetTextColour(kLightGrey);
     Con().Clear();
@@ -218,6 +221,11 @@ int MainMenu() {
     Con().Printf(" Fiscalio (tm) v%s ", kVersion);
     screen.SetBackground(kBlue);
     screen.SetTextColour(kLightGrey);
+    // An ignored configuration file is said under the banner.
+    if (!configNotice.empty()) {
+        Con().SetCursor(1, 6);
+        Con().Write(configNotice);
+    }
     Wait(3);
     if (s.initializePending) {
         WelcomeScreen();

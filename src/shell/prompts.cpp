@@ -330,54 +330,76 @@ size_t SkipBlanks(std::string_view text) {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
+// Digits from i on; returns how many were passed.
+size_t SkipDigits(std::string_view text, size_t& i) {
+    const size_t first = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i - first;
+}
+
+// The entry without the blanks around it.
+std::string_view Trimmed(std::string_view text) {
+    text.remove_prefix(SkipBlanks(text));
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
 bool ParseAmount(std::string_view text, double& value) {
-    size_t start = SkipBlanks(text);
-    size_t i = start;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    // A hexadecimal form is not a plain amount, not a zero followed by text.
-    if (text.substr(i, 2) == "0x" || text.substr(i, 2) == "0X") return false;
-    size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-    if (i < text.size() && text[i] == '.') {
+    text = Trimmed(text);
+    std::string plain;  // the entry without its sign and commas
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') plain += '-';
         ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
     }
-    if (digits == 0) return false;
-    // An exponent counts only when digits follow it.
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < text.size() && IsDigit(text[j])) {
-            while (j < text.size() && IsDigit(text[j])) ++j;
-            i = j;
+    // Whole dollars: digits, or groups of three after the first group of
+    // one to three when commas are used. "30,000" is thirty thousand; a
+    // comma anywhere else ("1,23", "1234,567") is no amount.
+    size_t start = i;
+    size_t whole = SkipDigits(text, i);
+    if (i < text.size() && text[i] == ',') {
+        if (whole == 0 || whole > 3) return false;
+        while (i < text.size() && text[i] == ',') {
+            ++i;
+            if (SkipDigits(text, i) != 3) return false;
+            whole += 3;
         }
     }
-    std::string_view number = text.substr(start, i - start);
-    if (number.front() == '+') number.remove_prefix(1);
+    for (size_t k = start; k < i; ++k)
+        if (text[k] != ',') plain += text[k];
+    size_t cents = 0;
+    if (i < text.size() && text[i] == '.') {
+        plain += '.';
+        ++i;
+        start = i;
+        cents = SkipDigits(text, i);
+        plain.append(text.substr(start, cents));
+    }
+    if (whole + cents == 0 || i != text.size()) return false;
     double parsed = 0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
-    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(parsed))
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
+    if (error != std::errc() || end != plain.data() + plain.size() || std::fabs(parsed) > kAmountLimit)
         return false;
-    value = parsed;
+    value = parsed + 0.0;  // -0 shows as 0.00
     return true;
 }
 
 bool ParseNumber(std::string_view text, std::int16_t& value) {
-    size_t start = SkipBlanks(text);
-    size_t i = start;
+    text = Trimmed(text);
+    size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    size_t first = i;
     long magnitude = 0;
+    const size_t first = i;
     while (i < text.size() && IsDigit(text[i])) {
         magnitude = magnitude * 10 + (text[i] - '0');
         if (magnitude > 32768) return false;
         ++i;
     }
-    if (i == first) return false;
-    long result = negative ? -magnitude : magnitude;
+    if (i == first || i != text.size()) return false;
+    const long result = negative ? -magnitude : magnitude;
     if (result > 32767) return false;
     value = static_cast<std::int16_t>(result);
     return true;

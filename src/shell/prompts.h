@@ -52,10 +52,15 @@ std::int16_t ReportInsufficientData();
 // given column two lines up, back on the prompt's line.
 void ToggleHyperSpeed(const char* message, int column);
 
-// Entry parsers, exposed for their tests. A plain decimal number (sign,
-// digits, point, fraction, exponent) at the start of the text after
-// blanks, with a finite value; anything after it is ignored.
+// The largest amount an entry takes, either sign: entries are dollar
+// amounts, and sums of them must stay far from overflowing.
+inline constexpr double kAmountLimit = 999999999.99;
+
+// Entry parsers, exposed for their tests. The whole entry (blanks around
+// it aside) must be the number; anything else is no entry.
+// A dollar amount: an optional sign, digits with optional commas between
+// groups of three, an optional decimal point and fraction; at most
+// kAmountLimit in size.
 bool ParseAmount(std::string_view text, double& value);
-// A decimal integer at the start of the text after blanks that fits an
-// int16; anything after it is ignored.
+// A decimal integer with an optional sign that fits an int16.
 bool ParseNumber(std::string_view text, std::int16_t& value);

@@ -22,6 +22,11 @@ const int kIdLineSlots = 5;
 const int kIdLineSlotSize = 68;
 const int kIdLineMaxLength = 65;
 
+// A printed page holds a header, a rule and a summary line at the least;
+// an int16 page length beyond a sheet's is a damaged one.
+const std::int16_t kMinLinesPerPage = 10;
+const std::int16_t kMaxLinesPerPage = 255;
+
 // An identification line slot as text; a slot is never read past its end.
 std::string_view SlotText(const char (&slot)[kIdLineSlotSize]) {
     return {slot, strnlen(slot, sizeof slot)};
@@ -239,6 +244,7 @@ bool ConfigFromBytes(std::string_view bytes, OutputConfig& config) {
     read.linesPerPage = GetInt16(bytes, kLinesPerPageOffset);
     read.initialFormfeed = GetInt16(bytes, kFormfeedOffset);
     if (read.idLineCount < 0 || read.idLineCount > kIdLineSlots) return false;
+    if (read.linesPerPage < kMinLinesPerPage || read.linesPerPage > kMaxLinesPerPage) return false;
     if (read.initialFormfeed != 0 && read.initialFormfeed != 1) return false;
     config = read;
     return true;
@@ -266,7 +272,7 @@ void ConfigureOutput() {
     if (AskYesNo(0, create, 2) != 'Y') return;
     for (;;) {
         Con().Write("\r\n\n Enter the maximum allowable number of lines to print per page..");
-        out.linesPerPage = AskNumber(out.linesPerPage);
+        out.linesPerPage = AskNumber(out.linesPerPage, kMinLinesPerPage, kMaxLinesPerPage);
         if (Escaped()) return;
         Con().Write(
             "\r\n\n If you have a continuous form feed printer rather than a sheet feeder, you\r\n"
@@ -296,8 +302,13 @@ void ConfigureOutput() {
         Con().Printf("\r\n\n Check directory path & filename: Error opening: %s", path.c_str());
 }
 
-void ReadConfigFile() {
-    State().configFilePath = ConfigFilePath();
-    auto bytes = ReadRegularFile(State().configFilePath, kConfigFileSize + 1);
-    if (bytes) ConfigFromBytes(*bytes, Output());
+std::string ReadConfigFile() {
+    const std::string& path = State().configFilePath = ConfigFilePath();
+    if (!PathExists(path)) return {};
+    auto bytes = ReadRegularFile(path, kConfigFileSize + 1);
+    const char* why = !bytes ? "cannot be read" : !ConfigFromBytes(*bytes, Output()) ? "damaged" : nullptr;
+    if (why == nullptr) return {};
+    char notice[300];
+    std::snprintf(notice, sizeof notice, " Configuration file ignored (%s): %s", why, path.c_str());
+    return notice;
 }

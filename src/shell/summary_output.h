@@ -33,8 +33,9 @@ void PrintPageFooter();
 void ConfigureOutput();
 
 // Reads the configuration file at start-up (and settles its path); the
-// defaults stand when there is none or it is not a sound one.
-void ReadConfigFile();
+// defaults stand when there is none or it is not a sound one. Returns the
+// one-line notice to show when a file is there but ignored, else "".
+std::string ReadConfigFile();
 
 // --- The page arithmetic, as plain functions ---
 
@@ -66,7 +67,8 @@ std::string ConfigToBytes(const OutputConfig& config);
 
 // Takes the bytes of a configuration file into config when they are a
 // sound one: exactly 356 bytes, idLineCount 0..5, initialFormfeed 0 or 1,
-// each line length 0..65 and each line slot terminated. Otherwise returns
+// linesPerPage 10..255, each line length 0..65 and each line slot
+// terminated. Otherwise returns
 // false and leaves config as it was.
 bool ConfigFromBytes(std::string_view bytes, OutputConfig& config);
 

@@ -143,15 +143,17 @@ bool AskDependentCount() {
         Con().Write(
             "\r\n\n How many dependents can you claim? -> If you are uncertain if anyone\r\n"
             " qualifies, Enter a question mark (?) to run a dependency test..");
-        r.dependentCount = AskNumber(r.dependentCount);
+        const std::int16_t count = AskNumber(r.dependentCount, 0, 99, true);
         if (BackedUp() || Escaped()) return false;
-        if (r.dependentCount < 0) {
-            // '?' or a negative entry: the test's verdict becomes the
-            // count offered next; a test left without one changes nothing.
+        if (count < 0) {
+            // '?': the test's verdict becomes the count offered next; a
+            // test left without one changes nothing. The record never
+            // holds the -1 meanwhile.
             const std::optional<std::int16_t> verdict = WalkDependencyTest();
             r.dependentCount = verdict ? *verdict : before;
             continue;
         }
+        r.dependentCount = count;
         if (r.dependentCount == 0 && r.filingStatus == 5) {
             ReportWidowerConflict();
             continue;
