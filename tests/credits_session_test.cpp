@@ -650,3 +650,40 @@ TEST_F(CreditSections, EscBeforeTheNumberOfQualifyingPersonsUsesTheNumberOnRecor
 }
 
 }  // namespace
+
+namespace {
+
+// Review/Print mode passes every question over with the answer on record;
+// a certified interest above the total interest, or a rate that is no
+// fraction, would then fail its check for ever. The mode ends with the
+// insufficient-data note and the question is asked.
+TEST_F(CreditSections, AReviewStopsAtAMortgageCertificateThatFailsItsCheck) {
+    struct Case {
+        const char* name;
+        double certified, rate;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"certified interest above the interest paid", 5000, 0.2, "800\r\r\r\r\r"},
+        {"a rate typed as a percentage", 800, 20, ".2\r\r\r\r"},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        HangGuard guard;
+        TaxReturn& r = Rec();
+        r.answerItemize = 'Y';
+        r.mortgageInterestPaid = 1000;
+        r.certifiedInterest = c.certified;
+        r.certificateRate = c.rate;
+        State().hyperSpeed = State().reviewPrintMode = 1;
+        Type(c.keys);
+        MortgageInterestCreditSection('N');
+        EXPECT_EQ(keys.Remaining(), 0u) << c.name;
+        EXPECT_EQ(State().reviewPrintMode, 0) << c.name << ": the review ends for the question";
+        EXPECT_DOUBLE_EQ(r.certifiedInterest, 800) << c.name;
+        EXPECT_DOUBLE_EQ(r.certificateRate, 0.2) << c.name;
+        EXPECT_DOUBLE_EQ(r.mortgageCredits[0], 160) << c.name;
+    }
+}
+
+}  // namespace

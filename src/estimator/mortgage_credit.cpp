@@ -12,6 +12,15 @@ namespace {
 constexpr double kCappedRate = 0.2;
 constexpr double kCap = 2000;
 
+// Review/Print mode passes the question over with the answer on record;
+// an answer that fails its check would then come back for ever. The mode
+// ends (insufficient data) and the question is asked.
+bool EndReviewForAnAnswerThatFails() {
+    if (!(State().hyperSpeed && State().reviewPrintMode)) return false;
+    ReportInsufficientData();
+    return true;
+}
+
 // The certificate: certified interest, rate and carryforwards. Returns
 // false when the section ends here (no certified interest, 'B' or Esc).
 bool AskCertificate() {
@@ -44,6 +53,7 @@ bool AskCertificate() {
                 if (!checkTotal || r.certifiedInterest <= r.mortgageInterestPaid) break;
                 // Esc goes on with the amount on record, but not past the check.
                 if (Escaped()) return false;
+                if (EndReviewForAnAnswerThatFails()) continue;
                 Con().Write("\r\n\n *** Error..Certified greater than total interest! Try again..");
                 Con().SetCursor(column, row);
             }
@@ -57,6 +67,7 @@ bool AskCertificate() {
                 Con().Write("\r\n\n Enter as a decimal fraction (25%=.25):");
                 r.certificateRate = AskAmount(r.certificateRate);
                 if (BackedUp() || Escaped()) break;
+                if (!(r.certificateRate >= 0 && r.certificateRate < 1)) EndReviewForAnAnswerThatFails();
             } while (!(r.certificateRate >= 0 && r.certificateRate < 1));
             if (BackedUp()) {
                 step = Step::Interest;
