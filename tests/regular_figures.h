@@ -45,14 +45,7 @@ inline void EnterRental(TaxReturn& r, int i, const RentalEntry& e) {
 // tax on AGI less the deduction on record and one exemption.
 inline void FormRegularFigures() {
     TaxReturn& r = Rec();
-    const RentalTotals t = ComputeRentalTotals(r, 0);
-    r.rentalIncome = t.rentalIncome;
-    r.rentalLosses = t.rentalLosses;
-    r.rentalLossCarryover = t.rentalLossCarryover;
-    r.otherPassiveIncome = t.otherPassiveIncome;
-    r.otherPassiveLosses = t.otherPassiveLosses;
-    r.operatingLossCarryover = t.operatingLossCarryover;
-    r.casualtyLossCarryover = t.casualtyLossCarryover;
+    StoreRegularRentalTotals(r, ComputeRentalTotals(r, 0));
     r.nonpassiveIncome = r.answerSupplementalIncome == 'Y' ? ComputeNonpassiveIncome(r) : 0;
     r.totalAdjustments = ComputeTotalAdjustments(r);
     FormIncomeTotals(ComputeBaseUnearnedIncome(r));

@@ -53,13 +53,7 @@ void ClearSupplementalFigures(TaxReturn& r) {
 // false when the user backed up at one of the notices.
 bool StoreRentalTotals(TaxReturn& r) {
     const RentalTotals t = ComputeRentalTotals(r, 0);
-    r.rentalIncome = t.rentalIncome;
-    r.rentalLosses = t.rentalLosses;
-    r.rentalLossCarryover = t.rentalLossCarryover;
-    r.otherPassiveIncome = t.otherPassiveIncome;
-    r.otherPassiveLosses = t.otherPassiveLosses;
-    r.operatingLossCarryover = t.operatingLossCarryover;
-    r.casualtyLossCarryover = t.casualtyLossCarryover;
+    StoreRegularRentalTotals(r, t);
     r.nonpassiveIncome = ComputeNonpassiveIncome(r);
     for (int i = 0; i < t.rentalCount; ++i)
         if (t.rentals[i].vacationHome) r.rentalExpenses[i] = t.rentals[i].expenses;
@@ -380,6 +374,16 @@ void SupplementalIncomeInterview() {
             break;
         }
     }
+}
+
+void StoreRegularRentalTotals(TaxReturn& r, const RentalTotals& t) {
+    r.rentalIncome = t.rentalIncome;
+    r.rentalLosses = t.rentalLosses;
+    r.rentalLossCarryover = t.rentalLossCarryover;
+    r.otherPassiveIncome = t.otherPassiveIncome;
+    r.otherPassiveLosses = t.otherPassiveLosses;
+    r.operatingLossCarryover = t.operatingLossCarryover;
+    r.casualtyLossCarryover = t.casualtyLossCarryover;
 }
 
 void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double priorYearRentalLoss,

@@ -50,6 +50,10 @@ RentalTotals ComputeRentalTotals(const TaxReturn& r, std::int16_t mode);
 // of 0 or less, plus the nonpassive partnership income.
 double ComputeNonpassiveIncome(const TaxReturn& r);
 
+// Puts regular totals in the return's rental and passive fields, as the
+// interview leaves them for the passive loss limitation.
+void StoreRegularRentalTotals(TaxReturn& r, const RentalTotals& t);
+
 // The fraction of the cost basis depreciated in the tax year: residential
 // rental property under MACRS (27.5 years) and real property under the
 // minimum tax (40 years), both straight line with the mid-month

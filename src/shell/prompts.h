@@ -47,6 +47,20 @@ std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16
                             std::int16_t& age65);
 std::int16_t ReportInsufficientData();
 
+// A yes/no question whose answer is needed. In Review/Print mode a
+// question never answered is passed over with a blank: that is missing
+// data, not a no, so report it (which ends the review modes) and ask.
+// `show` writes the question each time.
+template <class Show>
+int AskNeededYesNo(Show show, int clearAfter, char& cell) {
+    for (;;) {
+        show();
+        const int answer = AskYesNo(clearAfter, cell, 2);
+        if (answer != ' ' || Escaped()) return answer;
+        ReportInsufficientData();
+    }
+}
+
 // Flips HyperSpeed, writes the message (a format with one %s for the new
 // state's name, starting with two line breaks) and moves the cursor to the
 // given column two lines up, back on the prompt's line.

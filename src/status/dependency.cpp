@@ -12,21 +12,6 @@ namespace {
 
 namespace K = TaxYearConstants;
 
-// Asks a yes/no question whose answer the caller needs to go on. show()
-// writes the title and the question. A question passed over with no
-// remembered answer (Review/Print mode on a return never interviewed)
-// is missing data, not a no: report it, which ends the review modes, and
-// ask it.
-template <class Show>
-int AskNeededYesNo(Show show, int clearAfter, char& cell) {
-    for (;;) {
-        show();
-        const int answer = AskYesNo(clearAfter, cell, 2);
-        if (answer != ' ' || Escaped()) return answer;
-        ReportInsufficientData();
-    }
-}
-
 // The dependency test tree. Questions are numbered 1..8; a branch leads
 // to another question or to a verdict.
 enum Target : int { kLeave = 0, kDependent = 100, kNotDependent = 101 };

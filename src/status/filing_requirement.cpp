@@ -23,19 +23,6 @@ constexpr double kSpouseItemizesLimit = 5;
 // one of them unanswered (Esc, or 'B' where no answer was given).
 enum class Outcome { kRequired, kElect, kUnder, kLeft };
 
-// A yes/no question whose answer the test needs. In Review/Print mode a
-// question never answered is passed over with a blank: that is missing
-// data, not a no, so report it (which ends the review modes) and ask.
-template <class Show>
-int AskNeededYesNo(Show show, int clearAfter, char& cell) {
-    for (;;) {
-        show();
-        const int answer = AskYesNo(clearAfter, cell, 2);
-        if (answer != ' ' || Escaped()) return answer;
-        ReportInsufficientData();
-    }
-}
-
 // Compares total income with a limit: filing is required at the limit.
 Outcome CompareWithLimit(double limit) {
     TaxReturn& r = Rec();
