@@ -2,7 +2,8 @@
 // full menu Q interview of a married couple filing jointly: two jobs and
 // unreported tips, a spouse's job and business, interest, dividends,
 // social security benefits, a state refund, Keogh and other adjustments,
-// a dependent, payments. It leaves a total tax of 11392.68.
+// a dependent, payments; every other section passed with Enter. It
+// leaves a total tax of 11392.68.
 #pragma once
 
 #include <string_view>
@@ -16,11 +17,16 @@ inline constexpr std::string_view kMarriedCoupleKeys[] = {
     "\r", "\r", "\r",                                    // church, business, alimony
     "12000\r", "\r", "\r", "\r",                         // spouse's job, tips, church
     "15000\r", "6000\r", "N", "\r", "\r", "\r",          // spouse's business
-    "2400\r", "1000\r", "1100\r", "\r", "\r", "\r",      // interest, dividends
+    "\r",                                              // no care benefits
+    "2400\r", "1000\r", "1100\r", "\r",                   // interest, dividends
+    "\r", "\r", "\r", "\r",                               // capital gains, 4797, pensions, rentals
     "6000\r", "\r", "\r", "\r",                          // social security
     "700\r", "7200\r", "45\r", "N", "44\r", "N", "\r",   // state refund, ages
-    "1000\r", "500\r", "\r", "\r",                       // adjustments
-    "N", "1\r", "N", "\r", "\r",                         // estimator
+    "1000\r", "500\r", "\r", "\r", "\r",                 // adjustments, no IRA
+    "N", "\r",                                         // filing requirement
+    "\r", "1\r", "N", "\r", "\r",                         // estimator
+    "\r\r\r", "\r",                                     // minimum tax
+    "\r", "\r", "\r", "\r", "\r",                         // no credits
     "9000\r", "\r", "\r",                                // payments, summaries
 };
 

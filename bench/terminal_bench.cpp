@@ -88,14 +88,19 @@ bool Drain(Child& child, int ms) {
     return true;
 }
 
-// True while the program sleeps in a read of its standard input, that is
-// when it has drawn everything and waits for a key.
+// True while the program sleeps waiting for its standard input, that is
+// when it has drawn everything and waits for a key: in a read of it, or
+// in the poll with which the key read times out to look for signals.
 bool WaitsForKey(pid_t pid) {
     std::string stat = ReadText("/proc/" + std::to_string(pid) + "/stat");
     size_t close = stat.rfind(')');
     if (close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'S') return false;
     std::string call = ReadText("/proc/" + std::to_string(pid) + "/syscall");
-    return call.rfind("0 0x0 ", 0) == 0;  // read(0, ...)
+    return call.rfind("0 0x0 ", 0) == 0       // read(0, ...)
+           || call.rfind("7 ", 0) == 0        // poll(...)
+           || call.rfind("271 ", 0) == 0      // ppoll(...)
+           || call.rfind("23 ", 0) == 0       // select(...)
+           || call.rfind("270 ", 0) == 0;     // pselect6(...)
 }
 
 void AwaitKeyRead(Child& child) {
