@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "estimator/child_care_credit.h"
+#include "estimator/credit_room.h"
 #include "estimator/earned_income_credit.h"
 #include "estimator/elderly_credit.h"
 #include "estimator/mortgage_credit.h"
@@ -296,6 +297,28 @@ TEST(CreditRoom, TheRegularTaxLeftNeverBelowZero) {
     EXPECT_DOUBLE_EQ(CreditRoom(3000, 0, 2800), 200);
     EXPECT_DOUBLE_EQ(CreditRoom(3000, 500, 2800), 0);
     EXPECT_DOUBLE_EQ(CreditRoom(3000, 1000, 0), 2000);
+}
+
+TEST(CreditRoom, EachCreditCountsOnlyTheCreditsBeforeIt) {
+    TaxReturn r{};
+    r.regularTax = 5000;
+    r.tentativeMinimumTax = 1000;
+    r.childCareCredit = 100;
+    r.elderlyCredit = 200;
+    r.mortgageInterestCredit = 300;
+    r.foreignTaxCredit = 400;
+    r.otherCredits = 500;
+    r.priorYearMinTaxCredit = 600;  // the last: before none
+    const struct {
+        Credit credit;
+        double room;
+    } cases[] = {
+        {Credit::kChildCare, 4000},  {Credit::kElderly, 3900}, {Credit::kMortgage, 3700},
+        {Credit::kForeignTax, 3400}, {Credit::kOther, 3000},   {Credit::kPriorYearMinimumTax, 2500},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(CreditRoomFor(r, c.credit), c.room) << static_cast<int>(c.credit);
+    r.tentativeMinimumTax = 4800;
+    EXPECT_DOUBLE_EQ(CreditRoomFor(r, Credit::kOther), 0) << "never below 0";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "income/dependent_care.h"
+#include "estimator/credit_room.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -27,7 +28,8 @@ ChildCareCredit ComputeChildCareCreditAmounts(const ChildCareInputs& in) {
     double base = std::min(allowed, in.taxpayerEarned);
     if (in.joint) base = std::min(base, in.spouseEarned);
     out.beforeLimitation = std::max(0.0, base * ChildCareCreditRate(in.adjustedGrossIncome));
-    const double room = std::max(0.0, in.regularTax - in.tentativeMinimumTax);
+    // The first credit: no credit before it.
+    const double room = CreditRoom(in.regularTax, 0, in.tentativeMinimumTax);
     out.allowed = in.qualifyingPersonCount <= 0 ? 0 : std::min(room, out.beforeLimitation);
     return out;
 }

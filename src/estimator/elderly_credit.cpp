@@ -4,6 +4,7 @@
 #include <string>
 
 #include "estimator/held_answer.h"
+#include "estimator/credit_room.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -169,7 +170,7 @@ void ElderlyCreditSection() {
         r.otherNontaxableBenefits = AskAmount(r.otherNontaxableBenefits);
         if (BackedUp()) continue;
         in.otherNontaxableBenefits = r.otherNontaxableBenefits;
-        in.room = r.regularTax - r.childCareCredit - r.tentativeMinimumTax;
+        in.room = CreditRoomFor(r, Credit::kElderly);
         const ElderlyCredit credit = ComputeElderlyCredit(in);
         if (credit.reductions + r.otherNontaxableBenefits > credit.amount) return;
         r.elderlyCredit = credit.allowed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "estimator/credit_room.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -130,9 +131,7 @@ void MortgageInterestCreditSection(char mode) {
         r.mortgageCredits[0] = 0;
     }
     if (!(r.certifiedInterest > 0)) return;
-    const MortgageCredit credit =
-        ComputeMortgageCredit(r.mortgageCredits, r.regularTax - r.childCareCredit - r.elderlyCredit -
-                                                     r.tentativeMinimumTax);
+    const MortgageCredit credit = ComputeMortgageCredit(r.mortgageCredits, CreditRoomFor(r, Credit::kMortgage));
     r.mortgageCreditAvailable = credit.available;
     r.mortgageInterestCredit = credit.allowed;
     FormatSummary(

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "estimator/held_answer.h"
+#include "estimator/credit_room.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -96,10 +97,6 @@ bool AskPriorYearFigures(TaxReturn& r) {
 
 }  // namespace
 
-double CreditRoom(double regularTax, double creditsBefore, double tentativeMinimumTax) {
-    return std::max(0.0, regularTax - creditsBefore - tentativeMinimumTax);
-}
-
 PriorYearMinTaxCredit ComputePriorYearMinTaxCredit(const PriorYearMinTaxInputs& in) {
     PriorYearMinTaxCredit out;
     out.combined = std::max(0.0, in.line4 + in.exclusionItems);
@@ -138,9 +135,7 @@ void OtherCreditsSection() {
         r.otherCreditsEntered = AskAmount(r.otherCreditsEntered);
         if (BackedUp() || r.otherCreditsEntered <= 0) return;
         // The foreign tax credit is taken with the others: it uses room too.
-        const double room = CreditRoom(
-            r.regularTax, r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit,
-            r.tentativeMinimumTax);
+        const double room = CreditRoomFor(r, Credit::kOther);
         r.otherCredits = std::min(room, r.otherCreditsEntered);
         FormatSummary(
             "\r\n\n       OTHER CREDITS SUMMARY\r\n\n"
@@ -184,10 +179,7 @@ void PriorYearMinimumTaxCreditSection() {
             in.line22 = r.priorForm6251Line22;
             in.carryforwardIn = r.mtcCarryforwardIn;
             in.unallowedFuelCredit = r.priorUnallowedFuelCredit;
-            in.room = CreditRoom(r.regularTax,
-                                 r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit +
-                                     r.foreignTaxCredit + r.otherCredits,
-                                 r.tentativeMinimumTax);
+            in.room = CreditRoomFor(r, Credit::kPriorYearMinimumTax);
             const PriorYearMinTaxCredit credit = ComputePriorYearMinTaxCredit(in);
             r.priorYearMinTaxCredit = credit.credit;
             r.mtcCarryforward = credit.carryforward;

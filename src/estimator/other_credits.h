@@ -13,10 +13,6 @@ void PriorYearMinimumTaxCreditSection();
 
 // --- The arithmetic, as plain functions ---
 
-// The room a credit has: the regular tax less the credits taken before it
-// and the tentative minimum tax, never below 0.
-double CreditRoom(double regularTax, double creditsBefore, double tentativeMinimumTax);
-
 // Form 8801 from the prior year's Form 6251 figures.
 struct PriorYearMinTaxInputs {
     double line4 = 0;           // prior-year Form 6251 line 4

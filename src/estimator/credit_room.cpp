@@ -1,0 +1,16 @@
+#include "estimator/credit_room.h"
+
+#include <algorithm>
+#include <iterator>
+
+double CreditRoom(double regularTax, double creditsBefore, double tentativeMinimumTax) {
+    return std::max(0.0, regularTax - creditsBefore - tentativeMinimumTax);
+}
+
+double CreditRoomFor(const TaxReturn& r, Credit credit) {
+    const double taken[] = {r.childCareCredit, r.elderlyCredit, r.mortgageInterestCredit, r.foreignTaxCredit,
+                            r.otherCredits};
+    double before = 0;
+    for (int k = 0; k < static_cast<int>(credit) && k < static_cast<int>(std::size(taken)); ++k) before += taken[k];
+    return CreditRoom(r.regularTax, before, r.tentativeMinimumTax);
+}
