@@ -33,19 +33,6 @@ constexpr int kNextYear = kTaxYear + 1;
 
 double NonNegative(double x) { return std::max(0.0, x); }
 
-// A yes/no question asked until it has an answer: 'Y' or 'N', or NavKey
-// 'B' or Esc when the user left it (a question passed over with a 'B'
-// pending backs up further).
-int AskYesOrNo(const char* question, char& cell) {
-    for (;;) {
-        Con().Write(question);
-        const int answer = AskYesNo(0, cell, 2);
-        if (Escaped() || BackedUp()) return State().NavKey;
-        if (answer == 'Y' || answer == 'N') return answer;
-        ReportInsufficientData();
-    }
-}
-
 // The steps of the section after its opening question. Each names where
 // 'B' goes.
 enum class Step {
@@ -189,7 +176,7 @@ void RunIraSection() {
         " covered by a retirement plan at work and on your income; what is not\r\n"
         " deductible may still go in as a nondeductible contribution. See IRS\r\n"
         " Publication 590 for details.",
-        r.answerHasIra);
+        0, r.answerHasIra);
     if (Escaped() || BackedUp()) return;
     if (answer != 'Y') {
         for (int k = 0; k < 2; ++k) {
@@ -255,7 +242,7 @@ void RunIraSection() {
                 "\r\n\n Taxpayer covered by a retirement plan at work or through self-employment:\r\n"
                 " Pension Plan (checked in Box 2 of your W-2), Profit Sharing, 401(k) Plan,\r\n"
                 " Annuity, Keogh, SEP, etc.?",
-                r.answerTaxpayerCoveredByPlan);
+                0, r.answerTaxpayerCoveredByPlan);
             if (BackedUp())
                 step = spouse ? Step::SpouseContribution : Step::Contribution;
             else if (covered == 'Y')
@@ -268,7 +255,7 @@ void RunIraSection() {
             // A spouse's coverage puts both under the phase-out, whoever
             // contributes.
             const int covered =
-                AskYesOrNo("\r\n\n Was SPOUSE covered by a retirement plan?", r.answerSpouseCoveredByPlan);
+                AskYesOrNo("\r\n\n Was SPOUSE covered by a retirement plan?", 0, r.answerSpouseCoveredByPlan);
             go(Step::Coverage, covered == 'Y' ? Step::PhaseOutEnd : Step::Deductions);
             break;
         }

@@ -1,6 +1,7 @@
 #include "income/passive_loss.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "shell/menu.h"
 #include "shell/program_state.h"
@@ -79,15 +80,9 @@ double ModifiedIncomeForAllowance(const TaxReturn& r) {
 }
 
 int AskLivedWithSpouse(int clearAfter) {
-    TaxReturn& r = Rec();
-    for (;;) {
-        Con().Printf("\r\n\n Did you live with your spouse at ANY time in %d?", kTaxYear);
-        const int answer = AskYesNo(clearAfter, r.answerLivedWithSpouse, 2);
-        // A question passed over with a 'B' pending backs up further.
-        if (Escaped() || BackedUp()) return State().NavKey;
-        if (answer == 'Y' || answer == 'N') return answer;
-        ReportInsufficientData();
-    }
+    char question[64];
+    std::snprintf(question, sizeof question, "\r\n\n Did you live with your spouse at ANY time in %d?", kTaxYear);
+    return AskYesOrNo(question, clearAfter, Rec().answerLivedWithSpouse);
 }
 
 void PassiveActivityLossLimit(double activeRentalIncome, double activeRentalLosses, double priorRentalLoss,

@@ -18,19 +18,6 @@ const char* const kRentalSubtitle = "\r\n\n INCOME FROM RENTAL OF RESIDENTIAL HO
 constexpr int kFirstMacrsYear = 1987;
 constexpr int kMinimumRentalDays = 15;
 
-// A yes/no question asked until it has an answer: 'Y' or 'N', or NavKey
-// 'B' or Esc when the user left it (a question passed over with a 'B'
-// pending backs up further).
-int AskYesOrNo(const char* question, int clearAfter, char& cell) {
-    for (;;) {
-        Con().Write(question);
-        const int answer = AskYesNo(clearAfter, cell, 2);
-        if (Escaped() || BackedUp()) return State().NavKey;
-        if (answer == 'Y' || answer == 'N') return answer;
-        ReportInsufficientData();
-    }
-}
-
 // A whole number stored in a double, as the number prompt shows it.
 std::int16_t ShownNumber(double stored) {
     if (!(stored > -32768 && stored < 32768)) return 0;

@@ -304,6 +304,16 @@ std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16
     return age65;
 }
 
+int AskYesOrNo(std::string_view question, int clearAfter, char& cell) {
+    for (;;) {
+        Con().Write(question);
+        const int answer = AskYesNo(clearAfter, cell, 2);
+        if (Escaped() || BackedUp()) return State().NavKey;
+        if (answer == 'Y' || answer == 'N') return answer;
+        ReportInsufficientData();
+    }
+}
+
 std::int16_t ReportInsufficientData() {
     ProgramState& s = State();
     if (Escaped()) return 0;

@@ -61,6 +61,12 @@ int AskNeededYesNo(Show show, int clearAfter, char& cell) {
     }
 }
 
+// A yes/no question asked until it has an answer: returns 'Y' or 'N', or
+// the key that left it ('B' or Esc; a question passed over with a 'B'
+// pending backs up further). A '?', or a blank passed over in Review/Print
+// mode, is no answer: the missing-data note, and the question again.
+int AskYesOrNo(std::string_view question, int clearAfter, char& cell);
+
 // Flips HyperSpeed, writes the message (a format with one %s for the new
 // state's name, starting with two line breaks) and moves the cursor to the
 // given column two lines up, back on the prompt's line.
