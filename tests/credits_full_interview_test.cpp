@@ -203,3 +203,70 @@ TEST_F(FullInterview, ANewReturnForgetsTheCareFiguresOfTheLastOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A single retiree of 70 with a pension of 6000 (no cost in the plan) and
+// 2000 of interest, from program start: the credit for the elderly takes
+// the whole regular tax.
+TEST_F(FullInterview, ARetireeGetsTheCreditForTheElderlyInAWholeReturn) {
+    Play(kStartUp);
+    Play(Join({
+        {{kMenu, "Q"}},
+        kSingleStatus,
+        {
+            {"TAXPAYER'S EARNED INCOME - WAGES", "\r"},
+            {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
+            {"CHURCH EMPLOYEE INCOME?", "\r"},
+            {"BUSINESS NUMBER 1:", "\r"},
+            {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
+        },
+        NoCareBenefits(true),
+        {
+            {"Total TAXABLE interest income", "2000\r"},
+            {"Tax EXEMPT interest income?", "\r"},
+            {"TAXABLE dividend income?", "\r"},
+            {"less than $60500, you may qualify", "\r"},
+            {"capital gain distributions", "\r"},
+            {"Form 4797 Sales of Business Property", "\r"},
+            {"Enter total for Pension NUMBER 1:", "6000\r"},
+            {"Your cost (employee contributions", "\r"},
+            {"Enter total for Pension NUMBER 2:", "\r"},
+            {"Do you have any Rental Real Estate", "\r"},
+        },
+        kQuietOtherIncomeAndAdjustments,
+        FilingRequired("70\r"),
+        kNoItemizing,
+        {{"How many dependents can you claim?", "\r"}},
+        kQuietAdditionalTaxes,
+        kQuietMinimumTax,
+        {
+            {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
+            {"CREDIT FOR THE ELDERLY OR DISABLED (Schedule R)", "\r"},
+            {"CREDIT FOR THE ELDERLY OR DISABLED SUMMARY", "\r"},
+            {"MORTGAGE INTEREST CREDIT", "\r"},
+            {"FOREIGN TAX CREDIT", "\r"},
+            {"OTHER CREDITS", "\r"},
+            {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+        },
+        // No tax left: the tax summary, and no rate equivalency.
+        {{kPayments, "\r"}, {kTaxSummary, "\r"}},
+    }));
+    RunToMenu();
+
+    // By hand: AGI 8000; 3700 + 900 (65) of standard deduction and 2350 of
+    // exemption leave 1050 taxable, 157.50 of tax. Schedule R: 5000 less
+    // half of the 500 above 7500 is 4750, 15% of it 712.50, limited to the
+    // tax.
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.taxablePensions, 6000);
+    EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 8000);
+    EXPECT_DOUBLE_EQ(r.taxableIncome, 1050);
+    EXPECT_DOUBLE_EQ(r.regularTax, 157.5);
+    EXPECT_DOUBLE_EQ(r.elderlyCredit, 157.5);
+    EXPECT_DOUBLE_EQ(r.totalTax, 0);
+    ExpectRows(ScreenOf("CREDIT FOR THE ELDERLY OR DISABLED SUMMARY"),
+               {"       Credit before limitation           712\n", "       Credit allowed                     158"});
+}
+
+}  // namespace

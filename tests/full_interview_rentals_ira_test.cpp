@@ -127,6 +127,59 @@ TEST_F(FullInterview, ALandlordsRentalLossesAreLimitedByTheSpecialAllowance) {
     ExpectRows(ScreenOf(kSupplementalSummary), {"             TOTAL ALLOWABLE PASSIVE LOSS                         -17500\n"});
 }
 
+// The landlord's return saved, then loaded in a new run of the program:
+// menu T runs the estimator again on what the file holds (the minimum tax
+// forms its own rental totals from the entries) and comes to the same
+// figures.
+TEST_F(FullInterview, ALandlordsReturnSavedAndLoadedGivesTheSameTax) {
+    Play(kStartUp);
+    Play({{kMenu, "Q"}});
+    Play(LandlordIncome("115000\r"));
+    Play(FilingRequired("45\r"));
+    Play(kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}}, kQuietAdditionalTaxes);
+    Play({
+        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+    });
+    Play(QuietCredits(), PaymentsToTheMenu("24000\r"));
+    RunToMenu();
+    ASSERT_DOUBLE_EQ(Rec().regularTax, 23871.5);
+    const double totalTax = Rec().totalTax;
+    // With the filing requirement undetermined, menu T runs the estimator
+    // again instead of showing the stored summary.
+    Rec().filingRequirement = -1;
+    Play({
+        {kMenu, "S"},
+        {"Save current data to file?", "\r"},
+        {"Current name:", "\r"},
+    });
+    RunToMenu();
+
+    StartAgain();
+    Play(kStartUp);
+    Play({
+        {kMenu, "L"},
+        {"Current name:", "\r"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+        {kMenu, "T"},
+    });
+    Play(kSettledEstimatorStart, kQuietAdditionalTaxes);
+    Play({
+        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+    });
+    Play(QuietCredits(), PaymentsToTheMenu());
+    RunToMenu();
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.allowablePassiveLoss, 17500);
+    EXPECT_DOUBLE_EQ(r.rentalLossCarryover, 4500);
+    EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 97500);
+    EXPECT_DOUBLE_EQ(r.regularTax, 23871.5);
+    EXPECT_DOUBLE_EQ(r.totalTax, totalTax);
+    EXPECT_DOUBLE_EQ(r.payments, 24000);
+}
+
 TEST_F(FullInterview, TheSupplementalSummaryFollowsTheIncomeOfItsOwnPass) {
     Play(kStartUp);
     Play({{kMenu, "Q"}});
