@@ -24,19 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ImageBytes(const TaxReturn& r) {
-    const TaxReturnImage image = ToImage(r);
-    return {reinterpret_cast<const char*>(image.data()), image.size()};
-}
-
-// Every entry of a folder, hidden ones included.
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TaxReturn SomeReturn(double wages) {
     TaxReturn r{};
     InitializeReturn(r);

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scripted_keys.h"
 #include "shell/program_state.h"
@@ -74,4 +76,19 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A return's file image as a string of bytes.
+inline std::string ImageBytes(const TaxReturn& r) {
+    const TaxReturnImage image = ToImage(r);
+    return {reinterpret_cast<const char*>(image.data()), image.size()};
+}
+
+// Every entry of a folder, hidden ones included, sorted.
+inline std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
