@@ -48,13 +48,8 @@ protected:
     // A single wage earner of 30000 whose own facts are known.
     void Earner() {
         TaxReturn& r = Rec();
-        r.filingStatus = 1;
-        r.notDependent[0] = 1;
-        r.age[0] = 40;
-        r.age65[0] = 0;
-        r.blind[0] = 0;
-        r.wagesTotal[0] = r.personEarnedIncome[0] = 30000;
-        r.earnedIncome = r.totalIncome = r.adjustedGrossIncome = 30000;
+        MakeKnownSingle(r, 30000);
+        r.wagesTotal[0] = r.personEarnedIncome[0] = r.totalIncome = 30000;
     }
     void Run(const std::string& script) {
         State().NavKey = ' ';

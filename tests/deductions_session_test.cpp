@@ -17,16 +17,7 @@ protected:
         Session::SetUp();
         NewReturn();
         State().NavKey = ' ';
-        // A single filer whose own facts are known: the standard
-        // deduction asks nothing.
-        TaxReturn& r = Rec();
-        r.filingStatus = 1;
-        r.notDependent[0] = 1;
-        r.age[0] = 40;
-        r.age65[0] = 0;
-        r.blind[0] = 0;
-        r.adjustedGrossIncome = 40000;
-        r.earnedIncome = 40000;
+        MakeKnownSingle(Rec(), 40000);
     }
 };
 

@@ -20,16 +20,7 @@ protected:
     }
     // A single wage earner whose own facts are already known, so that the
     // estimator's first question is the number of dependents.
-    void KnownSingle(double income) {
-        TaxReturn& r = Rec();
-        r.filingStatus = 1;
-        r.notDependent[0] = 1;
-        r.age[0] = 40;
-        r.age65[0] = 0;
-        r.blind[0] = 0;
-        r.adjustedGrossIncome = income;
-        r.earnedIncome = income;
-    }
+    void KnownSingle(double income) { MakeKnownSingle(Rec(), income); }
 };
 
 TEST_F(EstimatorSession, FromIncomeToTaxSummary) {

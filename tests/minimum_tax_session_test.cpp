@@ -20,13 +20,7 @@ protected:
         // A single filer with 100000 of wages and the standard deduction;
         // the regular tax as the estimator left it.
         TaxReturn& r = Rec();
-        r.filingStatus = 1;
-        r.notDependent[0] = 1;
-        r.age[0] = 40;
-        r.age65[0] = 0;
-        r.blind[0] = 0;
-        r.adjustedGrossIncome = 100000;
-        r.earnedIncome = 100000;
+        MakeKnownSingle(r, 100000);
         r.standardDeduction = 3700;
         r.deduction = 3700;
         r.answerSupplementalIncome = 'N';

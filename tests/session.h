@@ -92,3 +92,16 @@ inline std::vector<std::string> Entries(const std::string& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// A single filer of 40 whose own facts are known (nobody's dependent, not
+// blind), with `income` as earned income and AGI: the standard deduction
+// asks nothing.
+inline void MakeKnownSingle(TaxReturn& r, double income) {
+    r.filingStatus = 1;
+    r.notDependent[0] = 1;
+    r.age[0] = 40;
+    r.age65[0] = 0;
+    r.blind[0] = 0;
+    r.adjustedGrossIncome = income;
+    r.earnedIncome = income;
+}
