@@ -85,7 +85,8 @@ SummaryText TaxSummaryText(const TaxReturn& r) {
                 "       Estimated Quarterly Payments (1/15, 4/15, 6/15, 9/15):   %8.2lf\r\n"
                 "       Withholding Monthly:     %8.2lf   Withholding Weekly:  %8.2lf\r\n"
                 "       Withholding Semi-monthly:%8.2lf   Withholding Biweekly:%8.2lf",
-                balance / 4, balance / 12, balance / 52, balance / 24, balance / 26);
+                balance / kQuartersAYear, balance / kMonthsAYear, balance / kWeeksAYear, balance / kSemimonthsAYear,
+                balance / kBiweeksAYear);
         s.lineCount += 6;
     }
     return s;

@@ -5,6 +5,10 @@
 
 #include "data/tax_return.h"
 
+// Pay periods a year of the per-period amounts that balance a return.
+inline constexpr double kWeeksAYear = 52, kMonthsAYear = 12, kQuartersAYear = 4, kBiweeksAYear = 26,
+                        kSemimonthsAYear = 24;
+
 // Shows the summary of the return, then (when there is more than a
 // dollar of tax) the interest rate equivalency at the top marginal rate;
 // 'B' there shows the summary again. Asks nothing and changes no field.

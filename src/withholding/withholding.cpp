@@ -5,6 +5,7 @@
 #include "data/tax_year_constants.h"
 #include "estimator/estimator.h"
 #include "estimator/tax_summary.h"
+#include "income/income_totals.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "status/filing_status.h"
@@ -40,10 +41,6 @@ const TableRow kMarriedTable[] = {
     {6200, 0, K::TaxRate[0]},
 };
 
-// Pay periods of the per-period amounts.
-constexpr double kWeeks = 52, kMonths = 12, kQuarters = 4, kBiweeks = 26, kSemimonths = 24;
-
-bool HasSpouseOnThisReturn(int filingStatus) { return filingStatus == 2 || filingStatus == 5; }
 
 // Adds the amounts of a list up to its first of 0 or less, taking those
 // that `counts` accepts, while room is left.
@@ -104,7 +101,7 @@ AllowancesEnd AskAllowances(const std::vector<double>& incomes, std::vector<Sour
         // Back to the first income; out of the calculator from the first.
         if (BackedUp()) return i == 0 ? AllowancesEnd::kLeave : AllowancesEnd::kRestart;
         bool married = false;
-        if (HasSpouseOnThisReturn(r.filingStatus)) {
+        if (HasSpouseSection(r.filingStatus)) {
             const RateChoice choice = AskRateStatus(r.w4AllowanceStatus[i]);
             if (choice == RateChoice::kEscape) return AllowancesEnd::kLeave;
             if (choice == RateChoice::kBack) continue;  // this income's allowances again
@@ -146,8 +143,8 @@ void ShowWithholdingTable(const std::vector<SourceLine>& lines) {
             "\r\n\n Additional Amount: Weekly= %.2lf     Monthly= %.2lf    Quarterly= %.2lf\r\n"
             "                    Biweekly= %.2lf   Semimonthly= %.2lf\r\n\n"
             " Enter the Additional Amount to be withheld on Form W-4 line 6.",
-            additional / kWeeks, additional / kMonths, additional / kQuarters, additional / kBiweeks,
-            additional / kSemimonths);
+            additional / kWeeksAYear, additional / kMonthsAYear, additional / kQuartersAYear,
+            additional / kBiweeksAYear, additional / kSemimonthsAYear);
     Con().NormalIntensity();
 }
 
@@ -194,7 +191,7 @@ void WithholdingAllowancesCalculator() {
 }
 
 std::vector<double> WageTypeIncomes(const TaxReturn& r, int filingStatus) {
-    const bool spouse = HasSpouseOnThisReturn(filingStatus);
+    const bool spouse = HasSpouseSection(filingStatus);
     const auto all = [](size_t) { return true; };
     std::vector<double> incomes;
     AddList(incomes, r.wagesByJob[kTaxpayer], all);
