@@ -73,7 +73,7 @@ double IraPhaseOutEnd(int filingStatus, bool livedWithSpouse) {
 
 IraDeductionResult ComputeIraDeductions(const IraDeductionInputs& in) {
     IraDeductionResult out;
-    const bool spouse = in.filingStatus == 2 || in.filingStatus == 5;
+    const bool spouse = HasSpouseSection(in.filingStatus);
     const double contribution0 = NonNegative(in.contribution[0]);
     const double contribution1 = spouse ? NonNegative(in.contribution[1]) : 0;
     const double compensation0 = NonNegative(in.compensation[0]);
