@@ -48,6 +48,9 @@ wait_for() {
 
 keys() { tm send-keys -t "$case" "$@"; }
 
+# Makes a started session the current one.
+use() { case=$1; work="$top/$1"; }
+
 # The program's pid: the one child of the pane's shell.
 program_pid() { ps -o pid= --ppid "$(tm display -p -t "$case" '#{pane_pid}')" | tr -d ' '; }
 
@@ -80,8 +83,26 @@ expect_kept() {
     [ ! -e "$work/FISCALIO.DAT" ] || fail "the data file was written"
 }
 
-# Ctrl-\ (SIGQUIT): the terminal first, then the copy, then the usual status.
+# Every session starts at once, so that their three-second banners pass
+# together. The kept copy is looked for after the notes, so the session
+# that is offered one can start before the copy is there.
 start quit 80 25
+start hangup 80 25
+start fault 80 25
+start closed 80 25
+start again 80 25
+start short 80 24
+limit=2 start limited 80 25
+start arrow 80 25
+start alt 80 25
+start named 80 25
+start unnamed 80 25
+utf8=$(locale -a 2>/dev/null | grep -qiE '^c\.utf-?8$' && echo yes)
+[ -z "$utf8" ] || locale=C.UTF-8 start utf8 80 25
+start dumb 80 25 dumb
+
+# Ctrl-\ (SIGQUIT): the terminal first, then the copy, then the usual status.
+use quit
 answer_one_question
 keys 'C-\'
 expect_given_back 131
@@ -89,7 +110,7 @@ expect_kept
 grep -qF "the unsaved return was kept in $work/FISCALIO.SAV" "$work/stderr" || fail "no word of the copy"
 
 # A hang-up sent while the terminal stays: the same.
-start hangup 80 25
+use hangup
 answer_one_question
 kill -HUP "$(program_pid)"
 expect_given_back 129
@@ -97,22 +118,21 @@ expect_kept
 
 # A fault: the terminal is given back before the default action (or,
 # in a sanitized build, the sanitizer's report and status 1).
-start fault 80 25
+use fault
 answer_one_question
 kill -SEGV "$(program_pid)"
 expect_given_back "@(139|1)"
 
 # The window closed: the terminal goes with it, the return stays.
-start closed 80 25
+use closed
 answer_one_question
 tm kill-session -t closed
 for _ in $(seq 50); do [ -e "$top/closed/FISCALIO.SAV" ] && break; sleep 0.1; done
 expect_kept
 
 # The next start in that folder says so before the menu, and L loads it.
-mkdir -p "$top/again"
 cp "$top/closed/FISCALIO.SAV" "$top/again/"
-start again 80 25
+use again
 wait_for "Welcome to Fiscalio"
 keys Enter
 wait_for "NOTES:"
@@ -132,7 +152,7 @@ keys X
 expect_given_back 0
 
 # 80x24: the 25-row screen scrolled so that the cursor's row shows.
-start short 80 24
+use short
 wait_for "Welcome to Fiscalio"
 keys Enter
 wait_for "NOTES:"
@@ -175,7 +195,7 @@ expect_kept
 
 # A file size limit below one return: the save fails with an error on
 # the screen instead of killing the program, and so does the copy.
-limit=2 start limited 80 25
+use limited
 answer_one_question
 keys Escape
 wait_for "Enter a letter from the menu >"
@@ -195,8 +215,6 @@ grep -qF "could not be kept in $work/FISCALIO.SAV: File too large" "$work/stderr
 # sequence the terminal description lacks, and a character typed as
 # several bytes, each pass the welcome screen alone (as several keys they
 # passed the notes too, or ran a menu item).
-# The sessions start together, so that their banners pass at once.
-use() { case=$1; work="$top/$1"; }
 one_key_passes_the_welcome() {  # case, tmux key arguments
     use "$1"
     shift
@@ -210,12 +228,6 @@ one_key_passes_the_welcome() {  # case, tmux key arguments
     keys X
     expect_given_back 0
 }
-start arrow 80 25
-start alt 80 25
-start named 80 25
-start unnamed 80 25
-utf8=$(locale -a 2>/dev/null | grep -qiE '^c\.utf-?8$' && echo yes)
-[ -z "$utf8" ] || locale=C.UTF-8 start utf8 80 25
 one_key_passes_the_welcome arrow Left
 one_key_passes_the_welcome alt M-x
 one_key_passes_the_welcome named -l $'\e[1;7D'
@@ -223,7 +235,7 @@ one_key_passes_the_welcome unnamed -l $'\e[99~'
 [ -z "$utf8" ] || one_key_passes_the_welcome utf8 -l "é"
 
 # A terminal that cannot place the cursor is refused in one line.
-start dumb 80 25 dumb
+use dumb
 wait_for "shell is back"
 [ "$(cat "$work/status")" = "1" ] || fail "TERM=dumb ended with $(cat "$work/status"), expected 1"
 [ "$(wc -l < "$work/stderr")" = "1" ] || fail "not one line: $(cat "$work/stderr")"
