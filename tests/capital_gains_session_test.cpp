@@ -5,6 +5,7 @@
 // run of the program.
 #include "full_interview.h"
 
+namespace capital_gains_session_test {
 namespace {
 
 inline constexpr std::string_view kCapitalGainsSummary = "CAPITAL GAINS SUMMARY";
@@ -203,3 +204,4 @@ TEST_F(FullInterview, AMarriedFilingSeparatelyLossIsLimitedAndCarriedToTheNextYe
 }
 
 }  // namespace
+}  // namespace capital_gains_session_test

@@ -11,6 +11,7 @@
 #include "session.h"
 #include "shell/prompts.h"
 
+namespace capital_gains_test {
 namespace {
 
 // The entries of the section, in the order they are asked.
@@ -232,3 +233,4 @@ TEST_F(CapitalGainsSection, NoKeepsTheAmountsAndAYesAgainRestoresTheResults) {
 }
 
 }  // namespace
+}  // namespace capital_gains_test

@@ -11,6 +11,7 @@
 #include "shell/menu.h"
 #include "shell/summary_output.h"
 
+namespace config_file_test {
 namespace {
 
 // A centred slot as AskLine leaves it.
@@ -231,3 +232,4 @@ TEST_F(ConfigFile, TheFileLivesInTheConfigurationHome) {
 }
 
 }  // namespace
+}  // namespace config_file_test

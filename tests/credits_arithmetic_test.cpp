@@ -12,6 +12,7 @@
 #include "estimator/other_credits.h"
 #include "income/dependent_care.h"
 
+namespace credits_arithmetic_test {
 namespace {
 
 TEST(EicCurve, AtTheCornersOfEachCurve) {
@@ -322,3 +323,4 @@ TEST(CreditRoom, EachCreditCountsOnlyTheCreditsBeforeIt) {
 }
 
 }  // namespace
+}  // namespace credits_arithmetic_test

@@ -4,6 +4,7 @@
 // by a save and a load.
 #include "full_interview.h"
 
+namespace credits_full_interview_test {
 namespace {
 
 TEST_F(FullInterview, AHeadOfHouseholdWithTwoChildrenGetsTheEarnedIncomeCreditAsAPayment) {
@@ -203,7 +204,9 @@ TEST_F(FullInterview, ANewReturnForgetsTheCareFiguresOfTheLastOne) {
 }
 
 }  // namespace
+}  // namespace credits_full_interview_test
 
+namespace credits_full_interview_test {
 namespace {
 
 // A single retiree of 70 with a pension of 6000 (no cost in the plan) and
@@ -270,3 +273,4 @@ TEST_F(FullInterview, ARetireeGetsTheCreditForTheElderlyInAWholeReturn) {
 }
 
 }  // namespace
+}  // namespace credits_full_interview_test

@@ -17,6 +17,7 @@
 #include "session.h"
 #include "shell/prompts.h"
 
+namespace credits_session_test {
 namespace {
 
 class CreditSections : public Session {
@@ -645,7 +646,9 @@ TEST_F(CreditSections, EscBeforeTheNumberOfQualifyingPersonsUsesTheNumberOnRecor
 }
 
 }  // namespace
+}  // namespace credits_session_test
 
+namespace credits_session_test {
 namespace {
 
 // Review/Print mode passes every question over with the answer on record;
@@ -682,3 +685,4 @@ TEST_F(CreditSections, AReviewStopsAtAMortgageCertificateThatFailsItsCheck) {
 }
 
 }  // namespace
+}  // namespace credits_session_test

@@ -22,6 +22,7 @@
 
 namespace fs = std::filesystem;
 
+namespace data_file_safety_test {
 namespace {
 
 TaxReturn SomeReturn(double wages) {
@@ -352,3 +353,4 @@ TEST_F(LargeReturn, SavedAndLoadedComesBackByteForByte) {
 }
 
 }  // namespace
+}  // namespace data_file_safety_test

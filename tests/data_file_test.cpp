@@ -18,6 +18,7 @@
 
 namespace fs = std::filesystem;
 
+namespace data_file_test {
 namespace {
 
 // A return with answers in it and marks in its reserved bytes.
@@ -416,3 +417,4 @@ TEST_F(DataFileMenu, LeavingStaysInTheProgramAfterEscOrAFailedSave) {
 }
 
 }  // namespace
+}  // namespace data_file_test

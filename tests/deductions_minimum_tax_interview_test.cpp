@@ -6,6 +6,7 @@
 
 #include "full_interview.h"
 
+namespace deductions_minimum_tax_interview_test {
 namespace {
 
 // A single filer: unmarried, not widowed, no household to head.
@@ -169,3 +170,4 @@ TEST_F(FullInterview, LargeAdjustmentsPayTheMinimumTaxAndASecondRunGivesTheSame)
 }
 
 }  // namespace
+}  // namespace deductions_minimum_tax_interview_test

@@ -9,6 +9,7 @@
 #include "estimator/estimator.h"
 #include "session.h"
 
+namespace deductions_session_test {
 namespace {
 
 class DeductionsSession : public Session {
@@ -227,3 +228,4 @@ TEST_F(DeductionsSession, EscInTheMiddleStillFormsTheTotals) {
 }
 
 }  // namespace
+}  // namespace deductions_session_test

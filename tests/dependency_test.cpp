@@ -4,6 +4,7 @@
 #include "shell/menu.h"
 #include "status/dependency.h"
 
+namespace dependency_test {
 namespace {
 
 TEST(ExemptionPhaseout, EveryStartedStepCostsTwoPercent) {
@@ -345,3 +346,4 @@ TEST_F(ExemptionsSession, UncertainWhetherClaimableRunsTheTest) {
 }
 
 }  // namespace
+}  // namespace dependency_test

@@ -8,6 +8,7 @@
 #include "income/unsaved_figures.h"
 #include "session.h"
 
+namespace dependent_care_test {
 namespace {
 
 class DependentCare : public Session {
@@ -202,3 +203,4 @@ TEST_F(DependentCare, ALoadedReturnGetsItsExcludedBenefitsBack) {
 }
 
 }  // namespace
+}  // namespace dependent_care_test

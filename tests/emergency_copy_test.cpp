@@ -11,6 +11,7 @@
 #include "shell/emergency_copy.h"
 #include "shell/menu.h"
 
+namespace emergency_copy_test {
 namespace {
 
 class EmergencyCopySession : public Session {
@@ -135,3 +136,4 @@ TEST_F(EmergencyCopySession, TheNoticeStopsEvenAfterEscAtTheWelcome) {
 }
 
 }  // namespace
+}  // namespace emergency_copy_test

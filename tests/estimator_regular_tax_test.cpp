@@ -2,6 +2,7 @@
 
 #include "estimator/regular_tax.h"
 
+namespace estimator_regular_tax_test {
 namespace {
 
 // The schedule of each status with the tax at each bracket top, worked
@@ -156,3 +157,4 @@ TEST(Totals, PaymentsCountTheEarnedIncomeCredit) {
 }
 
 }  // namespace
+}  // namespace estimator_regular_tax_test

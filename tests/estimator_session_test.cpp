@@ -4,6 +4,7 @@
 #include "estimator/tax_summary.h"
 #include "session.h"
 
+namespace estimator_session_test {
 namespace {
 
 // Enter at each credit section that asks on a return with no credits:
@@ -228,3 +229,4 @@ TEST_F(EstimatorSession, AStatusWithoutAScheduleTaxesNothing) {
 }
 
 }  // namespace
+}  // namespace estimator_session_test

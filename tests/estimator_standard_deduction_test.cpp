@@ -3,6 +3,7 @@
 #include "estimator/standard_deduction.h"
 #include "session.h"
 
+namespace estimator_standard_deduction_test {
 namespace {
 
 TEST(StandardDeduction, ByStatusDependencyAgeAndBlindness) {
@@ -163,3 +164,4 @@ TEST_F(StandardDeductionSession, BAtAQuestionBacksOutInsteadOfAskingOn) {
 }
 
 }  // namespace
+}  // namespace estimator_standard_deduction_test

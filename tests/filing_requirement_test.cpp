@@ -4,6 +4,7 @@
 #include "full_interview.h"
 #include "status/filing_requirement.h"
 
+namespace filing_requirement_test {
 namespace {
 
 TEST(FilingLimits, ByStatusAgeAndLivingTogether) {
@@ -466,3 +467,4 @@ TEST_F(FullInterview, MenuFBackingUpFromTheVerdictShowsItAgain) {
 }
 
 }  // namespace
+}  // namespace filing_requirement_test

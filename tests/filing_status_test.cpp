@@ -8,6 +8,7 @@
 #include "shell/menu.h"
 #include "tree_session.h"
 
+namespace filing_status_test {
 namespace {
 
 const char* const kResultLine[6] = {
@@ -349,3 +350,4 @@ TEST_F(FilingStatusTest, MenuReviewOnANewReturnAsks) {
 }
 
 }  // namespace
+}  // namespace filing_status_test

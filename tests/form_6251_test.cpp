@@ -5,6 +5,7 @@
 
 #include "estimator/form_6251.h"
 
+namespace form_6251_test {
 namespace {
 
 TEST(Form6251, ExemptionPhasesOutByAQuarterOfTheIncomeAboveTheThreshold) {
@@ -229,3 +230,4 @@ TEST(Form6251, TheModifiedIncomeIsTheOneBeforeTheSupplementalIncomeAndTheBenefit
 }
 
 }  // namespace
+}  // namespace form_6251_test

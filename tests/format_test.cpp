@@ -8,6 +8,7 @@
 
 #include "platform/format.h"
 
+namespace format_test {
 namespace {
 
 std::string Formatted(const char* format, ...) {
@@ -101,3 +102,4 @@ TEST(FormatText, ALongTextIsCutAtTheBufferAndCountedWhole) {
 }
 
 }  // namespace
+}  // namespace format_test

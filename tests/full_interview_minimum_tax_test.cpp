@@ -8,6 +8,7 @@
 #include "income/passive_loss.h"
 #include "income/supplemental_income.h"
 
+namespace full_interview_minimum_tax_test {
 namespace {
 
 inline constexpr std::string_view kSupplementalSummary = "SUPPLEMENTAL INCOME SUMMARY";
@@ -214,3 +215,4 @@ TEST_F(FullInterview, ALandlordsRentalsUnderTheMinimumTaxRules) {
 }
 
 }  // namespace
+}  // namespace full_interview_minimum_tax_test

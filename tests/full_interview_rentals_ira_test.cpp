@@ -3,6 +3,7 @@
 // IRA deductions phase out because one of them is covered by a plan.
 #include "full_interview.h"
 
+namespace full_interview_rentals_ira_test {
 namespace {
 
 inline constexpr std::string_view kSupplementalSummary = "SUPPLEMENTAL INCOME SUMMARY";
@@ -304,3 +305,4 @@ TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
 }
 
 }  // namespace
+}  // namespace full_interview_rentals_ira_test

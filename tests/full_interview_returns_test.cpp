@@ -4,6 +4,7 @@
 // base. Each is paired with its neighbour on the other side of the rule.
 #include "full_interview.h"
 
+namespace full_interview_returns_test {
 namespace {
 
 const Stops kSingle = Join({{{kMenu, "Q"}}, kSingleStatus});
@@ -158,3 +159,4 @@ TEST_F(FullInterview, StatutoryEmployeePayFillsTheSocialSecurityBase) {
 }
 
 }  // namespace
+}  // namespace full_interview_returns_test

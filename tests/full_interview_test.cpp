@@ -4,6 +4,7 @@
 // on the return the chain left.
 #include "full_interview.h"
 
+namespace full_interview_test {
 namespace {
 
 // A head of household with a job, interest and dividends, up to the
@@ -544,3 +545,4 @@ TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
 }
 
 }  // namespace
+}  // namespace full_interview_test

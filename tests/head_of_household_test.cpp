@@ -7,6 +7,7 @@
 #include "status/filing_status.h"
 #include "tree_session.h"
 
+namespace head_of_household_test {
 namespace {
 
 const char* const kTitle = " FILING STATUS: Head of Household?";
@@ -272,3 +273,4 @@ TEST_F(HeadOfHousehold, MenuSetsTheStatusesBackAfterThePause) {
 }
 
 }  // namespace
+}  // namespace head_of_household_test

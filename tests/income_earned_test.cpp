@@ -6,6 +6,7 @@
 #include "session.h"
 #include "shell/prompts.h"
 
+namespace income_earned_test {
 namespace {
 
 TEST(TipTax, SocialSecurityAndMedicareOnTheTipsThatFitUnderTheWageBases) {
@@ -241,3 +242,4 @@ TEST_F(EarnedIncomeSession, BackingUpThroughTheBusinessQuestions) {
 }
 
 }  // namespace
+}  // namespace income_earned_test

@@ -11,6 +11,7 @@
 #include "shell/menu.h"
 #include "shell/prompts.h"
 
+namespace income_interview_test {
 namespace {
 
 class IncomeInterview : public Session {
@@ -482,3 +483,4 @@ TEST_F(IncomeInterview, ANewFilingStatusFromMenuDOrHRebuildsTheIncome) {
 }
 
 }  // namespace
+}  // namespace income_interview_test

@@ -9,6 +9,7 @@
 #include "income/investment_income.h"
 #include "session.h"
 
+namespace income_totals_test {
 namespace {
 
 TEST(EarnedIncome, PersonsAndDependentCareBenefits) {
@@ -280,3 +281,4 @@ TEST_F(IncomeTotals, EscKeepsTheStoredBenefitsAndExclusion) {
 }
 
 }  // namespace
+}  // namespace income_totals_test

@@ -10,6 +10,7 @@
 #include "shell/summary_output.h"
 #include "status/dependency.h"
 
+namespace input_limits_test {
 namespace {
 
 TEST(AmountEntry, TakesDollarAmountsAndNothingElse) {
@@ -204,3 +205,4 @@ TEST_F(Entries, AnIgnoredConfigurationFileIsNamedUnderTheBanner) {
 }
 
 }  // namespace
+}  // namespace input_limits_test

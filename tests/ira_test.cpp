@@ -10,6 +10,7 @@
 #include "session.h"
 #include "shell/prompts.h"
 
+namespace ira_test {
 namespace {
 
 TEST(IraLimits, ReducedLimitRoundsUpToTheNextTenWithAMinimumOf200) {
@@ -412,3 +413,4 @@ TEST_F(IraSection, BTwiceAtTheIncomeSummaryLeavesTheAdjustmentsAlone) {
 }
 
 }  // namespace
+}  // namespace ira_test

@@ -2,6 +2,7 @@
 #include "shell/menu.h"
 #include "shell/prompts.h"
 
+namespace menu_test {
 namespace {
 
 class Menu : public Session {
@@ -127,3 +128,4 @@ TEST_F(Menu, ReturningToTheMenuEndsTheReviewModes) {
 }
 
 }  // namespace
+}  // namespace menu_test

@@ -14,6 +14,7 @@
 #include "regular_figures.h"
 #include "session.h"
 
+namespace minimum_tax_passive_test {
 namespace {
 
 // Post-1986 rentals, all rented the whole year with active participation.
@@ -175,3 +176,4 @@ TEST_F(MinimumTaxPassiveActivities, TheLineIsTheChangeInSupplementalIncome) {
 }
 
 }  // namespace
+}  // namespace minimum_tax_passive_test

@@ -9,6 +9,7 @@
 #include "regular_figures.h"
 #include "session.h"
 
+namespace minimum_tax_session_test {
 namespace {
 
 class MinimumTaxSession : public Session {
@@ -301,3 +302,4 @@ TEST_F(MinimumTaxSession, NoIncomeShowsNoExemptionNoTax) {
 }
 
 }  // namespace
+}  // namespace minimum_tax_session_test

@@ -7,6 +7,7 @@
 #include "shell/menu.h"
 #include "shell/prompts.h"
 
+namespace one_key_test {
 namespace {
 
 const std::string kLeftArrow("\0K", 2);
@@ -59,3 +60,4 @@ TEST_F(OneKey, LeftArrowStillEditsALine) {
 }
 
 }  // namespace
+}  // namespace one_key_test

@@ -8,6 +8,7 @@
 #include "shell/prompts.h"
 #include "session.h"
 
+namespace passive_loss_test {
 namespace {
 
 struct Case {
@@ -217,3 +218,4 @@ TEST_F(PassiveLossLimit, MarriedFilingSeparatelyLandlordThroughTheIncomeIntervie
 }
 
 }  // namespace
+}  // namespace passive_loss_test

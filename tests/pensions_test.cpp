@@ -10,6 +10,7 @@
 #include "session.h"
 #include "shell/prompts.h"
 
+namespace pensions_test {
 namespace {
 
 TEST(ExpectedPayments, EachAgeBandAtAndAroundItsBoundary) {
@@ -200,3 +201,4 @@ TEST_F(PensionCost, BackAtTheClosingPauseReturnsToThePensionBefore) {
 }
 
 }  // namespace
+}  // namespace pensions_test

@@ -3,6 +3,7 @@
 #include "session.h"
 #include "shell/prompts.h"
 
+namespace prompts_test {
 namespace {
 
 using Prompts = Session;
@@ -294,3 +295,4 @@ TEST(EntryParsers, AcceptOnlyPlainFiniteNumbers) {
 }
 
 }  // namespace
+}  // namespace prompts_test

@@ -5,6 +5,7 @@
 #include "data/tax_return.h"
 #include "income/supplemental_income.h"
 
+namespace rental_totals_test {
 namespace {
 
 constexpr double kMacrs = 1 / 27.5;
@@ -251,3 +252,4 @@ TEST(RentalTotals, NonpassiveIncomeIsRoyaltiesNetAndPartnerships) {
 }
 
 }  // namespace
+}  // namespace rental_totals_test

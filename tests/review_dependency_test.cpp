@@ -4,6 +4,7 @@
 // question with them on its own.
 #include "full_interview.h"
 
+namespace review_dependency_test {
 namespace {
 
 // A head of household with one job and a dependent child, through menu Q.
@@ -92,3 +93,4 @@ TEST_F(FullInterview, AQuestionMarkAtTheDependencyQuestionStillRunsTheTest) {
 }
 
 }  // namespace
+}  // namespace review_dependency_test

@@ -4,6 +4,7 @@
 
 #include "estimator/schedule_a.h"
 
+namespace schedule_a_test {
 namespace {
 
 TEST(ScheduleA, EachFloorBitesAtItsShareOfIncome) {
@@ -121,3 +122,4 @@ TEST(ScheduleA, TheMinimumTaxAddBackIsFiguredBeforeTheLimitation) {
 }
 
 }  // namespace
+}  // namespace schedule_a_test

@@ -2,6 +2,7 @@
 
 #include "platform/screen.h"
 
+namespace screen_test {
 namespace {
 
 struct Effect {
@@ -68,3 +69,4 @@ TEST(ScreenModel, AttributesAndClear) {
 }
 
 }  // namespace
+}  // namespace screen_test

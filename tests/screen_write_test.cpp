@@ -5,6 +5,7 @@
 
 #include "platform/screen.h"
 
+namespace screen_write_test {
 namespace {
 
 // Writing a text at once must leave the screen exactly as writing it one
@@ -56,3 +57,4 @@ TEST(ScreenWrite, ARunEndingInColumn80WrapsOnceAndScrollsOnTheLastRow) {
 }
 
 }  // namespace
+}  // namespace screen_write_test

@@ -16,6 +16,7 @@
 #include "platform/signals.h"
 #include "session.h"
 
+namespace signals_test {
 namespace {
 
 struct Ending {
@@ -129,3 +130,4 @@ TEST_F(Signals, AWritePastTheFileSizeLimitFailsInsteadOfKillingTheProgram) {
 }
 
 }  // namespace
+}  // namespace signals_test

@@ -9,6 +9,7 @@
 #include "session.h"
 #include "shell/summary_output.h"
 
+namespace summary_output_test {
 namespace {
 
 const std::string kRule = "\r\n       " + std::string(65, '_') + "\r\n\n";
@@ -186,3 +187,4 @@ TEST_F(Printing, TheSpoolPrinterAppendsBytesUnchangedToItsFileInTheWorkingDirect
 }
 
 }  // namespace
+}  // namespace summary_output_test

@@ -9,6 +9,7 @@
 #include "session.h"
 #include "shell/prompts.h"
 
+namespace supplemental_income_test {
 namespace {
 
 class SupplementalInterview : public Session {
@@ -283,3 +284,4 @@ TEST_F(SupplementalSummary, NotShownWithoutSupplementalIncome) {
 }
 
 }  // namespace
+}  // namespace supplemental_income_test

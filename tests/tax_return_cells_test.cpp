@@ -4,6 +4,7 @@
 
 #include "data/tax_return.h"
 
+namespace tax_return_cells_test {
 namespace {
 
 // The public walk over the record's cells: it covers the file image byte
@@ -63,3 +64,4 @@ TEST(TaxReturnCells, EachCellsNewReturnValueIsWhatInitializationGivesIt) {
 }
 
 }  // namespace
+}  // namespace tax_return_cells_test

@@ -4,6 +4,7 @@
 
 #include "data/tax_return.h"
 
+namespace tax_return_test {
 namespace {
 
 
@@ -91,3 +92,4 @@ TEST(TaxReturnImage, InitializationKeepsTheReservedBytesAndClearsEverythingElse)
 }
 
 }  // namespace
+}  // namespace tax_return_test

@@ -4,6 +4,7 @@
 #include "session.h"
 #include "shell/menu.h"
 
+namespace tax_summary_test {
 namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -249,3 +250,4 @@ TEST_F(TaxSummarySession, MenuTShowsTheSummaryAloneOnceTheChainHasRun) {
 }
 
 }  // namespace
+}  // namespace tax_summary_test

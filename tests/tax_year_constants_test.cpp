@@ -2,6 +2,7 @@
 
 #include "data/tax_year_constants.h"
 
+namespace tax_year_constants_test {
 namespace {
 
 namespace K = TaxYearConstants;
@@ -84,3 +85,4 @@ TEST(TaxYearConstants, OnlyCodesOneToFiveHaveARow) {
 }
 
 }  // namespace
+}  // namespace tax_year_constants_test

@@ -9,6 +9,7 @@
 
 #include "platform/terminal.h"
 
+namespace terminal_test {
 namespace {
 
 struct KeyCase {
@@ -69,3 +70,4 @@ TEST(TerminalWindow, TheNoticeOfASmallWindowIsWrappedToItsWidth) {
 }
 
 }  // namespace
+}  // namespace terminal_test

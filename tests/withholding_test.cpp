@@ -3,6 +3,7 @@
 #include "full_interview.h"
 #include "withholding/withholding.h"
 
+namespace withholding_test {
 namespace {
 
 TEST(AnnualWithholding, TheTablesAtEveryRowEdge) {
@@ -337,3 +338,4 @@ TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
 }
 
 }  // namespace
+}  // namespace withholding_test

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr const char* kTitle = "\r\n DEDUCTIONS:";
+constexpr const char* kDeductionsTitle = "\r\n DEDUCTIONS:";
 
 // The questions of Schedule A in their order. Each names where 'B' takes
 // it; the personal property taxes and the other miscellaneous deductions
 // are asked on the screen of the question before them.
-enum Step {
+enum DeductionStep {
     kMedical,             // 'B': leaves the section
     kStateLocalTaxes,     // 'B': medical
     kRealEstateTaxes,     // 'B': state and local taxes
@@ -80,20 +80,20 @@ void ClearItemizedAmounts(TaxReturn& r) {
 // the missing-data note and the question again.
 int AskItemize() {
     TaxReturn& r = Rec();
-    ShowTitle(kTitle);
+    ShowTitle(kDeductionsTitle);
     for (;;) {
         Con().Write("\r\n\n Do you want to itemize deductions?");
         const int answer = AskYesNo(0, r.answerItemize, 2);
         if (answer != '?') return answer;
         ReportInsufficientData();
-        WriteHigh(kTitle);
+        WriteHigh(kDeductionsTitle);
     }
 }
 
 // Asks one amount into its field, with the text before the prompt; the
 // question starts a screen of its own unless it shares the one before.
 void AskInto(double& field, const char* text, bool newScreen = true) {
-    if (newScreen) ShowTitle(kTitle);
+    if (newScreen) ShowTitle(kDeductionsTitle);
     Con().Write(text);
     field = AskAmount(field);
 }
@@ -101,7 +101,7 @@ void AskInto(double& field, const char* text, bool newScreen = true) {
 // The same with the floor shown after the text (the texts hold a percent
 // sign, so they are written, not used as formats).
 void AskAboveFloor(double& field, const char* text, const char* floorFormat, double floor) {
-    ShowTitle(kTitle);
+    ShowTitle(kDeductionsTitle);
     Con().Write(text);
     Con().Printf(floorFormat, floor);
     field = AskAmount(field);
@@ -112,7 +112,7 @@ void AskAboveFloor(double& field, const char* text, const char* floorFormat, dou
 bool AskItemizedDeductions() {
     TaxReturn& r = Rec();
     const DeductionFloors floors = ComputeDeductionFloors(r.adjustedGrossIncome);
-    Step step = kMedical;
+    DeductionStep step = kMedical;
     while (step != kTotals) {
         switch (step) {
         case kMedical:

@@ -23,28 +23,28 @@ namespace {
 // limited by the tax left after the ones before it. A 'B' at the end of a
 // step goes back one step (the capital gains step goes back to the
 // deductions, the minimum tax to the additional taxes).
-enum Step {
+enum EstimatorStep {
     kDeductions,
     kCapitalGains,
     kAdditionalTaxes,
     kMinimumTax,
     kChildCareCredit,
     kElderlyCredit,
-    kMortgageCredit,
+    kMortgageCreditStep,
     kForeignTaxCredit,
     kOtherCredits,
     kPriorYearMinimumTaxCredit,
     kEarnedIncomeCredit,
     kPayments,
-    kDone,
+    kEstimatorDone,
 };
 
-void RunSection(Step step) {
+void RunSection(EstimatorStep step) {
     switch (step) {
     case kMinimumTax: AlternativeMinimumTaxSection(); break;
     case kChildCareCredit: ComputeChildCareCredit(); break;
     case kElderlyCredit: ElderlyCreditSection(); break;
-    case kMortgageCredit: MortgageInterestCreditSection(Rec().answerItemize); break;
+    case kMortgageCreditStep: MortgageInterestCreditSection(Rec().answerItemize); break;
     case kForeignTaxCredit: ForeignTaxCreditSection(); break;
     case kOtherCredits: OtherCreditsSection(); break;
     case kPriorYearMinimumTaxCredit: PriorYearMinimumTaxCreditSection(); break;
@@ -102,7 +102,7 @@ void CapitalGains(double incomeBeforeExemptions) {
 
 // The additional taxes of Forms 4970 and 4972, and the regular tax.
 // Returns the next step.
-Step AdditionalTaxes() {
+EstimatorStep AdditionalTaxes() {
     TaxReturn& r = Rec();
     ShowTitle("\r\n ADDITIONAL TAXES from Forms 4970 and 4972");
     Con().Write(
@@ -128,8 +128,8 @@ void RunEstimator() {
     ShowTitle("\r\n Fiscalio ESTIMATE:\r\n\n");
     // Income after the deduction, kept for the capital loss carryovers.
     double incomeBeforeExemptions = 0;
-    Step step = kDeductions;
-    while (step != kDone) {
+    EstimatorStep step = kDeductions;
+    while (step != kEstimatorDone) {
         switch (step) {
         case kDeductions: {
             incomeBeforeExemptions = r.adjustedGrossIncome - DeductionsSection();
@@ -170,7 +170,7 @@ void RunEstimator() {
         default:
             RunSection(step);
             // Back from the minimum tax lands on the additional taxes.
-            step = BackedUp() ? static_cast<Step>(step - 1) : static_cast<Step>(step + 1);
+            step = BackedUp() ? static_cast<EstimatorStep>(step - 1) : static_cast<EstimatorStep>(step + 1);
             break;
         }
     }

@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr const char* kTitle = "\r\n ALTERNATIVE MINIMUM TAX INFORMATION:";
+constexpr const char* kMinimumTaxTitle = "\r\n ALTERNATIVE MINIMUM TAX INFORMATION:";
 
 // The questions in their order, each naming where 'B' takes it. The
 // rental and other passive questions are asked only where that activity
 // exists; one passed over hands a pending 'B' on to the step it names.
-enum Step {
+enum MinimumTaxStep {
     kAdjustmentsScreen,
     kRentalAdjustments,      // 'B': leaves the section
     kPassiveAdjustments,     // 'B': the adjustments screen
@@ -51,14 +51,14 @@ PassiveLossResult MinimumTaxPassiveActivities(const TaxReturn& r, bool rentals, 
 }
 
 // Writes the text and asks one amount into its field.
-void AskInto(double& field, const char* text) {
+void AskAmountInto(double& field, const char* text) {
     Con().Write(text);
     field = AskAmount(field);
 }
 
 // Two kinds to a line, so that the three questions fit under them.
 void ShowAdjustmentsScreen() {
-    ShowTitle(kTitle);
+    ShowTitle(kMinimumTaxTitle);
     Con().Write(
         "\r\n\n ADDITIONAL adjustments OTHER than Schedule A itemized deductions?\r\n"
         " See Form 6251 Adjustment items. Schedule A itemized or standard deduction,\r\n"
@@ -73,7 +73,7 @@ void ShowAdjustmentsScreen() {
 }
 
 void ShowPreferencesScreen() {
-    ShowTitle(kTitle);
+    ShowTitle(kMinimumTaxTitle);
     Con().Write(
         "\r\n\n Tax Preference Items - see Form 6251?\r\n\n"
         " > Tax-exempt interest of private activity bonds issued after 8/7/86\r\n"
@@ -182,7 +182,7 @@ void AlternativeMinimumTaxSection() {
     const bool rentals = r.rentalIncome > 0 || r.rentalLosses > 0;
     const bool otherPassive = r.otherPassiveIncome > 0 || r.otherPassiveLosses > 0;
     bool child = false;
-    Step step = kAdjustmentsScreen;
+    MinimumTaxStep step = kAdjustmentsScreen;
     while (step != kDone) {
         switch (step) {
         case kAdjustmentsScreen:
@@ -191,19 +191,19 @@ void AlternativeMinimumTaxSection() {
             break;
         case kRentalAdjustments:
             if (rentals)
-                AskInto(r.amtRentalAdjustments,
+                AskAmountInto(r.amtRentalAdjustments,
                         "\r\n\n Enter TOTAL of above ADJUSTMENTS that apply to RENTAL REAL ESTATE:");
             if (BackedUp()) return;
             step = kPassiveAdjustments;
             break;
         case kPassiveAdjustments:
             if (otherPassive)
-                AskInto(r.amtPassiveAdjustments,
+                AskAmountInto(r.amtPassiveAdjustments,
                         "\r\n\n Enter TOTAL of above ADJUSTMENTS that apply to OTHER PASSIVE ACTIVITY:");
             step = BackedUp() ? kAdjustmentsScreen : kNonpassiveAdjustments;
             break;
         case kNonpassiveAdjustments:
-            AskInto(r.amtNonpassiveAdjustments,
+            AskAmountInto(r.amtNonpassiveAdjustments,
                     "\r\n\n Enter TOTAL of above ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:");
             step = BackedUp() ? kPassiveAdjustments : kPreferencesScreen;
             break;
@@ -213,23 +213,23 @@ void AlternativeMinimumTaxSection() {
             break;
         case kRentalPreferences:
             if (rentals)
-                AskInto(r.amtRentalPreferences,
+                AskAmountInto(r.amtRentalPreferences,
                         "\r\n\n Enter TOTAL of above PREFERENCE ITEMS that apply to RENTAL REAL ESTATE:");
             step = BackedUp() ? kNonpassiveAdjustments : kPassivePreferences;
             break;
         case kPassivePreferences:
             if (otherPassive)
-                AskInto(r.amtPassivePreferences,
+                AskAmountInto(r.amtPassivePreferences,
                         "\r\n\n Enter TOTAL of above PREFERENCE ITEMS that apply to OTHER PASSIVE ACTIVITY:");
             step = BackedUp() ? kPreferencesScreen : kNonpassivePreferences;
             break;
         case kNonpassivePreferences:
-            AskInto(r.amtNonpassivePreferences,
+            AskAmountInto(r.amtNonpassivePreferences,
                     "\r\n\n Enter TOTAL of above PREFERENCE ITEMS that apply to NONPASSIVE ACTIVITY:");
             step = BackedUp() ? kPassivePreferences : kEnergy;
             break;
         case kEnergy:
-            AskInto(r.energyPreference,
+            AskAmountInto(r.energyPreference,
                     "\r\n\n Enter energy preference adjustment for certain taxpayers (see Pub 909):");
             step = BackedUp() ? kNonpassivePreferences : kParentsExemption;
             break;
@@ -243,7 +243,7 @@ void AlternativeMinimumTaxSection() {
             FilingStatusInterview();
             child = ChildOfParents(r);
             if (child) {
-                AskInto(r.parentsExcessAmtExemption,
+                AskAmountInto(r.parentsExcessAmtExemption,
                         "\r\n\n Enter unused excess AMT exemption of PARENTS, if any:");
             }
             if (BackedUp()) step = kEnergy;

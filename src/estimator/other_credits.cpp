@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kPriorYear = kTaxYear - 1;
 constexpr double kPriorExemptionPhaseoutRate = 0.25;
 constexpr double kPriorMinimumTaxRate = 0.24;
 

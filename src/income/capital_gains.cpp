@@ -14,10 +14,9 @@ constexpr double kSection1256ShortTermShare = 0.4;
 constexpr double kSection1256LongTermShare = 0.6;
 constexpr double kLossLimit = -3000;
 constexpr double kLossLimitMarriedSeparate = -1500;
-constexpr int kPriorYear = kTaxYear - 1;
 
 // The steps of the interview, in order; each names where 'B' leads.
-enum class Step {
+enum class GainsStep {
     Opening,           // B: out to the caller
     Section1256,       // B: Opening
     ShortTermNet,      // B: Section1256
@@ -78,14 +77,14 @@ void CapitalGainsInterview() {
     if (Escaped()) return;
     TaxReturn& r = Rec();
     ShowTitle("\r\n CAPITAL GAINS - UNEARNED INCOME (Schedule D)");
-    Step step = Step::Opening;
+    GainsStep step = GainsStep::Opening;
     // Where the step just run leads: back when it ended with 'B'.
-    auto go = [&step](Step back, Step forward) { step = BackedUp() ? back : forward; };
+    auto go = [&step](GainsStep back, GainsStep forward) { step = BackedUp() ? back : forward; };
     // Esc lets the remaining prompts return their stored amounts, so the
     // results are those of the stored entries: form them at once.
-    while (step != Step::Done && !Escaped()) {
+    while (step != GainsStep::Done && !Escaped()) {
         switch (step) {
-        case Step::Opening:
+        case GainsStep::Opening:
             Con().Write(
                 "\r\n\n Do you have any capital gain distributions or any gain from the sale of\r\n"
                 " your home or from installment sales or any profit or loss from the sale\r\n"
@@ -100,9 +99,9 @@ void CapitalGainsInterview() {
             // A yes passed over in a review while backing up: the B goes
             // on out of the section, and the results stay those of the
             // entries.
-            step = BackedUp() ? Step::Done : Step::Section1256;
+            step = BackedUp() ? GainsStep::Done : GainsStep::Section1256;
             break;
-        case Step::Section1256:
+        case GainsStep::Section1256:
             ShowTitle("\r\n CAPITAL GAINS");
             r.section1256Gain = AskBelow(
                 "\r\n\n Enter net gain or loss from Section 1256 Contracts Marked to Market..\r\n"
@@ -110,64 +109,64 @@ void CapitalGainsInterview() {
                 " These are typically Commodity Futures Contracts and Options and are\r\n"
                 " automatically assigned a 40%/60% short-term/long-term ratio on Form 6781:",
                 r.section1256Gain);
-            go(Step::Opening, Step::ShortTermNet);
+            go(GainsStep::Opening, GainsStep::ShortTermNet);
             break;
-        case Step::ShortTermNet:
+        case GainsStep::ShortTermNet:
             ShowTitle("\r\n SHORT-TERM CAPITAL GAINS AND LOSSES - assets held one year or less");
             r.shortTermNetGain = AskBelow(
                 "\r\n\n Enter NET short-term gain or loss from Stocks, Bonds, Other securities,\r\n"
                 " Investment real estate and Form 1099-B and 1099-S Transactions:",
                 r.shortTermNetGain);
-            go(Step::Section1256, Step::ShortTermHome);
+            go(GainsStep::Section1256, GainsStep::ShortTermHome);
             break;
-        case Step::ShortTermHome:
+        case GainsStep::ShortTermHome:
             r.shortTermHomeSaleGain = GainOnly(AskBelow(
                 "\r\n\n Enter short-term gains (only) from sale or exchange of home (Form 2119)\r\n"
                 " and installment sales (Form 6252):",
                 r.shortTermHomeSaleGain));
-            go(Step::ShortTermNet, Step::ShortTermOther);
+            go(GainsStep::ShortTermNet, GainsStep::ShortTermOther);
             break;
-        case Step::ShortTermOther:
+        case GainsStep::ShortTermOther:
             r.shortTermOtherGain = AskBelow(
                 "\r\n\n Enter short-term gain or loss from like-kind exchanges (Form 8824)\r\n"
                 " and from partnerships, S corporations and fiduciaries:",
                 r.shortTermOtherGain);
-            go(Step::ShortTermHome, Step::ShortTermCarry);
+            go(GainsStep::ShortTermHome, GainsStep::ShortTermCarry);
             break;
-        case Step::ShortTermCarry:
+        case GainsStep::ShortTermCarry:
             Con().Printf("\r\n\n Enter short-term capital loss CARRYOVER from %d:", kPriorYear);
             r.shortTermLossCarryover = AskAmount(r.shortTermLossCarryover);
-            go(Step::ShortTermOther, Step::LongTermNet);
+            go(GainsStep::ShortTermOther, GainsStep::LongTermNet);
             break;
-        case Step::LongTermNet:
+        case GainsStep::LongTermNet:
             ShowTitle("\r\n LONG-TERM CAPITAL GAINS AND LOSSES - assets held more than one year");
             r.longTermNetGain = AskBelow(
                 "\r\n\n Enter NET long-term gain or loss from Stocks, Bonds, Other securities,\r\n"
                 " Investment real estate and Form 1099-B and 1099-S Transactions:",
                 r.longTermNetGain);
-            go(Step::ShortTermCarry, Step::LongTermHome);
+            go(GainsStep::ShortTermCarry, GainsStep::LongTermHome);
             break;
-        case Step::LongTermHome:
+        case GainsStep::LongTermHome:
             r.longTermHomeSaleGain = GainOnly(AskBelow(
                 "\r\n\n Enter long-term gains (only) from sale or exchange of home (Form 2119),\r\n"
                 " installment sales (Form 6252), gain from Form 4797 Part I line 8 or 10 and\r\n"
                 " CAPITAL GAIN DISTRIBUTIONS:",
                 r.longTermHomeSaleGain));
-            go(Step::LongTermNet, Step::LongTermOther);
+            go(GainsStep::LongTermNet, GainsStep::LongTermOther);
             break;
-        case Step::LongTermOther:
+        case GainsStep::LongTermOther:
             r.longTermOtherGain = AskBelow(
                 "\r\n\n Enter long-term gain or loss from like-kind exchanges (Form 8824)\r\n"
                 " and from partnerships, S corporations and fiduciaries:",
                 r.longTermOtherGain);
-            go(Step::LongTermHome, Step::LongTermCarry);
+            go(GainsStep::LongTermHome, GainsStep::LongTermCarry);
             break;
-        case Step::LongTermCarry:
+        case GainsStep::LongTermCarry:
             Con().Printf("\r\n\n Enter long-term capital loss CARRYOVER from %d:", kPriorYear);
             r.longTermLossCarryover = AskAmount(r.longTermLossCarryover);
-            go(Step::LongTermOther, Step::Done);
+            go(GainsStep::LongTermOther, GainsStep::Done);
             break;
-        case Step::Done:
+        case GainsStep::Done:
             break;
         }
     }

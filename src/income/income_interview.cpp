@@ -5,6 +5,7 @@
 #include "income/capital_gains.h"
 #include "income/dependent_care.h"
 #include "income/earned_income.h"
+#include "income/income_totals.h"
 #include "income/investment_income.h"
 #include "income/ira.h"
 #include "income/passive_loss.h"
@@ -17,13 +18,10 @@
 
 namespace {
 
-const char* const kTaxpayerName = "TAXPAYER";
-const char* const kSpouseName = "SPOUSE";
-constexpr int kPriorYear = kTaxYear - 1;
 
 // The steps of the interview, in order. Each names the step it backs up to
 // when it ends with 'B'.
-enum class Step {
+enum class IncomeStep {
     Wages,
     Tips,
     SelfEmployment,
@@ -155,65 +153,65 @@ double RunIncomeInterview() {
     s.NavKey = ' ';
 
     double pensionTotal = 0;  // shown on the income summary only
-    Step step = Step::Wages;
+    IncomeStep step = IncomeStep::Wages;
     // Where the step just run leads: back when it ended with 'B'. A step
     // passed over with a 'B' pending thus backs up further, to the last
     // question that was shown.
-    auto go = [&step](Step back, Step forward) { step = BackedUp() ? back : forward; };
+    auto go = [&step](IncomeStep back, IncomeStep forward) { step = BackedUp() ? back : forward; };
 
     for (;;) {
         const bool spouse = HasSpouseSection(r.filingStatus);
         const bool married = spouse || r.filingStatus == 3;
         switch (step) {
-        case Step::Wages:
+        case IncomeStep::Wages:
             AskPersonWages(r, 0, kTaxpayerName);
             // Nothing comes before the first question: it is asked again.
             // The pending 'B' is dropped, or a first job passed over in a
             // review would send it straight back here for ever.
             if (BackedUp()) s.NavKey = ' ';
-            else step = Step::Tips;
+            else step = IncomeStep::Tips;
             break;
-        case Step::Tips:
+        case IncomeStep::Tips:
             AskPersonTips(r, 0, kTaxpayerName);
-            go(Step::Wages, Step::SelfEmployment);
+            go(IncomeStep::Wages, IncomeStep::SelfEmployment);
             break;
-        case Step::SelfEmployment:
+        case IncomeStep::SelfEmployment:
             AskPersonSelfEmployment(r, 0, kTaxpayerName);
-            go(Step::Tips, Step::Alimony);
+            go(IncomeStep::Tips, IncomeStep::Alimony);
             break;
-        case Step::Alimony:
+        case IncomeStep::Alimony:
             AskPersonAlimony(r, 0, kTaxpayerName);
-            go(Step::SelfEmployment, Step::Spouse);
+            go(IncomeStep::SelfEmployment, IncomeStep::Spouse);
             break;
-        case Step::Spouse:
+        case IncomeStep::Spouse:
             if (spouse) {
-                step = Step::SpouseWages;
+                step = IncomeStep::SpouseWages;
                 break;
             }
             ClearSpouseFigures(r);
-            go(Step::Alimony, Step::DependentCare);
+            go(IncomeStep::Alimony, IncomeStep::DependentCare);
             break;
-        case Step::SpouseWages:
+        case IncomeStep::SpouseWages:
             AskPersonWages(r, 1, kSpouseName);
-            go(Step::Alimony, Step::SpouseTips);
+            go(IncomeStep::Alimony, IncomeStep::SpouseTips);
             break;
-        case Step::SpouseTips:
+        case IncomeStep::SpouseTips:
             AskPersonTips(r, 1, kSpouseName);
-            go(Step::SpouseWages, Step::SpouseSelfEmployment);
+            go(IncomeStep::SpouseWages, IncomeStep::SpouseSelfEmployment);
             break;
-        case Step::SpouseSelfEmployment:
+        case IncomeStep::SpouseSelfEmployment:
             AskPersonSelfEmployment(r, 1, kSpouseName);
-            go(Step::SpouseTips, Step::SpouseAlimony);
+            go(IncomeStep::SpouseTips, IncomeStep::SpouseAlimony);
             break;
-        case Step::SpouseAlimony:
+        case IncomeStep::SpouseAlimony:
             AskPersonAlimony(r, 1, kSpouseName);
-            go(Step::SpouseSelfEmployment, Step::DependentCare);
+            go(IncomeStep::SpouseSelfEmployment, IncomeStep::DependentCare);
             break;
-        case Step::DependentCare:
+        case IncomeStep::DependentCare:
             AskDependentCareBenefits();
-            go(Step::Spouse, Step::NontaxableEarnedIncome);
+            go(IncomeStep::Spouse, IncomeStep::NontaxableEarnedIncome);
             break;
-        case Step::NontaxableEarnedIncome:
+        case IncomeStep::NontaxableEarnedIncome:
             r.earnedIncome = ComputeEarnedIncome(r);
             if (NontaxableEarnedIncomeNeeded(r)) {
                 ShowTitle("\r\n NONTAXABLE EARNED INCOME FOR EIC TEST:");
@@ -228,28 +226,28 @@ double RunIncomeInterview() {
                     "   box 10 of your W-2:");
                 r.nontaxableEarnedIncome = AskAmount(r.nontaxableEarnedIncome);
             }
-            go(Step::DependentCare, Step::Interest);
+            go(IncomeStep::DependentCare, IncomeStep::Interest);
             break;
-        case Step::Interest:
+        case IncomeStep::Interest:
             ShowTitle("\r\n INTEREST & DIVIDENDS - UNEARNED INCOME (Schedule B):");
             Con().Write("\r\n\n > Total TAXABLE interest income (including EE Savings Bonds)?");
             r.taxableInterest = AskAmount(r.taxableInterest);
-            go(Step::NontaxableEarnedIncome, Step::TaxExemptInterest);
+            go(IncomeStep::NontaxableEarnedIncome, IncomeStep::TaxExemptInterest);
             break;
-        case Step::TaxExemptInterest:
+        case IncomeStep::TaxExemptInterest:
             Con().Write("\r\n\n > Tax EXEMPT interest income?");
             r.taxExemptInterest = AskAmount(r.taxExemptInterest);
-            go(Step::Interest, Step::Dividends);
+            go(IncomeStep::Interest, IncomeStep::Dividends);
             break;
-        case Step::Dividends:
+        case IncomeStep::Dividends:
             Con().Write("\r\n\n > TAXABLE dividend income?");
             r.taxableDividends = AskAmount(r.taxableDividends);
-            go(Step::TaxExemptInterest, Step::EeBondFaceValue);
+            go(IncomeStep::TaxExemptInterest, IncomeStep::EeBondFaceValue);
             break;
-        case Step::EeBondFaceValue:
+        case IncomeStep::EeBondFaceValue:
             // No interest, or married filing separately: no bond exclusion.
             if (r.taxableInterest <= 0 || r.filingStatus == 3) {
-                go(Step::Dividends, Step::CapitalGains);
+                go(IncomeStep::Dividends, IncomeStep::CapitalGains);
                 break;
             }
             ShowTitle("\r\n\n EXCLUSION OF INTEREST FROM SERIES EE U.S. SAVINGS BONDS ISSUED AFTER 1989");
@@ -266,63 +264,63 @@ double RunIncomeInterview() {
                 " Enter total FACE value of all qualifying bonds cashed in %d",
                 TaxYearConstants::EeBondPhaseoutEnd[r.filingStatus == 2 ? 1 : 0], kTaxYear);
             r.eeBondFaceValue = AskAmount(r.eeBondFaceValue);
-            go(Step::Dividends, r.eeBondFaceValue > 0 ? Step::EeBondExpenses : Step::CapitalGains);
+            go(IncomeStep::Dividends, r.eeBondFaceValue > 0 ? IncomeStep::EeBondExpenses : IncomeStep::CapitalGains);
             break;
-        case Step::EeBondExpenses:
+        case IncomeStep::EeBondExpenses:
             Con().Write(
                 "\r\n\n Enter total qualified expenses paid (only tuition and fees required for\r\n"
                 " enrollment at the eligible institution qualify - expenses for room and\r\n"
                 " board or for sports, games or hobbies that are not part of a degree or\r\n"
                 " certificate granting program do NOT qualify)..");
             r.eeBondQualifiedExpenses = AskAmount(r.eeBondQualifiedExpenses);
-            go(Step::EeBondFaceValue, Step::EeBondBenefits);
+            go(IncomeStep::EeBondFaceValue, IncomeStep::EeBondBenefits);
             break;
-        case Step::EeBondBenefits:
+        case IncomeStep::EeBondBenefits:
             Con().Write(
                 "\r\n\n Enter total of any nontaxable educational benefits (such as nontaxable\r\n"
                 " scholarship or fellowship grants) received for the qualified persons...");
             r.eeBondEducationBenefits = AskAmount(r.eeBondEducationBenefits);
-            go(Step::EeBondExpenses, r.eeBondQualifiedExpenses - r.eeBondEducationBenefits > 0
-                                          ? Step::EeBondProceeds
-                                          : Step::CapitalGains);
+            go(IncomeStep::EeBondExpenses, r.eeBondQualifiedExpenses - r.eeBondEducationBenefits > 0
+                                          ? IncomeStep::EeBondProceeds
+                                          : IncomeStep::CapitalGains);
             break;
-        case Step::EeBondProceeds:
+        case IncomeStep::EeBondProceeds:
             Con().Printf(
                 "\r\n\n Enter total proceeds (principal and interest) from all post-1989 EE bonds\r\n"
                 " cashed during %d",
                 kTaxYear);
             r.eeBondProceeds = AskAmount(r.eeBondProceeds);
-            go(Step::EeBondBenefits, Step::CapitalGains);
+            go(IncomeStep::EeBondBenefits, IncomeStep::CapitalGains);
             break;
-        case Step::CapitalGains:
+        case IncomeStep::CapitalGains:
             CapitalGainsInterview();
-            go(Step::Interest, Step::Form4797);
+            go(IncomeStep::Interest, IncomeStep::Form4797);
             break;
-        case Step::Form4797:
+        case IncomeStep::Form4797:
             ShowTitle("\r\n BUSINESS PROPERTY GAINS & LOSSES - UNEARNED INCOME");
             Con().Write(
                 "\r\n\n Enter Other gains or losses from Form 4797 Sales of Business Property\r\n"
                 " Part II line 20b(2):");
             r.form4797Gains = AskAmount(r.form4797Gains);
-            go(Step::CapitalGains, Step::Pensions);
+            go(IncomeStep::CapitalGains, IncomeStep::Pensions);
             break;
-        case Step::Pensions:
+        case IncomeStep::Pensions:
             switch (AskPensions(r, pensionTotal)) {
             case PensionsEnd::Escaped:
                 r.incomeSectionState = -1;
                 return r.totalIncome;
             case PensionsEnd::BackedOut:
-                step = Step::Form4797;
+                step = IncomeStep::Form4797;
                 break;
             case PensionsEnd::Finished:
-                step = Step::Supplemental;
+                step = IncomeStep::Supplemental;
                 break;
             }
             break;
-        case Step::Supplemental:
+        case IncomeStep::Supplemental:
             SupplementalIncomeInterview();
             if (BackedUp()) {
-                step = Step::Pensions;  // from pension 1 again
+                step = IncomeStep::Pensions;  // from pension 1 again
                 break;
             }
             // The summary shows this pass: the limitation first, on the
@@ -338,21 +336,21 @@ double RunIncomeInterview() {
                                           r.passiveLossCarryover, r.operatingLossCarryover,
                                           r.casualtyLossCarryover);
             // 'B' at its question or summary goes back into the section.
-            go(Step::Supplemental, Step::SocialSecurity);
+            go(IncomeStep::Supplemental, IncomeStep::SocialSecurity);
             break;
-        case Step::SocialSecurity:
+        case IncomeStep::SocialSecurity:
             ShowTitle("\r\n SOCIAL SECURITY & RR BENEFITS - UNEARNED INCOME");
             Con().Write("\r\n\n > Social Security & RR Benefits?");
             r.socialSecurityBenefits = AskAmount(r.socialSecurityBenefits);
-            go(Step::Supplemental, Step::Gambling);
+            go(IncomeStep::Supplemental, IncomeStep::Gambling);
             break;
-        case Step::Gambling:
+        case IncomeStep::Gambling:
             ShowTitle("\r\n OTHER UNEARNED INCOME:");
             Con().Write("\r\n\n GAMBLING WINNINGS?");
             r.gamblingWinnings = AskAmount(r.gamblingWinnings);
-            go(Step::SocialSecurity, Step::OtherIncome);
+            go(IncomeStep::SocialSecurity, IncomeStep::OtherIncome);
             break;
-        case Step::OtherIncome:
+        case IncomeStep::OtherIncome:
             Con().Write(
                 "\r\n\n OTHER INCOME?\r\n\n"
                 " > Welfare and Veteran Benefits, Disability after minimum retirement age,\r\n"
@@ -363,16 +361,16 @@ double RunIncomeInterview() {
                 " > Miscellaneous Nonprofessional Fees,\r\n"
                 " > Hobby income.");
             r.otherIncome = AskAmount(r.otherIncome);
-            go(Step::Gambling, Step::OperatingLoss);
+            go(IncomeStep::Gambling, IncomeStep::OperatingLoss);
             break;
-        case Step::OperatingLoss:
+        case IncomeStep::OperatingLoss:
             Con().Write(
                 "\r\n\n NET OPERATING LOSS?\r\n\n"
                 " > Enter any prior year Net Operating Loss (NOL- see Pub 536):");
             r.netOperatingLoss = AskAmount(r.netOperatingLoss);
-            go(Step::OtherIncome, Step::StateRefund);
+            go(IncomeStep::OtherIncome, IncomeStep::StateRefund);
             break;
-        case Step::StateRefund:
+        case IncomeStep::StateRefund:
             ShowTitle("\r\n TAXABLE REFUNDS & CREDITS - UNEARNED INCOME");
             Con().Printf(
                 "\r\n\n STATE and LOCAL TAX REFUNDS OR CREDITS:\r\n\n"
@@ -382,55 +380,55 @@ double RunIncomeInterview() {
             Con().Write("\r\n\n If yes above, Enter State and Local tax refund:");
             r.stateTaxRefund = AskAmount(r.stateTaxRefund);
             if (BackedUp()) {
-                step = Step::OperatingLoss;
+                step = IncomeStep::OperatingLoss;
             } else if (r.stateTaxRefund > 0) {
-                step = Step::PriorItemized;
+                step = IncomeStep::PriorItemized;
             } else {
                 r.taxableStateRefund = 0;
-                step = Step::Adjustments;
+                step = IncomeStep::Adjustments;
             }
             break;
-        case Step::PriorItemized:
+        case IncomeStep::PriorItemized:
             Con().Printf("\r\n\n Enter your Itemized Deduction from your %d Schedule A (line 26):", kPriorYear);
             r.priorYearItemizedDeductions = AskAmount(r.priorYearItemizedDeductions);
-            go(Step::StateRefund, Step::TaxpayerAgeBlind);
+            go(IncomeStep::StateRefund, IncomeStep::TaxpayerAgeBlind);
             break;
-        case Step::TaxpayerAgeBlind:
+        case IncomeStep::TaxpayerAgeBlind:
             // Asked only while unknown.
             AskAgeAndBlind(kTaxpayerName, r.age[0], r.blind[0], r.age65[0]);
             if (!BackedUp()) AskBlind(kTaxpayerName, r.blind[0]);
-            go(Step::PriorItemized, married ? Step::SpouseAgeBlind : Step::RefundResult);
+            go(IncomeStep::PriorItemized, married ? IncomeStep::SpouseAgeBlind : IncomeStep::RefundResult);
             break;
-        case Step::SpouseAgeBlind:
+        case IncomeStep::SpouseAgeBlind:
             AskAgeAndBlind(kSpouseName, r.age[1], r.blind[1], r.age65[1]);
             if (!BackedUp()) AskBlind(kSpouseName, r.blind[1]);
-            go(Step::TaxpayerAgeBlind, Step::RefundResult);
+            go(IncomeStep::TaxpayerAgeBlind, IncomeStep::RefundResult);
             break;
-        case Step::RefundResult: {
+        case IncomeStep::RefundResult: {
             const PriorYearDeduction prior = PriorYearDeductionFor(r.filingStatus);
             ComputeTaxableStateRefund(prior.standard, prior.additional,
                                       static_cast<std::int16_t>(CountAgeBlindItems(r)));
             Con().Printf("\r\n\n Taxable Amount of State Tax Refund: %.2lf", r.taxableStateRefund);
             PauseScreen();
             // 'B' at the pause goes back to the questions before it.
-            go(married ? Step::SpouseAgeBlind : Step::TaxpayerAgeBlind, Step::Adjustments);
+            go(married ? IncomeStep::SpouseAgeBlind : IncomeStep::TaxpayerAgeBlind, IncomeStep::Adjustments);
             break;
         }
-        case Step::Adjustments:
+        case IncomeStep::Adjustments:
             AskAdjustments();
-            go(Step::StateRefund, Step::Totals);
+            go(IncomeStep::StateRefund, IncomeStep::Totals);
             break;
-        case Step::Totals:
+        case IncomeStep::Totals:
             // From the adjustments without IRA deductions: a pass after 'B'
             // at the income summary finds the last pass's in the record.
             r.totalAdjustments = ComputeTotalAdjustments(r);
             FormIncomeTotals(ComputeBaseUnearnedIncome(r));
-            go(Step::Adjustments, Step::Ira);
+            go(IncomeStep::Adjustments, IncomeStep::Ira);
             break;
-        case Step::Ira:
+        case IncomeStep::Ira:
             RunIraSection();
             if (BackedUp()) {
-                step = Step::Adjustments;
+                step = IncomeStep::Adjustments;
                 break;
             }
             r.adjustedGrossIncome = r.totalIncome - r.totalAdjustments;
@@ -438,21 +436,21 @@ double RunIncomeInterview() {
                 r.incomeSectionState = -1;
                 return r.totalIncome;
             }
-            step = Step::IncomeSummary;
+            step = IncomeStep::IncomeSummary;
             break;
-        case Step::IncomeSummary:
+        case IncomeStep::IncomeSummary:
             FormatTotalIncomeSummary(r, pensionTotal);
             DisplaySummary(24);
             if (BackedUp()) {
                 // Forms the totals again; the 'B' is spent here, so that a
                 // question of the totals passed over does not take it on.
                 s.NavKey = ' ';
-                step = Step::Totals;
+                step = IncomeStep::Totals;
             } else {
-                step = Step::AdjustmentsSummary;
+                step = IncomeStep::AdjustmentsSummary;
             }
             break;
-        case Step::AdjustmentsSummary:
+        case IncomeStep::AdjustmentsSummary:
             if (!Escaped()) {
                 FormatAdjustmentsSummary(r);
                 DisplaySummary(14);
@@ -460,12 +458,12 @@ double RunIncomeInterview() {
             if (BackedUp()) {
                 // The whole interview again, from the taxpayer's wages.
                 s.NavKey = ' ';
-                step = Step::Wages;
+                step = IncomeStep::Wages;
             } else {
-                step = Step::Done;
+                step = IncomeStep::Done;
             }
             break;
-        case Step::Done:
+        case IncomeStep::Done:
             r.incomeSectionState = Escaped() ? -1 : 1;
             return r.totalIncome;
         }

@@ -27,15 +27,12 @@ constexpr double kEndSingle = 35000;
 constexpr double kEndJoint = 50000;
 constexpr double kEndSeparateTogether = 10000;
 
-const char* const kTaxpayerName = "TAXPAYER";
-const char* const kSpouseName = "SPOUSE";
-constexpr int kNextYear = kTaxYear + 1;
 
 double NonNegative(double x) { return std::max(0.0, x); }
 
 // The steps of the section after its opening question. Each names where
 // 'B' goes.
-enum class Step {
+enum class IraStep {
     Contribution,
     ContributionCap,
     SpouseContribution,
@@ -189,15 +186,15 @@ void RunIraSection() {
     const double entryIncome = r.totalIncome;
     bool phaseOut = false;
     double phaseOutEnd = 0;
-    Step step = Step::Contribution;
-    auto go = [&step](Step back, Step forward) { step = BackedUp() ? back : forward; };
+    IraStep step = IraStep::Contribution;
+    auto go = [&step](IraStep back, IraStep forward) { step = BackedUp() ? back : forward; };
     // Every figure below is a function of the answers, so one pass of the
     // computation is already its own fixed point: a second pass would
     // reproduce it exactly.
     for (;;) {
         if (Escaped()) return;
         switch (step) {
-        case Step::Contribution:
+        case IraStep::Contribution:
             r.totalIncome = entryIncome;
             ShowTitle("\r\n Deductible and Nondeductible IRA Contributions");
             Con().Printf(
@@ -206,36 +203,36 @@ void RunIraSection() {
                 kTaxYear, kNextYear, kNextYear, kTaxYear);
             r.iraContribution[0] = AskAmount(r.iraContribution[0]);
             if (BackedUp()) return;
-            step = Step::ContributionCap;
+            step = IraStep::ContributionCap;
             break;
-        case Step::ContributionCap:
+        case IraStep::ContributionCap:
             if (r.iraContribution[0] > kIndividualLimit) {
                 r.iraContribution[0] = kIndividualLimit;
                 Con().Write("\r\n\n Maximum contribution allowable to individual IRA =$2000");
                 PauseScreen();
             }
-            go(Step::Contribution, spouse ? Step::SpouseContribution : Step::Coverage);
+            go(IraStep::Contribution, spouse ? IraStep::SpouseContribution : IraStep::Coverage);
             break;
-        case Step::SpouseContribution:
+        case IraStep::SpouseContribution:
             Con().Printf(
                 "\r\n\n Enter SPOUSE'S IRA contributions for the %d tax year including those made\r\n"
                 " from January 1, %d to April 15, %d that were for %d:",
                 kTaxYear, kNextYear, kNextYear, kTaxYear);
             r.iraContribution[1] = AskAmount(r.iraContribution[1]);
-            go(Step::Contribution, Step::SpouseContributionCap);
+            go(IraStep::Contribution, IraStep::SpouseContributionCap);
             break;
-        case Step::SpouseContributionCap:
+        case IraStep::SpouseContributionCap:
             if (r.iraContribution[1] > kIndividualLimit) {
                 r.iraContribution[1] = kIndividualLimit;
                 Con().Write("\r\n\n Maximum contribution to individual IRA =$2000");
                 PauseScreen();
             }
-            go(Step::SpouseContribution, Step::Coverage);
+            go(IraStep::SpouseContribution, IraStep::Coverage);
             break;
-        case Step::Coverage: {
+        case IraStep::Coverage: {
             phaseOut = false;
             if (r.iraContribution[0] + r.iraContribution[1] <= 0) {
-                step = Step::Deductions;
+                step = IraStep::Deductions;
                 break;
             }
             const int covered = AskYesOrNo(
@@ -244,28 +241,28 @@ void RunIraSection() {
                 " Annuity, Keogh, SEP, etc.?",
                 0, r.answerTaxpayerCoveredByPlan);
             if (BackedUp())
-                step = spouse ? Step::SpouseContribution : Step::Contribution;
+                step = spouse ? IraStep::SpouseContribution : IraStep::Contribution;
             else if (covered == 'Y')
-                step = Step::PhaseOutEnd;
+                step = IraStep::PhaseOutEnd;
             else
-                step = spouse || r.filingStatus == 3 ? Step::SpouseCoverage : Step::Deductions;
+                step = spouse || r.filingStatus == 3 ? IraStep::SpouseCoverage : IraStep::Deductions;
             break;
         }
-        case Step::SpouseCoverage: {
+        case IraStep::SpouseCoverage: {
             // A spouse's coverage puts both under the phase-out, whoever
             // contributes.
             const int covered =
                 AskYesOrNo("\r\n\n Was SPOUSE covered by a retirement plan?", 0, r.answerSpouseCoveredByPlan);
-            go(Step::Coverage, covered == 'Y' ? Step::PhaseOutEnd : Step::Deductions);
+            go(IraStep::Coverage, covered == 'Y' ? IraStep::PhaseOutEnd : IraStep::Deductions);
             break;
         }
-        case Step::PhaseOutEnd: {
+        case IraStep::PhaseOutEnd: {
             bool livedTogether = false;
             phaseOut = true;
             if (r.filingStatus == 3) {
                 const int lived = AskLivedWithSpouse(0);
                 if (BackedUp()) {
-                    step = Step::Coverage;
+                    step = IraStep::Coverage;
                     break;
                 }
                 livedTogether = lived == 'Y';
@@ -274,10 +271,10 @@ void RunIraSection() {
                 if (!livedTogether && r.answerTaxpayerCoveredByPlan != 'Y') phaseOut = false;
             }
             phaseOutEnd = IraPhaseOutEnd(r.filingStatus, livedTogether);
-            step = Step::Deductions;
+            step = IraStep::Deductions;
             break;
         }
-        case Step::Deductions: {
+        case IraStep::Deductions: {
             IraDeductionInputs in;
             in.filingStatus = r.filingStatus;
             for (int k = 0; k < 2; ++k) {
@@ -292,34 +289,34 @@ void RunIraSection() {
                 r.iraDeduction[k] = out.deduction[k];
                 r.nondeductibleContribution[k] = out.nondeductible[k];
             }
-            step = Step::TaxpayerBasis;
+            step = IraStep::TaxpayerBasis;
             break;
         }
-        case Step::TaxpayerBasis:
+        case IraStep::TaxpayerBasis:
             AskIraBasis(kTaxpayerName, r.age[0], r.iraContribution[0], r.iraDeduction[0],
                         r.nondeductibleContribution[0], r.electedNondeductible[0], r.priorIraBasis[0],
                         r.newIraBasis[0], r.iraWithholdingEntry[0], r.iraWithholding[0], r.iraValue[0],
                         r.lateNondeductible[0], r.iraDistributions[0], r.taxableIraDistributions[0], 0);
-            go(Step::Contribution, spouse ? Step::SpouseBasis : Step::Totals);
+            go(IraStep::Contribution, spouse ? IraStep::SpouseBasis : IraStep::Totals);
             break;
-        case Step::SpouseBasis:
+        case IraStep::SpouseBasis:
             AskIraBasis(kSpouseName, r.age[1], r.iraContribution[1], r.iraDeduction[1],
                         r.nondeductibleContribution[1], r.electedNondeductible[1], r.priorIraBasis[1],
                         r.newIraBasis[1], r.iraWithholdingEntry[1], r.iraWithholding[1], r.iraValue[1],
                         r.lateNondeductible[1], r.iraDistributions[1], r.taxableIraDistributions[1], 0);
-            go(Step::Contribution, Step::Totals);
+            go(IraStep::Contribution, IraStep::Totals);
             break;
-        case Step::Totals:
+        case IraStep::Totals:
             r.totalAdjustments = r.iraDeduction[0] + entryAdjustments + r.iraDeduction[1];
             FormIncomeTotals(ComputeBaseUnearnedIncome(r) + r.taxableIraDistributions[0] +
                              r.taxableIraDistributions[1]);
-            go(Step::Contribution, Step::Summary);
+            go(IraStep::Contribution, IraStep::Summary);
             break;
-        case Step::Summary:
+        case IraStep::Summary:
             FormatIraSummary(r, spouse);
             DisplaySummary(13);
             if (!BackedUp()) return;
-            step = Step::Contribution;
+            step = IraStep::Contribution;
             break;
         }
     }

@@ -11,9 +11,8 @@ namespace {
 
 // From this age at the end of the year no contribution is allowed.
 constexpr double kContributionAgeLimit = 70.5;
-constexpr int kNextYear = kTaxYear + 1;
 
-enum class Step { Intro, Election, Withdrawals, PriorBasis, Late, Value, Withholding, Done };
+enum class BasisStep { Intro, Election, Withdrawals, PriorBasis, Late, Value, Withholding, Done };
 
 }  // namespace
 
@@ -57,12 +56,12 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
     // from it again.
     const double limitDeduction = iraDeduction;
     const double limitNondeductible = nondeductibleContribution;
-    Step step = Step::Intro;
-    auto go = [&step](Step back, Step forward) { step = BackedUp() ? back : forward; };
-    while (step != Step::Done) {
+    BasisStep step = BasisStep::Intro;
+    auto go = [&step](BasisStep back, BasisStep forward) { step = BackedUp() ? back : forward; };
+    while (step != BasisStep::Done) {
         if (Escaped()) return;
         switch (step) {
-        case Step::Intro:
+        case BasisStep::Intro:
             iraDeduction = limitDeduction;
             nondeductibleContribution = limitNondeductible;
             if (ask) {
@@ -84,9 +83,9 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
                 if (iraContribution > 0)
                     Con().Printf("\r\n\n                 %s IRA CONTRIBUTION: %8.0lf", personName, iraContribution);
             }
-            step = Step::Election;
+            step = BasisStep::Election;
             break;
-        case Step::Election:
+        case BasisStep::Election:
             if (iraDeduction > 0) {
                 if (ask) {
                     Con().Printf(
@@ -103,7 +102,7 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
                         kTaxYear, kNextYear, kNextYear, kTaxYear);
                     electedNondeductible = AskAmount(electedNondeductible);
                     if (BackedUp()) {
-                        step = Step::Intro;
+                        step = BasisStep::Intro;
                         break;
                     }
                 }
@@ -112,23 +111,23 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
                 iraDeduction = split.deduction;
                 nondeductibleContribution = split.nondeductible;
             }
-            step = Step::Withdrawals;
+            step = BasisStep::Withdrawals;
             break;
-        case Step::Withdrawals:
+        case BasisStep::Withdrawals:
             if (ask) {
                 Con().Printf("\r\n\n Enter total amount of withdrawals as of the end of the %d tax year:", kTaxYear);
                 iraDistributions = AskAmount(iraDistributions);
             }
-            go(Step::Intro, Step::PriorBasis);
+            go(BasisStep::Intro, BasisStep::PriorBasis);
             break;
-        case Step::PriorBasis:
+        case BasisStep::PriorBasis:
             if (ask) {
                 Con().Printf("\r\n\n Enter your total IRA basis for %d and prior years:", kTaxYear - 1);
                 priorIraBasis = AskAmount(priorIraBasis);
             }
-            go(Step::Withdrawals, iraDistributions > 0 ? Step::Late : Step::Done);
+            go(BasisStep::Withdrawals, iraDistributions > 0 ? BasisStep::Late : BasisStep::Done);
             break;
-        case Step::Late:
+        case BasisStep::Late:
             if (ask && nondeductibleContribution > 0) {
                 Con().Printf(
                     "\r\n\n Enter only those nondeductible contributions for %d that were made from\r\n"
@@ -136,9 +135,9 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
                     kTaxYear, kNextYear, kNextYear);
                 lateNondeductible = AskAmount(lateNondeductible);
             }
-            go(Step::PriorBasis, Step::Value);
+            go(BasisStep::PriorBasis, BasisStep::Value);
             break;
-        case Step::Value:
+        case BasisStep::Value:
             if (ask) {
                 Con().Printf(
                     "\r\n\n Enter Total Value of ALL IRAs as of the end of the %d tax year, including\r\n"
@@ -154,18 +153,18 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
                     break;
                 }
             }
-            go(Step::Late, Step::Withholding);
+            go(BasisStep::Late, BasisStep::Withholding);
             break;
-        case Step::Withholding:
+        case BasisStep::Withholding:
             if (ask) {
                 Con().Write(
                     "\r\n\n\n Enter IRA withholding Tax Rate as a Decimal Fraction (i.e., 10%=0.10)\r\n"
                     " or as a Dollar Amount (if 1 or greater):");
                 iraWithholdingEntry = AskAmount(iraWithholdingEntry);
             }
-            go(Step::Value, Step::Done);
+            go(BasisStep::Value, BasisStep::Done);
             break;
-        case Step::Done:
+        case BasisStep::Done:
             break;
         }
     }

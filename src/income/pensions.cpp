@@ -7,11 +7,11 @@
 
 namespace {
 
-const char* const kTitle = "\r\n UNEARNED INCOME - PENSIONS & ANNUITIES:";
+const char* const kPensionsTitle = "\r\n UNEARNED INCOME - PENSIONS & ANNUITIES:";
 
 // The steps of one pension's questions, in order; each names where 'B'
 // leads.
-enum class Step {
+enum class PensionStep {
     Cost,          // B: out to the income interview (the pension before)
     Taxable,       // B: Cost
     StartAge,      // B: Taxable
@@ -50,12 +50,12 @@ SimplifiedRuleResult ComputeSimplifiedGeneralRule(const SimplifiedRuleInputs& in
 void AskPensionCost(std::int16_t i) {
     if (Escaped()) return;
     TaxReturn& r = Rec();
-    Step step = Step::Cost;
+    PensionStep step = PensionStep::Cost;
     // Where the step just run leads: back when it ended with 'B'.
-    auto go = [&step](Step back, Step forward) { step = BackedUp() ? back : forward; };
-    while (step != Step::Done) {
+    auto go = [&step](PensionStep back, PensionStep forward) { step = BackedUp() ? back : forward; };
+    while (step != PensionStep::Done) {
         switch (step) {
-        case Step::Cost:
+        case PensionStep::Cost:
             Con().Write(
                 "\r\n\n > Your cost (employee contributions to the plan from Form 1099-R Box 5),\r\n"
                 "   if any, at the pension starting date plus any death benefit exclusion?");
@@ -66,10 +66,10 @@ void AskPensionCost(std::int16_t i) {
                 r.pensionTaxableAmount[i] = r.pensionAmount[i];
                 return;
             }
-            step = Step::Taxable;
+            step = PensionStep::Taxable;
             break;
-        case Step::Taxable:
-            ShowTitle(kTitle);
+        case PensionStep::Taxable:
+            ShowTitle(kPensionsTitle);
             Con().Write(
                 "\r\n\n PENSION & ANNUITY INCOME Continued:\r\n\n"
                 " > Taxable amount if determined?..  If the taxable amount is not given on\r\n"
@@ -88,35 +88,35 @@ void AskPensionCost(std::int16_t i) {
             r.pensionTaxableAmount[i] = AskAmount(r.pensionTaxableAmount[i]);
             if (Escaped()) return;
             if (BackedUp()) {
-                step = Step::Cost;
+                step = PensionStep::Cost;
                 break;
             }
-            ShowTitle(kTitle);
+            ShowTitle(kPensionsTitle);
             // A taxable amount already known stands as it is.
             if (r.pensionTaxableAmount[i] > 0) return;
-            step = Step::StartAge;
+            step = PensionStep::StartAge;
             break;
-        case Step::StartAge:
+        case PensionStep::StartAge:
             Con().Write("\r\n\n PENSION & ANNUITY INCOME Continued:\r\n\n > Retiree age at starting date of annuity?");
             r.annuityStartAge[i] = AskAmount(r.annuityStartAge[i]);
-            go(Step::Taxable, Step::Months);
+            go(PensionStep::Taxable, PensionStep::Months);
             break;
-        case Step::Months:
+        case PensionStep::Months:
             Con().Write("\r\n\n > Number of months for which payments were made?");
             r.monthsPaid[i] = AskNumber(r.monthsPaid[i], 0, 12);
-            go(Step::StartAge, Step::StartedAfter);
+            go(PensionStep::StartAge, PensionStep::StartedAfter);
             break;
-        case Step::StartedAfter: {
+        case PensionStep::StartedAfter: {
             Con().Write("\r\n\n > Was starting date after 1986?");
             const int answer = AskYesNo(0, r.answerStartAfter1986, 2);
             // An answer passed over in a review while backing up keeps
             // backing up.
             if (BackedUp()) {
-                step = Step::Months;
+                step = PensionStep::Months;
             } else if (answer == 'Y') {
-                step = Step::Recovered;
+                step = PensionStep::Recovered;
             } else if (answer == 'N') {
-                step = Step::Done;
+                step = PensionStep::Done;
             } else if (!Escaped()) {
                 // Passed over unanswered in a review, or '?': the rule
                 // needs the answer.
@@ -124,12 +124,12 @@ void AskPensionCost(std::int16_t i) {
             }
             break;
         }
-        case Step::Recovered:
+        case PensionStep::Recovered:
             Con().Write("\r\n\n > Amount of cost, if any, recovered tax free in years after 1986?");
             r.costRecoveredBefore[i] = AskAmount(r.costRecoveredBefore[i]);
-            go(Step::Months, Step::Done);
+            go(PensionStep::Months, PensionStep::Done);
             break;
-        case Step::Done:
+        case PensionStep::Done:
             break;
         }
         if (Escaped()) return;

@@ -11,7 +11,6 @@ namespace {
 constexpr double kMacrsRate = 1 / 27.5;
 constexpr double kAmtRate = 0.025;
 // Rented fewer days than this, a home is not a rental at all.
-constexpr int kMinimumRentalDays = 15;
 constexpr int kMinimumPersonalUseLimit = 14;
 constexpr int kDaysInYear = 365;
 // Property placed in service after this year is under MACRS and the

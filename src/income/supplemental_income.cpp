@@ -16,7 +16,6 @@ const char* const kRentalTitle = "\r\n SUPPLEMENTAL INCOME AND LOSS - RESIDENTIA
 const char* const kRentalTitleAtRisk = "\r\n SUPPLEMENTAL INCOME AND LOSS - RESIDENTIAL REAL ESTATE INCOME";
 const char* const kRentalSubtitle = "\r\n\n INCOME FROM RENTAL OF RESIDENTIAL HOMES OR APARTMENTS";
 constexpr int kFirstMacrsYear = 1987;
-constexpr int kMinimumRentalDays = 15;
 
 // A whole number stored in a double, as the number prompt shows it.
 std::int16_t ShownNumber(double stored) {
@@ -74,7 +73,7 @@ bool StoreRentalTotals(TaxReturn& r) {
 }
 
 // The questions of the section, in order. Each names where 'B' goes.
-enum class Step {
+enum class SupplementalStep {
     RentalIncome,
     PriorLoss,
     CostBasis,
@@ -120,23 +119,23 @@ void SupplementalIncomeInterview() {
 
     int i = 0;  // rental
     int j = 0;  // royalty
-    Step step = Step::RentalIncome;
-    auto go = [&step](Step back, Step forward) { step = BackedUp() ? back : forward; };
+    SupplementalStep step = SupplementalStep::RentalIncome;
+    auto go = [&step](SupplementalStep back, SupplementalStep forward) { step = BackedUp() ? back : forward; };
     // After a rental is done: the next one, or the royalties after ten.
     auto nextRental = [&] {
         ++i;
         if (i < kMaxRentals) {
-            step = Step::RentalIncome;
+            step = SupplementalStep::RentalIncome;
         } else {
             j = 0;
-            step = Step::RoyaltyIncome;
+            step = SupplementalStep::RoyaltyIncome;
         }
     };
     for (;;) {
         if (Escaped()) return;
         const int n = i + 1;
         switch (step) {
-        case Step::RentalIncome:
+        case SupplementalStep::RentalIncome:
             ShowTitle(kRentalTitle);
             Con().Write(kRentalSubtitle);
             Con().Printf("\r\n\n Enter Income from Rental NUMBER %d:", n);
@@ -146,22 +145,22 @@ void SupplementalIncomeInterview() {
                 i = 0;  // back to the first rental
             } else if (r.rentalPropertyIncome[i] <= 0) {
                 j = 0;
-                step = Step::RoyaltyIncome;
+                step = SupplementalStep::RoyaltyIncome;
             } else {
-                step = i == 0 ? Step::PriorLoss : Step::CostBasis;
+                step = i == 0 ? SupplementalStep::PriorLoss : SupplementalStep::CostBasis;
             }
             break;
-        case Step::PriorLoss:
+        case SupplementalStep::PriorLoss:
             Con().Write("\r\n\n Enter any prior year unallowed rental loss (total):");
             r.priorYearRentalLoss = AskAmount(r.priorYearRentalLoss);
-            go(Step::RentalIncome, Step::CostBasis);
+            go(SupplementalStep::RentalIncome, SupplementalStep::CostBasis);
             break;
-        case Step::CostBasis:
+        case SupplementalStep::CostBasis:
             Con().Printf("\r\n\n Enter cost basis exclusive of land value for rental NUMBER %d:", n);
             r.rentalCostBasis[i] = AskAmount(r.rentalCostBasis[i]);
-            go(Step::RentalIncome, Step::Year);
+            go(SupplementalStep::RentalIncome, SupplementalStep::Year);
             break;
-        case Step::Year:
+        case SupplementalStep::Year:
             Con().Printf(
                 "\r\n\n Property placed in service AFTER 1986 must use the MACRS 27.5 year SLMM\r\n"
                 " method for regular depreciation and the 40 year SLMM method for the AMT\r\n"
@@ -171,22 +170,22 @@ void SupplementalIncomeInterview() {
                 " Enter year (in full) placed in service for rental NUMBER %d:",
                 n);
             r.rentalYearPlaced[i] = AskNumber(ShownNumber(r.rentalYearPlaced[i]), 1900, kTaxYear);
-            go(Step::CostBasis, Step::Month);
+            go(SupplementalStep::CostBasis, SupplementalStep::Month);
             break;
-        case Step::Month:
+        case SupplementalStep::Month:
             Con().Printf("\r\n\n Enter month (number) placed in service for rental NUMBER %d:", n);
             r.rentalMonthPlaced[i] = AskNumber(ShownNumber(r.rentalMonthPlaced[i]), 1, 12);
-            go(Step::Year, r.rentalYearPlaced[i] < kFirstMacrsYear ? Step::OldDepreciation : Step::AtRisk);
+            go(SupplementalStep::Year, r.rentalYearPlaced[i] < kFirstMacrsYear ? SupplementalStep::OldDepreciation : SupplementalStep::AtRisk);
             break;
-        case Step::OldDepreciation:
+        case SupplementalStep::OldDepreciation:
             Con().Printf(
                 "\r\n\n Continue your rental real estate depreciation for this tax year..\r\n\n"
                 " Enter current depreciation expense for rental NUMBER %d:",
                 n);
             r.rentalDepreciation[i] = AskAmount(r.rentalDepreciation[i]);
-            go(Step::Year, Step::AtRisk);
+            go(SupplementalStep::Year, SupplementalStep::AtRisk);
             break;
-        case Step::AtRisk:
+        case SupplementalStep::AtRisk:
             ShowTitle(kRentalTitleAtRisk);
             Con().Write(kRentalSubtitle);
             if (r.rentalYearPlaced[i] >= kFirstMacrsYear) {
@@ -198,26 +197,26 @@ void SupplementalIncomeInterview() {
                     n);
                 r.rentalAtRisk[i] = AskAmount(r.rentalAtRisk[i]);
             }
-            go(Step::Month, Step::DaysRented);
+            go(SupplementalStep::Month, SupplementalStep::DaysRented);
             break;
-        case Step::DaysRented:
+        case SupplementalStep::DaysRented:
             Con().Write("\r\n\n > Enter the number of days this property was rented at fair rental:..");
             r.rentalDaysRented[i] = AskNumber(r.rentalDaysRented[i], 0, 365);
-            go(Step::RentalIncome, r.rentalDaysRented[i] < kMinimumRentalDays ? Step::ShortRental
-                                                                               : Step::PersonalDays);
+            go(SupplementalStep::RentalIncome, r.rentalDaysRented[i] < kMinimumRentalDays ? SupplementalStep::ShortRental
+                                                                               : SupplementalStep::PersonalDays);
             break;
-        case Step::ShortRental:
+        case SupplementalStep::ShortRental:
             Con().Write(
                 "\r\n\n When rented less than 15 days, do NOT include any of the rental income or\r\n"
                 " deduct any of the rental expenses. You may deduct allowable interest,\r\n"
                 " taxes, and casualty and theft losses on Schedule A if you itemize.");
             PauseScreen();
             if (BackedUp())
-                step = Step::DaysRented;
+                step = SupplementalStep::DaysRented;
             else
                 nextRental();
             break;
-        case Step::PersonalDays: {
+        case SupplementalStep::PersonalDays: {
             const int days = r.rentalDaysRented[i];
             if (365 - days > PersonalUseLimit(days)) {
                 Con().Write(
@@ -225,10 +224,10 @@ void SupplementalIncomeInterview() {
                     " personal purposes:..");
                 r.rentalPersonalDays[i] = AskNumber(r.rentalPersonalDays[i], 0, 365);
             }
-            go(Step::DaysRented, Step::ActiveParticipation);
+            go(SupplementalStep::DaysRented, SupplementalStep::ActiveParticipation);
             break;
         }
-        case Step::ActiveParticipation:
+        case SupplementalStep::ActiveParticipation:
             AskYesOrNo(
                 "\r\n\n Do you have at least a 10% ownership interest and actively participate\r\n"
                 " in operating this rental? Active participation is involvement in making\r\n"
@@ -237,11 +236,11 @@ void SupplementalIncomeInterview() {
                 " Allowance for Rental Real Estate With Active Participation.\r\n\n"
                 " Do you qualify?..",
                 1, r.answerActiveParticipation[i]);
-            go(Step::PersonalDays, IsVacationHome(r.rentalDaysRented[i], r.rentalPersonalDays[i])
-                                       ? Step::TaxesInterest
-                                       : Step::Expenses);
+            go(SupplementalStep::PersonalDays, IsVacationHome(r.rentalDaysRented[i], r.rentalPersonalDays[i])
+                                       ? SupplementalStep::TaxesInterest
+                                       : SupplementalStep::Expenses);
             break;
-        case Step::TaxesInterest:
+        case SupplementalStep::TaxesInterest:
             ShowTitle(kRentalTitle);
             Con().Write(kRentalSubtitle);
             Con().Printf(
@@ -249,26 +248,26 @@ void SupplementalIncomeInterview() {
                 " rental income/expenses) casualty and theft losses for rental NUMBER %d:",
                 n);
             r.rentalTaxesInterest[i] = AskAmount(r.rentalTaxesInterest[i]);
-            go(Step::ActiveParticipation, Step::IndirectExpenses);
+            go(SupplementalStep::ActiveParticipation, SupplementalStep::IndirectExpenses);
             break;
-        case Step::IndirectExpenses:
+        case SupplementalStep::IndirectExpenses:
             Con().Printf(
                 "\r\n\n Enter indirect rental expenses: agency fees, advertising, office supplies,\r\n"
                 " office equipment depreciation, rental improvement loan interest for NUMBER %d:",
                 n);
             r.rentalIndirectExpenses[i] = AskAmount(r.rentalIndirectExpenses[i]);
-            go(Step::TaxesInterest, Step::OperatingExpenses);
+            go(SupplementalStep::TaxesInterest, SupplementalStep::OperatingExpenses);
             break;
-        case Step::OperatingExpenses:
+        case SupplementalStep::OperatingExpenses:
             Con().Printf(
                 "\r\n\n Enter operating expenses: repairs, insurance, utilities, cleaning and\r\n"
                 " maintenance, auto travel and excess mortgage interest (including prior year\r\n"
                 " carryover of unallowed operating expenses) for rental NUMBER %d:",
                 n);
             r.rentalOperatingExpenses[i] = AskAmount(r.rentalOperatingExpenses[i]);
-            go(Step::IndirectExpenses, Step::CasualtyLosses);
+            go(SupplementalStep::IndirectExpenses, SupplementalStep::CasualtyLosses);
             break;
-        case Step::CasualtyLosses:
+        case SupplementalStep::CasualtyLosses:
             Con().Printf(
                 "\r\n\n Enter Excess Casualty and Theft losses (including prior year carryover of\r\n"
                 " excess casualty and theft losses and unallowed depreciation- see Form 4684)\r\n"
@@ -276,11 +275,11 @@ void SupplementalIncomeInterview() {
                 n);
             r.rentalCasualtyLosses[i] = AskAmount(r.rentalCasualtyLosses[i]);
             if (BackedUp())
-                step = Step::OperatingExpenses;
+                step = SupplementalStep::OperatingExpenses;
             else
                 nextRental();
             break;
-        case Step::Expenses:
+        case SupplementalStep::Expenses:
             Con().Printf(
                 "\r\n\n Enter total expenses (other than depreciation):\r\n\n"
                 " > Advertising,\r\n > Auto and travel,\r\n > Cleaning and maintenance,\r\n"
@@ -292,12 +291,12 @@ void SupplementalIncomeInterview() {
             r.rentalExpenses[i] = AskAmount(r.rentalExpenses[i]);
             if (BackedUp()) {
                 i = 0;
-                step = Step::RentalIncome;
+                step = SupplementalStep::RentalIncome;
             } else {
                 nextRental();
             }
             break;
-        case Step::RoyaltyIncome:
+        case SupplementalStep::RoyaltyIncome:
             ShowTitle("\r\n SUPPLEMENTAL INCOME AND LOSS - ROYALTY INCOME");
             Con().Write("\r\n\n INCOME FROM ROYALTIES?");
             Con().Printf("\r\n\n Enter Royalty Income NUMBER %d:", j + 1);
@@ -305,59 +304,59 @@ void SupplementalIncomeInterview() {
             if (BackedUp()) {
                 if (j == 0) {
                     i = 0;
-                    step = Step::RentalIncome;
+                    step = SupplementalStep::RentalIncome;
                 } else {
                     --j;  // the royalty before, asked again
                 }
             } else {
-                step = r.royaltyIncome[j] <= 0 ? Step::PassiveIncome : Step::RoyaltyExpenses;
+                step = r.royaltyIncome[j] <= 0 ? SupplementalStep::PassiveIncome : SupplementalStep::RoyaltyExpenses;
             }
             break;
-        case Step::RoyaltyExpenses:
+        case SupplementalStep::RoyaltyExpenses:
             Con().Printf("\r\n\n Enter your total expenses for royalty NUMBER %d:", j + 1);
             r.royaltyExpenses[j] = AskAmount(r.royaltyExpenses[j]);
-            go(Step::RoyaltyIncome, Step::RoyaltyDepletion);
+            go(SupplementalStep::RoyaltyIncome, SupplementalStep::RoyaltyDepletion);
             break;
-        case Step::RoyaltyDepletion:
+        case SupplementalStep::RoyaltyDepletion:
             Con().Printf("\r\n\n Enter your depletion for royalty NUMBER %d:", j + 1);
             r.royaltyDepletion[j] = AskAmount(r.royaltyDepletion[j]);
             if (BackedUp()) {
-                step = Step::RoyaltyExpenses;
+                step = SupplementalStep::RoyaltyExpenses;
             } else if (++j < kMaxRoyalties) {
-                step = Step::RoyaltyIncome;
+                step = SupplementalStep::RoyaltyIncome;
             } else {
-                step = Step::PassiveIncome;
+                step = SupplementalStep::PassiveIncome;
             }
             break;
-        case Step::PassiveIncome:
+        case SupplementalStep::PassiveIncome:
             ShowTitle("\r\n SUPPLEMENTAL INCOME AND LOSS - OTHER PASSIVE INCOME");
             Con().Write(
                 "\r\n\n Enter total of all PASSIVE incomes only (not losses) from all\r\n"
                 " Partnerships, S Corporations, Estates and Trusts..");
             r.partnershipPassiveIncome = AskAmount(r.partnershipPassiveIncome);
             if (BackedUp()) j = 0;  // the royalties again from the first
-            go(Step::RoyaltyIncome, Step::PassiveLosses);
+            go(SupplementalStep::RoyaltyIncome, SupplementalStep::PassiveLosses);
             break;
-        case Step::PassiveLosses:
+        case SupplementalStep::PassiveLosses:
             Con().Write(
                 "\r\n\n Enter total of all PASSIVE losses (not incomes) from all Partnerships,\r\n"
                 " S Corporations, Estates and Trusts. Include prior year unallowed losses..");
             r.partnershipPassiveLosses = AskAmount(r.partnershipPassiveLosses);
-            go(Step::PassiveIncome, Step::Nonpassive);
+            go(SupplementalStep::PassiveIncome, SupplementalStep::Nonpassive);
             break;
-        case Step::Nonpassive:
+        case SupplementalStep::Nonpassive:
             ShowTitle("\r\n SUPPLEMENTAL INCOME AND LOSS - NONPASSIVE INCOME");
             Con().Write(
                 "\r\n\n Enter NET NONpassive income (or loss) total from all Partnerships,\r\n"
                 " S Corporations, Estates, Trusts and Real Estate Mortgage Investment\r\n"
                 " Conduits (REMICs)...");
             r.partnershipNonpassiveIncome = AskAmount(r.partnershipNonpassiveIncome);
-            go(Step::PassiveLosses, Step::Totals);
+            go(SupplementalStep::PassiveLosses, SupplementalStep::Totals);
             break;
-        case Step::Totals:
+        case SupplementalStep::Totals:
             // 'B' at a notice goes back to the last question.
             if (StoreRentalTotals(r)) return;
-            step = Step::Nonpassive;
+            step = SupplementalStep::Nonpassive;
             break;
         }
     }

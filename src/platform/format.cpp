@@ -9,9 +9,9 @@
 namespace {
 
 // The text being built; it counts what would not fit, as vsnprintf does.
-class Output {
+class BoundedBuffer {
 public:
-    Output(char* buffer, std::size_t size) : buffer_(buffer), size_(size) {}
+    BoundedBuffer(char* buffer, std::size_t size) : buffer_(buffer), size_(size) {}
     void Put(char ch) {
         if (length_ + 1 < size_) buffer_[length_] = ch;
         ++length_;
@@ -35,7 +35,7 @@ private:
 };
 
 // A field of `count` bytes in `width`, right-aligned unless `left`.
-void PutField(Output& out, const char* text, std::size_t count, int width, bool left) {
+void PutField(BoundedBuffer& out, const char* text, std::size_t count, int width, bool left) {
     const std::size_t padding = width > 0 && static_cast<std::size_t>(width) > count ? width - count : 0;
     if (!left) out.Pad(padding);
     out.Put(text, count);
@@ -85,7 +85,7 @@ std::uint64_t ScaledAndRounded(double value, int decimals) {
     return whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
 }
 
-bool PutFixed(Output& out, double value, int width, int decimals, bool left) {
+bool PutFixed(BoundedBuffer& out, double value, int width, int decimals, bool left) {
     if (decimals > kMostDecimals || !std::isfinite(value) || std::fabs(value) >= kLargestQuick) return false;
     const std::uint64_t whole = ScaledAndRounded(value, decimals);
     char digits[40];
@@ -104,7 +104,7 @@ bool PutFixed(Output& out, double value, int width, int decimals, bool left) {
 }
 
 // One pass over the format; false at the first thing it does not know.
-bool QuickFormat(Output& out, const char* format, std::va_list args) {
+bool QuickFormat(BoundedBuffer& out, const char* format, std::va_list args) {
     for (const char* p = format; *p != '\0'; ++p) {
         if (*p != '%') {
             const char* percent = std::strchr(p, '%');
@@ -176,7 +176,7 @@ bool QuickFormat(Output& out, const char* format, std::va_list args) {
 int FormatText(char* buffer, std::size_t size, const char* format, std::va_list args) {
     std::va_list again;
     va_copy(again, args);
-    Output out(buffer, size);
+    BoundedBuffer out(buffer, size);
     int length;
     if (QuickFormat(out, format, args))
         length = out.Finish();

@@ -33,7 +33,7 @@ constexpr std::string_view kUsage =
     "\n"
     "See fiscalio(1) for more.\n";
 
-constexpr std::string_view kVersion = "Fiscalio 1.06\nTax year 1993\n";
+constexpr std::string_view kVersionText = "Fiscalio 1.06\nTax year 1993\n";
 
 }  // namespace
 
@@ -43,7 +43,7 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ost
     const bool help = first == "--help" || first == "-h";
     const bool version = first == "--version";
     if ((help || version) && argc == 2) {
-        out << (help ? kUsage : kVersion);
+        out << (help ? kUsage : kVersionText);
         return out.flush() ? 0 : 1;
     }
     // The first word that is not understood is the one named.

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/format.h"
+#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
@@ -16,7 +17,6 @@ const char* const kRule =
     "\r\n       _________________________________________________________________\r\n\n";
 const int kRuleLines = 3;
 const char* const kLineEnd = "\r\n";
-const int kTaxYear = 1993;
 
 const int kIdLineSlots = 5;
 const int kIdLineSlotSize = 68;

@@ -11,9 +11,9 @@ namespace {
 
 namespace K = TaxYearConstants;
 
-constexpr const char* kTitle = "\r\n FILING REQUIREMENT:";
-constexpr const char* kTaxpayerName = "Taxpayer";
-constexpr const char* kSpouseName = "Spouse";
+constexpr const char* kFilingRequirementTitle = "\r\n FILING REQUIREMENT:";
+constexpr const char* kTaxpayerWord = "Taxpayer";
+constexpr const char* kSpouseWord = "Spouse";
 
 // Gross income of a married dependent at which a return is due when the
 // spouse itemizes on a separate return.
@@ -35,7 +35,7 @@ Outcome CompareWithLimit(double limit) {
 // settled before (backing up from a later question) goes on.
 std::optional<bool> TaxpayerIsDependent() {
     TaxReturn& r = Rec();
-    const std::int16_t notDependent = CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]);
+    const std::int16_t notDependent = CanBeClaimedAsDependent(kTaxpayerWord, r.notDependent[kTaxpayer]);
     if (Escaped() || notDependent < 0) return std::nullopt;
     return notDependent == 0;
 }
@@ -58,7 +58,7 @@ Outcome FromDependentTest(std::int16_t result) {
 // earned limit and addition of the taxpayer's marital state.
 Outcome DependentOutcome(double earnedLimit, double addition) {
     TaxReturn& r = Rec();
-    if (!AskAged(kTaxpayerName, kTaxpayer)) return Outcome::kLeft;
+    if (!AskAged(kTaxpayerWord, kTaxpayer)) return Outcome::kLeft;
     return FromDependentTest(
         DependentFilingTest(K::DependentUnearnedLimit, earnedLimit, addition, r.age[kTaxpayer], r.blind[kTaxpayer]));
 }
@@ -66,7 +66,7 @@ Outcome DependentOutcome(double earnedLimit, double addition) {
 // Single, head of household, qualifying widow(er): the status's limit,
 // raised when the taxpayer is 65 or older.
 Outcome UnmarriedOutcome(int status) {
-    const std::optional<bool> aged = AskAged(kTaxpayerName, kTaxpayer);
+    const std::optional<bool> aged = AskAged(kTaxpayerWord, kTaxpayer);
     if (!aged) return Outcome::kLeft;
     return CompareWithLimit(*GrossIncomeFilingLimit(status, *aged ? 1 : 0, false));
 }
@@ -83,14 +83,14 @@ Outcome JointOutcome() {
     if (CompareWithLimit(*GrossIncomeFilingLimit(2, 0, true)) == Outcome::kUnder) return Outcome::kUnder;
     // Each spouse aged 65 raises the limit; a spouse's age is asked only
     // when it can change the verdict.
-    const std::optional<bool> taxpayerAged = AskAged(kTaxpayerName, kTaxpayer);
+    const std::optional<bool> taxpayerAged = AskAged(kTaxpayerWord, kTaxpayer);
     if (!taxpayerAged) return Outcome::kLeft;
     const int aged = *taxpayerAged ? 1 : 0;
     const double withoutSpouse = *GrossIncomeFilingLimit(2, aged, true);
     const double withSpouse = *GrossIncomeFilingLimit(2, aged + 1, true);
     if (r.totalIncome >= withSpouse) return CompareWithLimit(withSpouse);
     if (r.totalIncome < withoutSpouse) return CompareWithLimit(withoutSpouse);
-    const std::optional<bool> spouseAged = AskAged(kSpouseName, kSpouse);
+    const std::optional<bool> spouseAged = AskAged(kSpouseWord, kSpouse);
     if (!spouseAged) return Outcome::kLeft;
     return CompareWithLimit(*spouseAged ? withSpouse : withoutSpouse);
 }
@@ -143,7 +143,7 @@ std::optional<Stage> AskSpecialTaxes() {
     TaxReturn& r = Rec();
     const int answer = AskNeededYesNo(
         [] {
-            ShowTitle(kTitle);
+            ShowTitle(kFilingRequirementTitle);
             Con().Write(
                 "\r\n\n Does Taxpayer owe any special taxes, such as:\r\n\n"
                 " > Social security, medicare or RRTA tax on tips unreported or reported\r\n"
@@ -167,7 +167,7 @@ std::optional<Stage> AskSpecialTaxes() {
     if (answer == 'Y') return Stage::kRequired;
     AskNeededYesNo(
         [] {
-            ShowTitle(kTitle);
+            ShowTitle(kFilingRequirementTitle);
             Con().Write(
                 "\r\n\n Did Taxpayer make estimated tax payments or was federal\r\n"
                 " income tax withheld from any income?");
@@ -188,7 +188,7 @@ std::int16_t FilingRequirementTest(std::int16_t status) {
     for (;;) {
         switch (stage) {
         case Stage::kStart: {
-            ShowTitle(kTitle);
+            ShowTitle(kFilingRequirementTitle);
             const Outcome outcome = StatusOutcome(status);
             // No verdict from a question left, nor while backing up out of
             // the test over questions settled before.

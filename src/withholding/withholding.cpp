@@ -14,7 +14,7 @@ namespace {
 
 namespace K = TaxYearConstants;
 
-constexpr const char* kTitle =
+constexpr const char* kWithholdingTitle =
     "\r\n WITHHOLDING ALLOWANCES FOR FORM W-4 & EMPLOYER'S WITHHOLDING TAX CALCULATION";
 
 // The value of one withholding allowance for the year.
@@ -91,7 +91,7 @@ enum class AllowancesEnd { kDone, kRestart, kLeave };
 // the first income.
 AllowancesEnd AskAllowances(const std::vector<double>& incomes, std::vector<SourceLine>& lines) {
     TaxReturn& r = Rec();
-    ShowTitle(kTitle);
+    ShowTitle(kWithholdingTitle);
     lines.assign(incomes.size(), SourceLine{});
     for (size_t i = 0; i < incomes.size();) {
         Con().Printf("\r\n\n Enter the Number of Allowances on the $%.0lf INCOME NUMBER %d:", incomes[i],
@@ -119,7 +119,7 @@ void ShowWithholdingTable(const std::vector<SourceLine>& lines) {
     const TaxReturn& r = Rec();
     Con().Clear();
     Con().HighIntensity();
-    Con().Write(kTitle);
+    Con().Write(kWithholdingTitle);
     Con().Write(
         "\r\n\n     INCOME      ANNUAL          ANNUAL        NUMBER OF      ALLOWANCE\r\n"
         "     NUMBER      INCOME          W/H TAX       ALLOWANCES     STATUS\r\n");
@@ -153,7 +153,7 @@ void ShowWithholdingTable(const std::vector<SourceLine>& lines) {
 void WithholdingAllowancesCalculator() {
     TaxReturn& r = Rec();
     if (Escaped()) return;
-    ShowTitle(kTitle);
+    ShowTitle(kWithholdingTitle);
     Con().Write(
         "\r\n\n Withholding allowances can be determined by computing the tax using the\r\n"
         " percentage method for each income source and summing so you can match your\r\n"
