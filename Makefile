@@ -6,6 +6,9 @@
 #            (default 600); findings go to fuzz/findings as key files
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
+# A handful of batches to compile: the per-file progress lines of make
+# cost more than they tell.
+CONFIGURE = cmake -DCMAKE_RULE_MESSAGES=OFF
 
 FUZZ_SECONDS ?= 600
 
@@ -15,18 +18,18 @@ run: build-release
 	./build/release/fiscalio
 
 build-release:
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	$(CONFIGURE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build build/release -j $(JOBS)
 
 test: test-plain test-sanitized
 
 test-plain:
-	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
+	$(CONFIGURE) -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build/debug -j $(JOBS)
 	ctest --test-dir build/debug --output-on-failure -j 3
 
 test-sanitized:
-	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
+	$(CONFIGURE) -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
 	cmake --build build/sanitize -j $(JOBS)
 	ctest --test-dir build/sanitize --output-on-failure -j 3
 
@@ -41,7 +44,7 @@ uninstall:
 	rm -f "$(DESTDIR)$(PREFIX)/bin/fiscalio" "$(DESTDIR)$(PREFIX)/share/man/man1/fiscalio.1"
 
 fuzz:
-	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
+	$(CONFIGURE) -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
 	cmake --build build/sanitize -j $(JOBS) --target fiscalio_fuzz
 	./build/sanitize/fiscalio_fuzz --seconds $(FUZZ_SECONDS) --findings fuzz/findings
 
