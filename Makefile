@@ -21,16 +21,25 @@ build-release:
 	$(CONFIGURE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build build/release -j $(JOBS)
 
-test: test-plain test-sanitized
+# The two configurations build side by side, sharing JOBS compile slots,
+# and each runs its tests as soon as it is built: the plain tests, which
+# mostly wait on terminals, run while the sanitized build compiles. Each
+# configuration's output comes out whole when it is done.
+test:
+	@$(MAKE) --no-print-directory -j $(JOBS) --output-sync=target test-plain test-sanitized BUILD_JOBS=
+
+# The compile slots of one build: its own when run alone, the shared ones
+# of make test (a build given no -j takes them from the make above it).
+BUILD_JOBS ?= -j $(JOBS)
 
 test-plain:
 	$(CONFIGURE) -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
-	cmake --build build/debug -j $(JOBS)
+	+cmake --build build/debug $(BUILD_JOBS)
 	ctest --test-dir build/debug --output-on-failure -j 3
 
 test-sanitized:
 	$(CONFIGURE) -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
-	cmake --build build/sanitize -j $(JOBS)
+	+cmake --build build/sanitize $(BUILD_JOBS)
 	ctest --test-dir build/sanitize --output-on-failure -j 3
 
 bench: build-release

@@ -214,25 +214,30 @@ grep -qF "could not be kept in $work/FISCALIO.SAV: File too large" "$work/stderr
 # One key press is one key: Left arrow, Alt-x, Ctrl-Alt-Left, a key whose
 # sequence the terminal description lacks, and a character typed as
 # several bytes, each pass the welcome screen alone (as several keys they
-# passed the notes too, or ran a menu item).
-one_key_passes_the_welcome() {  # case, tmux key arguments
+# passed the notes too, or ran a menu item). Every session gets its key
+# first, so that one wait gives the extra keys time to show in all.
+one_key_cases=(arrow alt named unnamed)
+send_one_key() {  # case, tmux key arguments
     use "$1"
     shift
     wait_for "Welcome to Fiscalio"
     keys "$@"
-    wait_for "NOTES:"
-    sleep 0.5
-    tm capture-pane -p -t "$case" | grep -qF "NOTES:" || fail "more than one key: $*"
+}
+send_one_key arrow Left
+send_one_key alt M-x
+send_one_key named -l $'\e[1;7D'
+send_one_key unnamed -l $'\e[99~'
+[ -z "$utf8" ] || { send_one_key utf8 -l "é"; one_key_cases+=(utf8); }
+for one in "${one_key_cases[@]}"; do use "$one"; wait_for "NOTES:"; done
+sleep 0.5
+for one in "${one_key_cases[@]}"; do
+    use "$one"
+    tm capture-pane -p -t "$case" | grep -qF "NOTES:" || fail "more than one key"
     keys Enter
     wait_for "Enter a letter from the menu >"
     keys X
     expect_given_back 0
-}
-one_key_passes_the_welcome arrow Left
-one_key_passes_the_welcome alt M-x
-one_key_passes_the_welcome named -l $'\e[1;7D'
-one_key_passes_the_welcome unnamed -l $'\e[99~'
-[ -z "$utf8" ] || one_key_passes_the_welcome utf8 -l "é"
+done
 
 # A terminal that cannot place the cursor is refused in one line.
 use dumb
