@@ -8,7 +8,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 # A handful of batches to compile: the per-file progress lines of make
 # cost more than they tell.
-CONFIGURE = cmake -DCMAKE_RULE_MESSAGES=OFF
+# The builds are CMake's makefiles, run by make itself, so that they can
+# share the job slots of the make above them (a build run through cmake
+# --build loses them).
+CONFIGURE = cmake -G "Unix Makefiles" -DCMAKE_RULE_MESSAGES=OFF
 
 FUZZ_SECONDS ?= 600
 
@@ -21,26 +24,29 @@ build-release:
 	$(CONFIGURE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build build/release -j $(JOBS)
 
-# The two configurations build side by side, sharing JOBS compile slots,
+# The two configurations build side by side, sharing the compile slots,
 # and each runs its tests as soon as it is built: the plain tests, which
-# mostly wait on terminals, run while the sanitized build compiles. Each
+# mostly wait on terminals, run while the sanitized build compiles. They
+# hold a slot all the same, hence one slot more than the cores. Each
 # configuration's output comes out whole when it is done.
+TEST_JOBS ?= $(shell echo $$(($(JOBS) + 1)))
 test:
-	@$(MAKE) --no-print-directory -j $(JOBS) --output-sync=target test-plain test-sanitized BUILD_JOBS=
+	@$(MAKE) --no-print-directory -j $(TEST_JOBS) --output-sync=target test-plain test-sanitized BUILD_JOBS=
 
 # The compile slots of one build: its own when run alone, the shared ones
 # of make test (a build given no -j takes them from the make above it).
 BUILD_JOBS ?= -j $(JOBS)
+BUILD = +$(MAKE) --no-print-directory -C
 
 test-plain:
 	$(CONFIGURE) -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
-	+cmake --build build/debug $(BUILD_JOBS)
-	ctest --test-dir build/debug --output-on-failure -j 3
+	$(BUILD) build/debug $(BUILD_JOBS)
+	ctest --test-dir build/debug --output-on-failure -j 8
 
 test-sanitized:
 	$(CONFIGURE) -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
-	+cmake --build build/sanitize $(BUILD_JOBS)
-	ctest --test-dir build/sanitize --output-on-failure -j 3
+	$(BUILD) build/sanitize $(BUILD_JOBS)
+	ctest --test-dir build/sanitize --output-on-failure -j 8
 
 bench: build-release
 	cmake --build build/release -j $(JOBS) --target fiscalio_interview_bench fiscalio_terminal_bench
