@@ -4,13 +4,13 @@
 # make bench builds the program (Release) and prints its benchmark figures
 # make fuzz  random key streams under ASan + UBSan for FUZZ_SECONDS
 #            (default 600); findings go to fuzz/findings as key files
+MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
-# A handful of batches to compile: the per-file progress lines of make
-# cost more than they tell.
-# The builds are CMake's makefiles, run by make itself, so that they can
-# share the job slots of the make above them (a build run through cmake
-# --build loses them).
+# The builds are CMake's makefiles, without per-file progress lines (a
+# handful of batches to compile: the lines cost more than they tell).
+# make test runs them with make itself, so that they share its job slots
+# (a build run through cmake --build loses them).
 CONFIGURE = cmake -G "Unix Makefiles" -DCMAKE_RULE_MESSAGES=OFF
 
 FUZZ_SECONDS ?= 600
@@ -31,12 +31,12 @@ build-release:
 # configuration's output comes out whole when it is done.
 TEST_JOBS ?= $(shell echo $$(($(JOBS) + 1)))
 test:
-	@$(MAKE) --no-print-directory -j $(TEST_JOBS) --output-sync=target test-plain test-sanitized BUILD_JOBS=
+	@$(MAKE) -j $(TEST_JOBS) --output-sync=target test-plain test-sanitized BUILD_JOBS=
 
 # The compile slots of one build: its own when run alone, the shared ones
 # of make test (a build given no -j takes them from the make above it).
 BUILD_JOBS ?= -j $(JOBS)
-BUILD = +$(MAKE) --no-print-directory -C
+BUILD = +$(MAKE) -C
 
 test-plain:
 	$(CONFIGURE) -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
