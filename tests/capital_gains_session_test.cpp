@@ -103,20 +103,8 @@ TEST_F(FullInterview, ASavedReturnLoadedInANewRunShowsTheSameTax) {
     // With the filing requirement undetermined, menu T runs the estimator
     // again on the loaded return instead of showing the stored summary.
     Rec().filingRequirement = -1;
+    SaveStartAgainAndLoad();
     Play({
-        {kMenu, "S"},
-        {"Save current data to file?", "\r"},
-        {"Current name:", "\r"},
-    });
-    RunToMenu();
-
-    StartAgain();
-    Play(kStartUp);
-    Play({
-        {kMenu, "L"},
-        {"Current name:", "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
         // The filing status and the income are complete: only the
         // requirement's verdict and the estimator stop, and the estimator
         // taxes the gain the file holds.

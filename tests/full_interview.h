@@ -97,6 +97,11 @@ protected:
     // so far are still checked by the next RunToMenu.
     void StartAgain() { ResetProgram(watched_, clock, printer); }
 
+    // From the menu: saves the return under its current name, starts the
+    // program again and loads the file, leaving the script at the menu
+    // after the loaded return's summary.
+    void SaveStartAgainAndLoad();
+
     // The screen of the latest stop whose text is `shows`.
     std::string ScreenOf(std::string_view shows) const {
         for (auto stop = stops_.rbegin(); stop != stops_.rend(); ++stop)
@@ -132,6 +137,23 @@ inline const Stops kStartUp = {
     {"Welcome to Fiscalio the easiest and fastest tax calculator/planner.", "\r"},
     {"NOTES:", "\r"},
 };
+
+inline void FullInterview::SaveStartAgainAndLoad() {
+    Play({
+        {kMenu, "S"},
+        {"Save current data to file?", "\r"},
+        {"Current name:", "\r"},
+    });
+    RunToMenu();
+    StartAgain();
+    Play(kStartUp);
+    Play({
+        {kMenu, "L"},
+        {"Current name:", "\r"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    });
+}
 
 // The filing status questions of a first interview, answered for each
 // status reached the plain way.

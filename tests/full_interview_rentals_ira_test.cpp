@@ -149,22 +149,8 @@ TEST_F(FullInterview, ALandlordsReturnSavedAndLoadedGivesTheSameTax) {
     // With the filing requirement undetermined, menu T runs the estimator
     // again instead of showing the stored summary.
     Rec().filingRequirement = -1;
-    Play({
-        {kMenu, "S"},
-        {"Save current data to file?", "\r"},
-        {"Current name:", "\r"},
-    });
-    RunToMenu();
-
-    StartAgain();
-    Play(kStartUp);
-    Play({
-        {kMenu, "L"},
-        {"Current name:", "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
-        {kMenu, "T"},
-    });
+    SaveStartAgainAndLoad();
+    Play({{kMenu, "T"}});
     Play(kSettledEstimatorStart, kQuietAdditionalTaxes);
     Play({
         {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},

@@ -15,9 +15,11 @@
 inline constexpr int kTaxReturnSize = 3262;
 using TaxReturnImage = std::array<std::uint8_t, kTaxReturnSize>;
 
-// Indexes of per-person pairs.
+// Indexes of per-person pairs, and the names the questions give them.
 inline constexpr int kTaxpayer = 0;
 inline constexpr int kSpouse = 1;
+inline constexpr const char* kTaxpayerName = "TAXPAYER";
+inline constexpr const char* kSpouseName = "SPOUSE";
 
 struct TaxReturn {
     std::int16_t blind[2];

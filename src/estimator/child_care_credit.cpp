@@ -67,14 +67,14 @@ void ComputeChildCareCredit() {
             break;
         case Step::Taxpayer:
             in.taxpayerEarned =
-                AskQualifyingPersons("TAXPAYER", kTaxpayer, in.expenseLimit, r.personEarnedIncome[kTaxpayer],
+                AskQualifyingPersons(kTaxpayerName, kTaxpayer, in.expenseLimit, r.personEarnedIncome[kTaxpayer],
                                      r.studentDisabledIncome[kTaxpayer], r.dependentCareBenefits);
             in.joint = r.filingStatus == 2;
             step = BackedUp() ? Step::Expenses : (in.joint ? Step::Spouse : Step::Summary);
             break;
         case Step::Spouse:
             in.spouseEarned =
-                AskQualifyingPersons("SPOUSE", kSpouse, in.expenseLimit, r.personEarnedIncome[kSpouse],
+                AskQualifyingPersons(kSpouseName, kSpouse, in.expenseLimit, r.personEarnedIncome[kSpouse],
                                      r.studentDisabledIncome[kSpouse], r.dependentCareBenefits);
             step = BackedUp() ? Step::Taxpayer : Step::Summary;
             break;

@@ -147,7 +147,7 @@ void ElderlyCreditSection() {
             persons[k].over65 = r.age[k] >= kAge;
             if (persons[k].over65) continue;
             persons[k].disabled =
-                AskDisabled(k == kTaxpayer ? "TAXPAYER" : "SPOUSE", r.disabled[k], r.disabilityIncome[k]) == 1;
+                AskDisabled(k == kTaxpayer ? kTaxpayerName : kSpouseName, r.disabled[k], r.disabilityIncome[k]) == 1;
             if (persons[k].disabled) disabilityIncome += r.disabilityIncome[k];
         }
         if (BackedUp()) return;

@@ -88,7 +88,7 @@ void ShowPreferencesScreen() {
 // is limited. An age never given (below 0) is no child's age.
 bool ChildOfParents(TaxReturn& r) {
     if (!(r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < 14)) return false;
-    return CanBeClaimedAsDependent("TAXPAYER", r.notDependent[kTaxpayer]) == 0;
+    return CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]) == 0;
 }
 
 // Adds a line to the summary formatted so far (truncated to fit).

@@ -80,9 +80,9 @@ void ComputeStandardDeduction() {
         // the age and blindness prompts would take the pending key for no
         // answer and ask on, so the user would go forward, and the question
         // left would come again in the exemptions.
-        CanBeClaimedAsDependent("TAXPAYER", r.notDependent[kTaxpayer]);
+        CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]);
         if (BackedUp()) return;
-        const char* const names[2] = {"TAXPAYER", "SPOUSE"};
+        const char* const names[2] = {kTaxpayerName, kSpouseName};
         const int persons = CountsSpouse(r.filingStatus) ? 2 : 1;
         for (int k = 0; k < persons; ++k) {
             AskAgeAndBlind(names[k], r.age[k], r.blind[k], r.age65[k]);

@@ -167,13 +167,13 @@ void AskDependentCareBenefits() {
             step = BackedUp() ? Step::Forfeited : Step::Taxpayer;
             break;
         case Step::Taxpayer:
-            taxpayerEarned = AskQualifyingPersons("TAXPAYER", kTaxpayer, limit, r.personEarnedIncome[kTaxpayer],
+            taxpayerEarned = AskQualifyingPersons(kTaxpayerName, kTaxpayer, limit, r.personEarnedIncome[kTaxpayer],
                                                   r.studentDisabledIncome[kTaxpayer], 0);
             earnedCap = taxpayerEarned;
             step = BackedUp() ? Step::Expenses : (r.filingStatus == 2 ? Step::Spouse : Step::Split);
             break;
         case Step::Spouse:
-            earnedCap = std::min(taxpayerEarned, AskQualifyingPersons("SPOUSE", kSpouse, limit,
+            earnedCap = std::min(taxpayerEarned, AskQualifyingPersons(kSpouseName, kSpouse, limit,
                                                                       r.personEarnedIncome[kSpouse],
                                                                       r.studentDisabledIncome[kSpouse], 0));
             step = BackedUp() ? Step::Taxpayer : Step::Split;

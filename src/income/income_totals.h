@@ -5,10 +5,6 @@
 
 #include "data/tax_return.h"
 
-// The names the income questions give the two persons of a return.
-inline constexpr const char* kTaxpayerName = "TAXPAYER";
-inline constexpr const char* kSpouseName = "SPOUSE";
-
 // Married filing jointly and qualifying widow(er)s report the spouse's
 // income too.
 bool HasSpouseSection(int filingStatus);

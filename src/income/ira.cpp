@@ -188,6 +188,12 @@ void RunIraSection() {
     double phaseOutEnd = 0;
     IraStep step = IraStep::Contribution;
     auto go = [&step](IraStep back, IraStep forward) { step = BackedUp() ? back : forward; };
+    auto askBasis = [&r](int k) {
+        AskIraBasis(k == kTaxpayer ? kTaxpayerName : kSpouseName, r.age[k], r.iraContribution[k],
+                    r.iraDeduction[k], r.nondeductibleContribution[k], r.electedNondeductible[k],
+                    r.priorIraBasis[k], r.newIraBasis[k], r.iraWithholdingEntry[k], r.iraWithholding[k],
+                    r.iraValue[k], r.lateNondeductible[k], r.iraDistributions[k], r.taxableIraDistributions[k], 0);
+    };
     // Every figure below is a function of the answers, so one pass of the
     // computation is already its own fixed point: a second pass would
     // reproduce it exactly.
@@ -293,17 +299,11 @@ void RunIraSection() {
             break;
         }
         case IraStep::TaxpayerBasis:
-            AskIraBasis(kTaxpayerName, r.age[0], r.iraContribution[0], r.iraDeduction[0],
-                        r.nondeductibleContribution[0], r.electedNondeductible[0], r.priorIraBasis[0],
-                        r.newIraBasis[0], r.iraWithholdingEntry[0], r.iraWithholding[0], r.iraValue[0],
-                        r.lateNondeductible[0], r.iraDistributions[0], r.taxableIraDistributions[0], 0);
+            askBasis(kTaxpayer);
             go(IraStep::Contribution, spouse ? IraStep::SpouseBasis : IraStep::Totals);
             break;
         case IraStep::SpouseBasis:
-            AskIraBasis(kSpouseName, r.age[1], r.iraContribution[1], r.iraDeduction[1],
-                        r.nondeductibleContribution[1], r.electedNondeductible[1], r.priorIraBasis[1],
-                        r.newIraBasis[1], r.iraWithholdingEntry[1], r.iraWithholding[1], r.iraValue[1],
-                        r.lateNondeductible[1], r.iraDistributions[1], r.taxableIraDistributions[1], 0);
+            askBasis(kSpouse);
             go(IraStep::Contribution, IraStep::Totals);
             break;
         case IraStep::Totals:

@@ -168,7 +168,7 @@ SpouseExemption AskSeparateSpouseExemption() {
                            r.answerSpouseFilingReturn);
         if (BackedUp()) continue;
         if (filing == 'Y') return SpouseExemption::kNotCounted;
-        return CanBeClaimedAsDependent("SPOUSE", r.notDependent[kSpouse]) == 1 ? SpouseExemption::kCounted
+        return CanBeClaimedAsDependent(kSpouseName, r.notDependent[kSpouse]) == 1 ? SpouseExemption::kCounted
                                                                                 : SpouseExemption::kNotCounted;
     }
 }
@@ -232,9 +232,9 @@ double DependentsAndExemptions() {
         // Only a determination of 1 (nobody else can claim the person)
         // adds the person's own exemption; -1 adds nothing.
         int count = r.dependentCount;
-        if (CanBeClaimedAsDependent("TAXPAYER", r.notDependent[kTaxpayer]) == 1) ++count;
+        if (CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]) == 1) ++count;
         if (r.filingStatus == 2) {
-            if (CanBeClaimedAsDependent("SPOUSE", r.notDependent[kSpouse]) == 1) ++count;
+            if (CanBeClaimedAsDependent(kSpouseName, r.notDependent[kSpouse]) == 1) ++count;
         } else if (r.filingStatus == 3) {
             const SpouseExemption spouse = AskSeparateSpouseExemption();
             if (spouse == SpouseExemption::kBackToCount) continue;
