@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 
 #include "platform/clock.h"
@@ -43,7 +42,7 @@ void KeepUnsavedReturnAndSay() {
 
 int main(int argc, char** argv) {
     // --help and --version answer without a terminal.
-    if (const std::optional<int> status = HandleCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+    if (const std::optional<int> status = HandleCommandLine(argc, argv, stdout, stderr)) return *status;
     if (!InstallSignalHandlers()) {
         std::fprintf(stderr, "Signal Failed: %s\n", std::strerror(errno));
         return 1;

@@ -71,6 +71,13 @@ void SetUpColours() {
     if (COLORS < 8) return;
     const bool normalIsPairZero =
         assume_default_colors(kCursesColour[kLightGrey], kCursesColour[kBlue]) == OK;
+    // A terminal that cannot erase in a colour (screen, tmux's screen
+    // type) would otherwise be sent a blue space for every blank cell, at
+    // nearly twice the bytes of a session without colour. It is told to
+    // erase all the same: the stretches it erases then show in its own
+    // colours and the text in the program's (tmux erases in the colour
+    // anyway, so that the whole screen is blue there).
+    if (normalIsPairZero) back_color_erase = TRUE;
     for (int background = 0; background < 8; ++background)
         for (int text = 0; text < textColours; ++text) {
             const int pair = ColourPair(text, background, textColours, normalIsPairZero);

@@ -37,19 +37,20 @@ constexpr std::string_view kVersionText = "Fiscalio 1.06\nTax year 1993\n";
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
     if (argc <= 1) return std::nullopt;
     const std::string_view first = argv[1];
     const bool help = first == "--help" || first == "-h";
     const bool version = first == "--version";
     if ((help || version) && argc == 2) {
-        out << (help ? kUsage : kVersionText);
-        return out.flush() ? 0 : 1;
+        const std::string_view text = help ? kUsage : kVersionText;
+        const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        return std::fflush(out) == 0 && written ? 0 : 1;
     }
     // The first word that is not understood is the one named.
     const std::string_view wrong = help || version ? std::string_view(argv[2]) : first;
     const bool option = wrong.size() > 1 && wrong[0] == '-';
-    err << "fiscalio: " << (option ? "unknown option '" : "unexpected argument '") << wrong
-        << "'\nTry 'fiscalio --help' for more information.\n";
+    std::fprintf(err, "fiscalio: %s'%.*s'\nTry 'fiscalio --help' for more information.\n",
+                 option ? "unknown option " : "unexpected argument ", static_cast<int>(wrong.size()), wrong.data());
     return kExitUsage;
 }
