@@ -55,7 +55,7 @@ test-units:
 	+$(MAKE) -C $(DIR)
 	ctest --test-dir $(DIR) --output-on-failure -j 8 -LE program
 
-bench: build-release
+bench: deps build-release
 	cmake --build build/release -j $(JOBS) --target fiscalio_interview_bench fiscalio_terminal_bench
 	bench/run.sh build/release
 

@@ -1,23 +1,86 @@
 #!/usr/bin/env bash
-# Runs the benchmarks against a release build: the CPU of a whole
-# interview on the scripted console (and its instruction count, where
-# valgrind is installed, a figure that does not move with the machine's
-# load), then the bytes the program writes to a terminal for the same
-# session with colour and with NO_COLOR, and its start-up to the first
-# frame. Figures, not tests: nothing here passes or fails on a time.
+# Runs the benchmarks against a release build and prints each figure
+# beside its goal: the CPU of a whole interview on the scripted console
+# (and its instruction count, where valgrind is installed, a figure that
+# does not move with the machine's load); the bytes the program writes to
+# a terminal for the same session with colour and with NO_COLOR, on
+# xterm-256color, screen (no back-colour-erase) and the Linux console; its
+# peak memory and start-up; then, on a fresh clone of the committed tree,
+# the release build, make test, make test again after one test file
+# changed, and make test-plain (BENCH_BUILDS=0 leaves these out). Figures,
+# not tests: nothing here passes or fails on a time.
 #
 #   bench/run.sh BUILD_DIRECTORY
 set -eu
-build=$1
-"$build/fiscalio_interview_bench" 3000
+build=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+table=()
+row() { table+=("$(printf '%-44s %-26s %s' "$1" "$2" "$3")"); }
+
+"$build/fiscalio_interview_bench" 3000 | tee "$work/interview"
+interview=$(sed -n 's/.*median \([0-9.]*\) us.*/\1 us CPU/p' "$work/interview")
 if command -v valgrind >/dev/null; then
-    out=$(mktemp)
-    valgrind --tool=callgrind --toggle-collect='*CountedInterview*' --callgrind-out-file="$out" \
-        "$build/fiscalio_interview_bench" 3 >/dev/null 2>"$out.log"
-    instructions=$(sed -n 's/^summary: //p' "$out")
+    valgrind --tool=callgrind --toggle-collect='*CountedInterview*' --callgrind-out-file="$work/callgrind" \
+        "$build/fiscalio_interview_bench" 3 >/dev/null 2>"$work/callgrind.log"
+    instructions=$(sed -n 's/^summary: //p' "$work/callgrind")
     echo "interview instructions per whole menu Q session: $instructions (callgrind)"
-    rm -f "$out" "$out.log"
-else
-    echo "interview instructions: valgrind is not installed"
+    interview="$interview, $instructions instr."
 fi
-"$build/fiscalio_terminal_bench" "$build/fiscalio" 21
+row "whole interview, menu Q of a married couple" "$interview" "keep: about 418,000 instr."
+
+for term in xterm-256color screen linux; do
+    echo "== TERM=$term"
+    BENCH_TERM=$term "$build/fiscalio_terminal_bench" "$build/fiscalio" 21 | tee "$work/terminal-$term"
+done
+ratio() { sed -n 's/^terminal bytes for the whole session: .*ratio \([0-9.]*\)$/\1x NO_COLOR/p' "$work/terminal-$1"; }
+row "bytes with colour, xterm-256color" "$(ratio xterm-256color)" "keep: at most 1.094x"
+row "bytes with colour, screen (no bce)" "$(ratio screen)" "at most 1.2x"
+row "bytes with colour, linux" "$(ratio linux)" "keep: at most 1.18x"
+memory=$(sed -n 's/^program peak resident memory over the session: \([0-9.]*\) MB.*/\1 MB/p' "$work/terminal-xterm-256color")
+row "peak memory over the session" "$memory" "at most 4 MB"
+
+# Wall and CPU (user + system, the children's) of a command, its output
+# kept in the log; sets wall and cpu.
+measure() {
+    local times
+    TIMEFORMAT='%R %U %S'
+    if ! times=$( { time "$@" >>"$work/log" 2>&1; } 2>&1); then
+        tail -n 40 "$work/log"
+        echo "bench: failed: $*" >&2
+        exit 1
+    fi
+    read -r wall user system <<<"$times"
+    cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.1f", u + s }')
+    wall=$(awk -v w="$wall" 'BEGIN { printf "%.1f", w }')
+}
+
+if [ "${BENCH_BUILDS:-1}" = 0 ]; then
+    echo "builds: left out (BENCH_BUILDS=0)"
+elif ! git -C "$source_dir" rev-parse --verify -q HEAD >/dev/null; then
+    echo "builds: left out (not a git clone)"
+else
+    cores=$(nproc)
+    clone="$work/clone"
+    echo "== builds of a fresh clone of $(git -C "$source_dir" rev-parse --short HEAD) on $cores cores, one at a time"
+    git clone -q "$source_dir" "$clone"
+    measure make -C "$clone" build-release
+    echo "release build: $wall s wall, $cpu s CPU"
+    row "fresh release build" "$cpu s CPU, $wall s wall" "keep: at most 5.3 s CPU"
+    measure make -C "$clone" test
+    echo "make test: $wall s wall, $cpu s CPU"
+    row "make test, fresh clone, $cores cores" "$wall s wall, $cpu s CPU" "under 60 s wall, idle 2 cores"
+    touch "$clone/tests/format_test.cpp"
+    measure make -C "$clone" test
+    echo "make test after one test file changed: $wall s wall, $cpu s CPU"
+    row "one test file changed, make test again" "$wall s wall, $cpu s CPU" "under 20 s wall"
+    measure make -C "$clone" test-plain
+    echo "make test-plain, after make test: $wall s wall, $cpu s CPU"
+    row "make test-plain, after make test" "$wall s wall, $cpu s CPU" "(no goal)"
+fi
+
+echo
+printf '%-44s %-26s %s\n' "figure" "now" "goal"
+printf '%s\n' "${table[@]}"

@@ -205,13 +205,13 @@ int main(int argc, char** argv) {
 
     SessionFigures colour = Session(program, folder, true);
     SessionFigures plain = Session(program, folder, false);
-    std::printf("terminal bytes for the whole session: %zu with colour, %zu with NO_COLOR, ratio %.2f\n",
+    std::printf("terminal bytes for the whole session: %zu with colour, %zu with NO_COLOR, ratio %.3f\n",
                 colour.bytes, plain.bytes, static_cast<double>(colour.bytes) / static_cast<double>(plain.bytes));
     std::printf("terminal bytes for one echoed digit: %zu with colour, %zu with NO_COLOR\n", colour.echoBytes,
                 plain.echoBytes);
     std::printf("program CPU for the whole session on the terminal: %.1f ms with colour, %.1f ms with NO_COLOR\n",
                 colour.cpuSeconds * 1e3, plain.cpuSeconds * 1e3);
-    std::printf("program peak resident memory over the session: %.1f MB with colour\n",
+    std::printf("program peak resident memory over the session: %.2f MB with colour\n",
                 static_cast<double>(colour.peakKilobytes) / 1024.0);
 
     std::vector<double> times;
