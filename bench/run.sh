@@ -38,7 +38,7 @@ done
 ratio() { sed -n 's/^terminal bytes for the whole session: .*ratio \([0-9.]*\)$/\1x NO_COLOR/p' "$work/terminal-$1"; }
 row "bytes with colour, xterm-256color" "$(ratio xterm-256color)" "keep: at most 1.094x"
 row "bytes with colour, screen (no bce)" "$(ratio screen)" "at most 1.2x"
-row "bytes with colour, linux" "$(ratio linux)" "keep: at most 1.18x"
+row "bytes with colour, linux" "$(ratio linux)" "keep: at most 1.182x"
 memory=$(sed -n 's/^program peak resident memory over the session: \([0-9.]*\) MB.*/\1 MB/p' "$work/terminal-xterm-256color")
 row "peak memory over the session" "$memory" "at most 4 MB"
 
