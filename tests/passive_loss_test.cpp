@@ -112,7 +112,7 @@ protected:
         r.answerSupplementalIncome = 'Y';
         r.earnedIncome = 90000;
         r.unearnedIncome = 20000;
-        r.otherAdjustments = 10000;  // modified income 100000
+        r.otherAdjustments = 10500;  // modified income 100000, the nonpassive income in it
         r.nonpassiveIncome = 500;
         State().NavKey = ' ';
     }

@@ -105,20 +105,20 @@ TEST(ScheduleA, TheMinimumTaxAddBackIsFiguredBeforeTheLimitation) {
     e.stateLocalIncomeTaxes = 4000;
     e.realEstateTaxes = 3000;
     e.personalPropertyTaxes = 200;
-    e.investmentInterest = 1000;
+    e.investmentInterest = 1000;  // deductible under the minimum tax too: not added back
     e.miscExpenses = 2500;  // floor 2000: 500
     e.mortgageInterestDeduction = 9000;
     e.charitableGifts = 2000;
     const ItemizedTotals t = ComputeItemizedDeductions(e, 100000, 1);
-    EXPECT_DOUBLE_EQ(t.amtItemizedAdjustment, 2500 + 500 + 4000 + 3000 + 200 + 1000);
+    EXPECT_DOUBLE_EQ(t.amtItemizedAdjustment, 2500 + 500 + 4000 + 3000 + 200);
     EXPECT_DOUBLE_EQ(t.itemizedDeductions, 4500 + 4000 + 3000 + 200 + 9000 + 1000 + 2000 + 500);
     // Medical allowed below 2.5% of income comes back whole.
     e.medicalExpenses = 8000;
-    EXPECT_DOUBLE_EQ(ComputeItemizedDeductions(e, 100000, 1).amtItemizedAdjustment, 500 + 500 + 8200);
+    EXPECT_DOUBLE_EQ(ComputeItemizedDeductions(e, 100000, 1).amtItemizedAdjustment, 500 + 500 + 7200);
     // Above the threshold the add-back does not shrink with the limitation.
     const ItemizedTotals high = ComputeItemizedDeductions(e, 300000, 1);
     EXPECT_GT(high.itemizedLimitation, 0);
-    EXPECT_DOUBLE_EQ(high.amtItemizedAdjustment, 8200);
+    EXPECT_DOUBLE_EQ(high.amtItemizedAdjustment, 7200);
 }
 
 }  // namespace

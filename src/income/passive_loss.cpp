@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "income/adjustments.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -76,7 +77,13 @@ PassiveLossResult ComputePassiveActivityLoss(const PassiveLossInputs& in) {
 }
 
 double ModifiedIncomeForAllowance(const TaxReturn& r) {
-    return std::max(0.0, r.earnedIncome + r.unearnedIncome - r.otherAdjustments);
+    // Adjusted gross income without the passive items (their net is a
+    // loss whenever the allowance matters), the taxable benefits, the IRA
+    // deduction and the bond exclusion: the nonpassive income of Schedule
+    // E counts, and so do the other adjustments, half the SE tax and the
+    // Keogh/SEP deduction among them.
+    return std::max(0.0, r.earnedIncome + r.unearnedIncome + r.nonpassiveIncome - HalfSelfEmploymentTax(r) -
+                             r.keoghSepDeduction - r.otherAdjustments);
 }
 
 int AskLivedWithSpouse(int clearAfter) {
