@@ -430,6 +430,34 @@ TEST_F(IraSection, TheAgeIsAskedWithTheContributionAndSeventyAndAHalfDeductsNoth
     EXPECT_FALSE(OnScreen("age at end of tax year"));
 }
 
+TEST(IraLimits, CompensationFromSelfEmploymentIsNetOfHalfTheTaxAndKeogh) {
+    struct Case {
+        const char* name;
+        double earned0, se0, seTax0, se1, seTax1, keogh, compensation0, compensation1;
+    };
+    const Case cases[] = {
+        {"wages only", 30000, 0, 0, 0, 0, 0, 30000, 0},
+        {"a profit less half its tax", 20000, 20000, 2826, 0, 0, 0, 18587, 0},
+        {"and the Keogh/SEP", 20000, 20000, 2826, 0, 0, 3000, 15587, 0},
+        {"a loss: the wages stand", 10000, -4000, 0, 0, 0, 0, 14000, 0},
+        {"two profits share the Keogh/SEP", 30000, 30000, 4000, 10000, 1000, 4000, 25000, 8500},
+        {"never below the wages", 5000, 1000, 141, 0, 0, 9000, 4000, 0},
+    };
+    for (const Case& c : cases) {
+        TaxReturn r{};
+        r.personEarnedIncome[0] = c.earned0;
+        r.selfEmploymentIncome[0] = c.se0;
+        r.selfEmploymentTax[0] = c.seTax0;
+        r.personEarnedIncome[1] = c.se1;
+        r.selfEmploymentIncome[1] = c.se1;
+        r.selfEmploymentTax[1] = c.seTax1;
+        r.keoghSepDeduction = c.keogh;
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(IraCompensation(r, 0), c.compensation0);
+        EXPECT_DOUBLE_EQ(IraCompensation(r, 1), c.compensation1);
+    }
+}
+
 TEST(IraLimits, NoContributionFromSeventyAndAHalf) {
     const struct {
         double age;

@@ -99,6 +99,27 @@ TEST(ScheduleA, TheLimitationSparesMedicalInvestmentInterestAndCasualty) {
     EXPECT_DOUBLE_EQ(t.itemizedDeductions, 15000 + 5000 + 5000 + 1000 - 800);
 }
 
+TEST(ScheduleA, GiftsToCharityUpToHalfTheIncomeTheRestCarriedOver) {
+    const struct {
+        double gifts, income, allowed, carryover;
+    } cases[] = {
+        {15000, 20000, 10000, 5000}, {10000, 20000, 10000, 0}, {4000, 20000, 4000, 0},
+        {3000, 0, 0, 3000},          {3000, -8000, 0, 3000},   {0, 20000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gifts);
+        SCOPED_TRACE(c.income);
+        EXPECT_DOUBLE_EQ(CharityAllowed(c.gifts, c.income), c.allowed);
+        ItemizedEntries e;
+        e.charitableGifts = c.gifts;
+        e.stateLocalIncomeTaxes = 1000;
+        const ItemizedTotals t = ComputeItemizedDeductions(e, c.income, 1);
+        EXPECT_DOUBLE_EQ(t.charityAllowed, c.allowed);
+        EXPECT_DOUBLE_EQ(t.charityCarryover, c.carryover);
+        EXPECT_DOUBLE_EQ(t.itemizedDeductions, 1000 + c.allowed);
+    }
+}
+
 TEST(ScheduleA, TheMinimumTaxAddBackIsFiguredBeforeTheLimitation) {
     ItemizedEntries e;
     e.medicalExpenses = 12000;  // floor 7500 at 100000: 4500 allowed, 2500 of it added back
