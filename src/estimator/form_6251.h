@@ -62,10 +62,6 @@ PassiveLossResult ComputeMinimumTaxPassiveActivities(const TaxReturn& r, const P
 // and holding the passive income otherwise).
 double PassiveActivitiesAdjustment(double amtSupplementalIncome, double supplementalIncome);
 
-// The energy preference deduction allowed: the amount entered, but never
-// more than 40% of the income before it, nor below 0 through that cap.
-double EnergyPreferenceAllowed(double energyPreference, double incomeBeforeEnergy);
-
 // What the minimum tax income of a married person filing separately is
 // increased by: a quarter of the income above 165000 (the status's
 // phase-out threshold plus four times its exemption), at most 22500 (the
@@ -105,7 +101,6 @@ struct MinimumTaxFacts {
     double passiveActivities = 0;
     double nonpassiveAdjustments = 0;
     double nonpassivePreferences = 0;
-    double energyPreference = 0;
     // The taxpayer is under 14 and can be claimed as a dependent.
     bool childOfParents = false;
     double earnedIncome = 0;
@@ -119,7 +114,6 @@ struct MinimumTaxFacts {
 struct MinimumTaxResult {
     double totalAdjustments = 0;
     double totalPreferences = 0;
-    double incomeBeforeEnergy = 0;
     // With the increase of a married person filing separately.
     double amtIncome = 0;
     double exemption = 0;
