@@ -43,7 +43,8 @@ struct RentalTotals {
 
 // The totals of the rental and passive entries of `r`: mode 0 under the
 // regular rules, mode 1 under the minimum tax rules (40-year straight-line
-// depreciation for every rental). Reads only the entries; the caller
+// depreciation for rentals placed in service after 1986; the regular
+// deduction entered for older ones). Reads only the entries; the caller
 // decides where the totals go, so the minimum tax never rewrites the
 // regular figures.
 RentalTotals ComputeRentalTotals(const TaxReturn& r, std::int16_t mode);
