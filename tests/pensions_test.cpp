@@ -123,6 +123,21 @@ TEST_F(PensionCost, TheMarkSaysWhoseFigureItIs) {
     EXPECT_EQ(Rec().pensionTaxableByRule[0], kTaxableByRule);
 }
 
+// An annuity started before 1987 has no limit on its recovery, so no
+// cost is carried forward and no leftover figure shows; one started after
+// 1986 shows the cost recovered so far.
+TEST_F(PensionCost, OnlyAnAnnuityStartedAfter1986ShowsTheCostCarriedForward) {
+    Type("30000\r" "\r" "62\r" "12\r" "N");
+    AskPensionCost(0);
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_EQ(Rec().pensionTaxableAmount[0], 13500);
+    EXPECT_FALSE(OnScreen(kCarried));
+    Type("\r" "\r" "\r" "\r" "Y" "\r" "\r");
+    AskPensionCost(0);
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_TRUE(OnScreen(" Recovered cost to be carried forward to next year:     1500"));
+}
+
 TEST_F(PensionCost, NoCostMakesTheWholeAmountTaxable) {
     Rec().pensionTaxableAmount[0] = 700;  // from an earlier year
     Type("\r");
@@ -169,7 +184,7 @@ TEST_F(PensionCost, MonthsOutsideAYearAreAskedAgain) {
     }
     // The question again takes a count in range.
     State().NavKey = ' ';
-    Type("\r" "\r" "\r" "40\r" "12\r" "N" "\r");
+    Type("\r" "\r" "\r" "40\r" "12\r" "N");  // started before 1987: no closing figure
     AskPensionCost(0);
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(Rec().monthsPaid[0], 12);
@@ -239,7 +254,7 @@ TEST_F(PensionCost, BackAtTheClosingPauseReturnsToThePensionBefore) {
          "\r"                    // no dependent care benefits
          "\r\r\r" "\r" "\r"       // no interest, dividends, capital gains or Form 4797
          "15000\r" "\r"           // pension 1, no cost
-         "15000\r" "30000\r" "\r" "62\r" "12\r" "N" "B");
+         "15000\r" "30000\r" "\r" "62\r" "12\r" "Y" "\r" "B");
     EXPECT_THROW(RunIncomeInterview(), ScriptExhausted);
     EXPECT_TRUE(OnScreen("Enter total for Pension NUMBER 1:"));
     EXPECT_FALSE(OnScreen("Pension NUMBER 2:"));

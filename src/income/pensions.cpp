@@ -158,6 +158,9 @@ void AskPensionCost(std::int16_t i) {
     const SimplifiedRuleResult result = ComputeSimplifiedGeneralRule(in);
     r.pensionTaxableAmount[i] = result.taxable;
     r.pensionTaxableByRule[i] = kTaxableByRule;
+    // Only an annuity started after 1986 counts its recovered cost against
+    // a limit; an older one carries nothing forward, so no figure shows.
+    if (!in.startedAfter1986) return;
     Con().Printf("\r\n\n Recovered cost to be carried forward to next year: %8.0lf", result.carriedForward);
     PauseScreen();
 }

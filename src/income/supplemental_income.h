@@ -95,7 +95,8 @@ struct VacationHomeResult {
 VacationHomeResult ComputeVacationHome(const VacationHomeInputs& in);
 
 // The SUPPLEMENTAL INCOME SUMMARY screen, from the figures given; not
-// shown without supplemental income.
+// shown without supplemental income, nor with a total of 0 unless a loss
+// is carried over to the next year.
 void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double priorYearRentalLoss,
                                double otherPassiveIncome, double otherPassiveLosses,
                                double allowablePassiveLoss, double nonpassiveIncome,
