@@ -35,48 +35,72 @@ Stops ItemizingEstimatorEnd(bool lowEarnedIncome = false) {
     return Join({stops, PaymentsToTheMenu()});
 }
 
-// Wages 140000, royalties 20000 and an apartment rented all year at a
-// loss of 10000 with active participation. Form 8582's modified income is
-// the adjusted gross income without the passive loss: 160000, past the
-// 150000 where the allowance is gone; the royalties count, being
-// nonpassive.
+// A single landlord with wages of `wages`, an apartment placed in
+// service in 1990 and rented all year at a loss of 10000 with active
+// participation, and one royalty (`royalty`, "\r" for none), from the
+// interest questions to the menu; no minimum tax adjustments.
+Stops Landlord(std::string_view wages, std::string_view royalty) {
+    Stops royalties = {{"Enter Royalty Income NUMBER 1:", royalty}};
+    if (royalty != "\r")
+        royalties = Join({royalties,
+                          {
+                              {"Enter your total expenses for royalty NUMBER 1:", "\r"},
+                              {"Enter your depletion for royalty NUMBER 1:", "\r"},
+                              {"Enter Royalty Income NUMBER 2:", "\r"},
+                          }});
+    return Join({
+        {{kMenu, "Q"}},
+        kSingleStatus,
+        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
+        QuietEarnedIncome("TAXPAYER"),
+        NoCareBenefits(),
+        {
+            {"Total TAXABLE interest income", "\r"},
+            {"Tax EXEMPT interest income?", "\r"},
+            {"TAXABLE dividend income?", "\r"},
+            {"capital gain distributions", "\r"},
+            {"Form 4797 Sales of Business Property", "\r"},
+            {"Enter total for Pension NUMBER 1:", "\r"},
+            {"Do you have any Rental Real Estate", "Y"},
+            {"Enter Income from Rental NUMBER 1:", "5000\r"},
+            {"Enter any prior year unallowed rental loss (total):", "\r"},
+            {"cost basis exclusive of land value for rental NUMBER 1:", "\r"},
+            {"Enter year (in full) placed in service for rental NUMBER 1:", "1990\r"},
+            {"Enter month (number) placed in service for rental NUMBER 1:", "3\r"},
+            {"AT RISK in rental NUMBER 1:", "50000\r"},
+            {"rented at fair rental", "365\r"},
+            {"Do you qualify?", "Y"},
+            {"Enter total expenses (other than depreciation):", "15000\r"},
+            {"Enter Income from Rental NUMBER 2:", "\r"},
+        },
+        royalties,
+        {
+            {"PASSIVE incomes only", "\r"},
+            {"PASSIVE losses (not incomes)", "\r"},
+            {"NET NONpassive income", "\r"},
+            {"Depreciation for rental NUMBER 1:  $0", "\r"},
+            {"SUPPLEMENTAL INCOME SUMMARY", "\r"},
+        },
+        kQuietOtherIncomeAndAdjustments,
+        FilingRequired("45\r"),
+        kNoItemizing,
+        {{"How many dependents can you claim?", "\r"}},
+        kQuietAdditionalTaxes,
+        {
+            {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
+            {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+        },
+        QuietCredits(),
+        PaymentsToTheMenu(),
+    });
+}
+
+// Wages 140000, royalties 20000 and the apartment's loss of 10000. Form
+// 8582's modified income is the adjusted gross income without the passive
+// loss: 160000, past the 150000 where the allowance is gone; the
+// royalties count, being nonpassive.
 TEST_F(FullInterview, TheRentalAllowanceIsGoneWhenRoyaltiesTakeTheIncomePast150000) {
-    Play(kStartUp, SingleWithWages("140000\r"));
-    Play({
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
-        {"Do you have any Rental Real Estate", "Y"},
-        {"Enter Income from Rental NUMBER 1:", "5000\r"},
-        {"Enter any prior year unallowed rental loss (total):", "\r"},
-        {"cost basis exclusive of land value for rental NUMBER 1:", "\r"},
-        {"Enter year (in full) placed in service for rental NUMBER 1:", "1990\r"},
-        {"Enter month (number) placed in service for rental NUMBER 1:", "3\r"},
-        {"AT RISK in rental NUMBER 1:", "50000\r"},
-        {"rented at fair rental", "365\r"},
-        {"Do you qualify?", "Y"},
-        {"Enter total expenses (other than depreciation):", "15000\r"},
-        {"Enter Income from Rental NUMBER 2:", "\r"},
-        {"Enter Royalty Income NUMBER 1:", "20000\r"},
-        {"Enter your total expenses for royalty NUMBER 1:", "\r"},
-        {"Enter your depletion for royalty NUMBER 1:", "\r"},
-        {"Enter Royalty Income NUMBER 2:", "\r"},
-        {"PASSIVE incomes only", "\r"},
-        {"PASSIVE losses (not incomes)", "\r"},
-        {"NET NONpassive income", "\r"},
-        {"Depreciation for rental NUMBER 1:  $0", "\r"},
-        {"SUPPLEMENTAL INCOME SUMMARY", "\r"},
-    });
-    Play(kQuietOtherIncomeAndAdjustments, FilingRequired("45\r"), kNoItemizing);
-    Play({{"How many dependents can you claim?", "\r"}}, kQuietAdditionalTaxes);
-    Play({
-        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    });
-    Play(QuietCredits(), PaymentsToTheMenu());
+    Play(kStartUp, Landlord("140000\r", "20000\r"));
     RunToMenu();
 
     // AGI 140000 + 20000 = 160000, the rental loss carried to 1994;
@@ -93,6 +117,22 @@ TEST_F(FullInterview, TheRentalAllowanceIsGoneWhenRoyaltiesTakeTheIncomePast1500
     ExpectRows(ScreenOf("SUPPLEMENTAL INCOME SUMMARY"),
                {"             TOTAL SUPPLEMENTAL INCOME                             20000\n",
                 "       Rental loss Carryover to 1994                               10000"});
+}
+
+// Wages 160000 and the apartment's loss alone: disallowed in full, the
+// supplemental income is 0, and the summary still shows the loss carried
+// to 1994 (it would show nowhere else).
+TEST_F(FullInterview, ALossDisallowedInFullStillShowsItsCarryover) {
+    Play(kStartUp, Landlord("160000\r", "\r"));
+    RunToMenu();
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.supplementalIncome, 0);
+    EXPECT_DOUBLE_EQ(r.rentalLossCarryover, 10000);
+    EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 160000);
+    ExpectRows(ScreenOf("SUPPLEMENTAL INCOME SUMMARY"),
+               {"             TOTAL SUPPLEMENTAL INCOME                                 0\n",
+                "       Rental loss Carryover to 1994                               10000\n"
+                "       Passive loss carryover to 1994                              10000"});
 }
 
 // Single, 71 at the end of 1993, wages 20000 and an IRA contribution of
