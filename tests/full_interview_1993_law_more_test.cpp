@@ -73,5 +73,118 @@ TEST_F(FullInterview, TheEnergyPreferenceIsKeptButChangesNothing) {
                 "       AMT Income:                           50000\n"});
 }
 
+// Single, a business netting 2500, interest 20000, Keogh 500 and an IRA
+// contribution of 2000: the compensation is the 2500 less half the SE tax
+// and the Keogh, below the 2000 contributed.
+TEST_F(FullInterview, IraCompensationFromSelfEmploymentIsNetOfHalfTheTaxAndKeogh) {
+    Play(kStartUp);
+    Play({
+        {kMenu, "Q"},
+    });
+    Play(kSingleStatus);
+    Play({
+        {"TAXPAYER'S EARNED INCOME - WAGES", "\r"},
+        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
+        {"CHURCH EMPLOYEE INCOME?", "\r"},
+        {"BUSINESS NUMBER 1:", "4000\r"},
+        {"Enter total expenses from BUSINESS NUMBER 1", "1500\r"},
+        {"Is this Statutory Employee Income?", "N"},
+        {"BUSINESS NUMBER 2:", "\r"},
+        {"SELF-EMPLOYMENT TAX SUMMARY - TAXPAYER", "\r"},
+        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
+    });
+    Play(NoCareBenefits(true));
+    Play(QuietUnearnedIncome("20000\r", "\r", "If your modified adjusted gross income is less than $60500"),
+         kQuietOtherIncome);
+    Play({
+        {"Keogh retirement plan", "500\r"},
+        {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "Y"},
+        {"Enter TAXPAYER contributions", "2000\r"},
+        {"TAXPAYER age at end of tax year", "40\r"},
+        {"TAXPAYER blind at end of tax year?", "N"},
+        {"Taxpayer covered by a retirement plan", "N"},
+        {"TAXPAYER IRA CONTRIBUTION:     2000", "\r"},  // no election
+        {"withdrawals as of the end of the 1993 tax year", "\r"},
+        {"total IRA basis for 1992 and prior years", "\r"},
+        {"IRA SUMMARY", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+    });
+    Play(FilingRequired(), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
+    Play(QuietEstimatorEnd({.lowEarnedIncome = true}));
+    RunToMenu();
+
+    // SE tax 2500 x 92.35% x 15.3% = 353.24; compensation 2500 - 176.62
+    // - 500 = 1823.38, all of it deductible (nobody covered).
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.selfEmploymentIncome[0], 2500);
+    EXPECT_NEAR(r.selfEmploymentTax[0], 353.24, 0.01);
+    const double compensation = 2500 - r.selfEmploymentTax[0] / 2 - 500;
+    EXPECT_DOUBLE_EQ(r.iraDeduction[0], compensation);
+    EXPECT_DOUBLE_EQ(r.nondeductibleContribution[0], 0);
+    EXPECT_NEAR(r.adjustedGrossIncome, 22500 - r.selfEmploymentTax[0] / 2 - 500 - compensation, 1e-9);
+}
+
+// Dependent children of 10, as the filing requirement sees them: 1200 of
+// other income (a prize) is no income the parents may elect to report,
+// so the child files; a blind child's 1200 of interest stays under the
+// unearned limit raised to 1500.
+TEST_F(FullInterview, AChildsFilingRequirement) {
+    auto child = [](std::string_view interest, std::string_view other) {
+        Stops unearned = interest == "\r" ? QuietUnearnedIncome()
+                                          : QuietUnearnedIncome(interest, "\r",
+                                                                "If your modified adjusted gross income is less");
+        return Join({
+            {{kMenu, "Q"}},
+            kSingleStatus,
+            {
+                {"TAXPAYER'S EARNED INCOME - WAGES", "\r"},
+                {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
+                {"CHURCH EMPLOYEE INCOME?", "\r"},
+                {"BUSINESS NUMBER 1:", "\r"},
+                {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
+            },
+            NoCareBenefits(true),
+            unearned,
+            {
+                {"Social Security & RR Benefits?", "\r"},
+                {"GAMBLING WINNINGS?", "\r"},
+                {"OTHER INCOME?", other},
+                {"NET OPERATING LOSS?", "\r"},
+                {"Enter State and Local tax refund:", "\r"},
+                {"Keogh retirement plan", "\r"},
+                {"Other adjustments to income?", "\r"},
+                {"Do you have any IRAs??", "\r"},
+                {"TOTAL INCOME SUMMARY", "\r"},
+                {"ADJUSTMENTS SUMMARY", "\r"},
+                {"Can Taxpayer be claimed as a dependent by someone else?", "Y"},
+                {"Taxpayer age at end of tax year", "10\r"},
+            },
+        });
+    };
+    Play(kStartUp, child("\r", "1200\r"));
+    Play({
+        {"Taxpayer blind at end of tax year?", "N"},
+        {"FILING REQUIRED", kEsc},
+    });
+    RunToMenu();
+    EXPECT_EQ(Rec().filingRequirement, 1);
+
+    StartAgain();
+    Rec() = TaxReturn{};
+    InitializeReturn(Rec());
+    Play(kStartUp, child("1200\r", "\r"));
+    Play({
+        {"Taxpayer blind at end of tax year?", "Y"},
+        {"Does Taxpayer owe any special taxes, such as:", "N"},
+        {"Did Taxpayer make estimated tax payments or was federal", "N"},
+        {"Filing NOT required", kEsc},
+    });
+    RunToMenu();
+    EXPECT_EQ(Rec().filingRequirement, 0);
+    EXPECT_DOUBLE_EQ(Rec().filingLimitTested, 1500);
+}
+
 }  // namespace
 }  // namespace full_interview_1993_law_more_test
