@@ -20,6 +20,58 @@ Stops SingleWithWages(std::string_view wages, bool lowEarnedIncome = false) {
     });
 }
 
+// A single landlord with wages 60000 and one house placed in service in
+// 1985, basis 100000, rented all year for 5000 with 3000 of expenses and
+// the 6000 of depreciation its owner has always taken: a loss of 4000.
+TEST_F(FullInterview, ARentalFrom1985KeepsItsDepreciationUnderTheMinimumTax) {
+    Play(kStartUp, SingleWithWages("60000\r"));
+    Play({
+        {"Total TAXABLE interest income", "\r"},
+        {"Tax EXEMPT interest income?", "\r"},
+        {"TAXABLE dividend income?", "\r"},
+        {"capital gain distributions", "\r"},
+        {"Form 4797 Sales of Business Property", "\r"},
+        {"Enter total for Pension NUMBER 1:", "\r"},
+        {"Do you have any Rental Real Estate", "Y"},
+        {"Enter Income from Rental NUMBER 1:", "5000\r"},
+        {"Enter any prior year unallowed rental loss (total):", "\r"},
+        {"cost basis exclusive of land value for rental NUMBER 1:", "100000\r"},
+        {"Enter year (in full) placed in service for rental NUMBER 1:", "1985\r"},
+        {"Enter month (number) placed in service for rental NUMBER 1:", "6\r"},
+        {"Enter current depreciation expense for rental NUMBER 1:", "6000\r"},
+        {"rented at fair rental", "365\r"},
+        {"Do you qualify?", "Y"},
+        {"Enter total expenses (other than depreciation):", "3000\r"},
+        {"Enter Income from Rental NUMBER 2:", "\r"},
+        {"Enter Royalty Income NUMBER 1:", "\r"},
+        {"PASSIVE incomes only", "\r"},
+        {"PASSIVE losses (not incomes)", "\r"},
+        {"NET NONpassive income", "\r"},
+        {"Depreciation for rental NUMBER 1:  $6000", "\r"},
+        {"SUPPLEMENTAL INCOME SUMMARY", "\r"},
+    });
+    Play(kQuietOtherIncomeAndAdjustments, FilingRequired("45\r"), kNoItemizing);
+    Play({{"How many dependents can you claim?", "\r"}}, kQuietAdditionalTaxes);
+    Play({
+        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+    });
+    Play(QuietCredits(), PaymentsToTheMenu());
+    RunToMenu();
+
+    // The loss of 4000 is allowed in full (modified income 60000). The
+    // minimum tax takes the same 6000 of depreciation, not 40 years of
+    // 2.5% (2500), so the passive activities line is 0 and the minimum
+    // tax income is the regular taxable income plus the deduction and the
+    // exemption added back: 56000.
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.supplementalIncome, -4000);
+    EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 56000);
+    EXPECT_DOUBLE_EQ(r.amtIncome, 56000);
+    ExpectRows(ScreenOf("ALTERNATIVE MINIMUM TAX SUMMARY"),
+               {"       Passive activities:                       0\n"});
+}
+
 // The estimator from Form 4970 to the menu on an itemizing return: the
 // mortgage credit belongs to the deductions there. With a low earned
 // income the earned income credit's test is answered no.
