@@ -89,6 +89,14 @@ double TentativeTaxOnExcess(double excess, int filingStatus) {
     return tax;
 }
 
+double TentativeMinimumTaxBeforeForeignCredit(const TaxReturn& r) {
+    const double credit = std::max(0.0, r.foreignTaxCredit);
+    if (r.tentativeMinimumTax > 0) return r.tentativeMinimumTax + credit;
+    if (credit <= 0 || !(r.amtIncome > 0)) return 0;
+    const double excess = std::max(0.0, r.amtIncome - AmtExemptionAfterPhaseout(r.filingStatus, r.amtIncome));
+    return std::min(credit, TentativeTaxOnExcess(excess, r.filingStatus));
+}
+
 MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
     MinimumTaxResult out;
     out.totalAdjustments =

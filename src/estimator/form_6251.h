@@ -82,6 +82,14 @@ double ChildAmtExemption(double exemption, double earnedIncome, double parentsEx
 // more on the part above 175000 (87500 married filing separately).
 double TentativeTaxOnExcess(double excess, int filingStatus);
 
+// The tentative minimum tax before the minimum tax foreign tax credit, as
+// the personal credits' limit takes it (IRC 26(a)): the one on record plus
+// the credit when the credit left some of it; otherwise figured again from
+// the minimum tax income on record with the status's exemption, and never
+// more than the credit that took it to 0. (A child's limited exemption is
+// not on record: there the status's is used.)
+double TentativeMinimumTaxBeforeForeignCredit(const TaxReturn& r);
+
 // What the minimum tax is figured from.
 struct MinimumTaxFacts {
     int filingStatus = -1;
