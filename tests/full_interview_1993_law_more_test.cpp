@@ -186,5 +186,57 @@ TEST_F(FullInterview, AChildsFilingRequirement) {
     EXPECT_DOUBLE_EQ(Rec().filingLimitTested, 1500);
 }
 
+// Single, wages 60000, 20000 of minimum tax adjustments (stock options),
+// a foreign tax credit of 1000 and care expenses of 2400 for one child.
+// The tentative minimum tax is 12025 before the foreign tax credit and
+// 11025 after it; the care credit has room only above the first.
+TEST_F(FullInterview, TheCareCreditsRoomIsAboveTheMinimumTaxBeforeItsForeignTaxCredit) {
+    Play(kStartUp, SingleWithWagesAndInterest("60000\r", "\r", false), kQuietOtherIncomeAndAdjustments);
+    Play(FilingRequired("45\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
+    Play(kQuietAdditionalTaxes);
+    Play({
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "20000\r\r\r"},  // preferences, energy
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "2400\r"},
+        {"Enter number of qualifying persons", "1\r"},
+        {"CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY", "\r"},
+        {"MORTGAGE INTEREST CREDIT", "\r"},
+        {"FOREIGN TAX CREDIT", "1000\r"},
+        {"OTHER CREDITS", "\r"},
+        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+    });
+    Play(PaymentsToTheMenu());
+    RunToMenu();
+    // The minimum tax comes before the foreign tax credit is asked: the
+    // estimator again (menu T with the filing requirement open) figures it
+    // with the credit of 1000.
+    Rec().filingRequirement = -1;
+    Play({{kMenu, "T"}}, kSettledEstimatorStart, kQuietAdditionalTaxes);
+    Play({
+        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
+        {"CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY", "\r"},
+        {"MORTGAGE INTEREST CREDIT", "\r"},
+        {"FOREIGN TAX CREDIT", "\r"},
+        {"OTHER CREDITS", "\r"},
+        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
+    });
+    Play(PaymentsToTheMenu());
+    RunToMenu();
+
+    // Regular tax on 53950: 3315 + 8792 + 450 x 31% = 12246.50. Minimum
+    // tax income 80000, less 33750: 46250 x 26% = 12025. The care credit
+    // of 2400 x 20% = 480 has room for 12246.50 - 12025 = 221.50.
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.regularTax, 12246.5);
+    EXPECT_DOUBLE_EQ(r.amtIncome, 80000);
+    EXPECT_DOUBLE_EQ(r.tentativeMinimumTax, 11025);
+    EXPECT_DOUBLE_EQ(r.alternativeMinimumTax, 0);
+    EXPECT_DOUBLE_EQ(r.childCareCredit, 221.5);
+    EXPECT_DOUBLE_EQ(r.foreignTaxCredit, 1000);
+    EXPECT_DOUBLE_EQ(r.totalTax, 12246.5 - 221.5 - 1000);
+}
+
 }  // namespace
 }  // namespace full_interview_1993_law_more_test
