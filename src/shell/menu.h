@@ -1,10 +1,9 @@
 // The main menu: start-up, the menu loop and its dispatch, and leaving.
 #pragma once
 
+#include "data/tax_year_constants.h"
+
 inline constexpr const char* kVersion = "1.06";
-inline constexpr int kTaxYear = 1993;
-inline constexpr int kPriorYear = kTaxYear - 1;
-inline constexpr int kNextYear = kTaxYear + 1;
 
 // Runs the program until the user leaves; returns the exit status.
 int MainMenu();
