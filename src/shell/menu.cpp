@@ -1,6 +1,6 @@
 #include "shell/menu.h"
 
-#include "data/data_file.h"
+#include "shell/data_dialogs.h"
 #include "estimator/estimator.h"
 #include "estimator/tax_summary.h"
 #include "income/income_interview.h"
