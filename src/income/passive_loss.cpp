@@ -1,12 +1,11 @@
 #include "income/passive_loss.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "income/adjustments.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
+#include "status/filing_status.h"
 
 namespace {
 
@@ -84,12 +83,6 @@ double ModifiedIncomeForAllowance(const TaxReturn& r) {
     // Keogh/SEP deduction among them.
     return std::max(0.0, r.earnedIncome + r.unearnedIncome + r.nonpassiveIncome - HalfSelfEmploymentTax(r) -
                              r.keoghSepDeduction - r.otherAdjustments);
-}
-
-int AskLivedWithSpouse(int clearAfter) {
-    char question[64];
-    std::snprintf(question, sizeof question, "\r\n\n Did you live with your spouse at ANY time in %d?", kTaxYear);
-    return AskYesOrNo(question, clearAfter, Rec().answerLivedWithSpouse);
 }
 
 void PassiveActivityLossLimit(double activeRentalIncome, double activeRentalLosses, double priorRentalLoss,
