@@ -43,20 +43,6 @@ void InitializeNewReturn() {
     RestoreUnsavedFigures();
 }
 
-// Filing status, income, filing requirement, estimator, tax summary; a
-// 'B' at the end of a step stops the chain there.
-void FullInterviewChain() {
-    FilingStatusInterview();
-    if (BackedUp()) return;
-    RunIncomeInterview();
-    if (BackedUp()) return;
-    FilingRequirementTest(Rec().filingStatus);
-    if (BackedUp()) return;
-    RunEstimator();
-    if (BackedUp()) return;
-    TaxSummary();
-}
-
 void DrawMenu() {
     const std::string& file = State().dataFileName;
     Con().Clear();
@@ -207,6 +193,18 @@ bool Dispatch(int key) {
 }
 
 }  // namespace
+
+void FullInterviewChain() {
+    FilingStatusInterview();
+    if (BackedUp()) return;
+    RunIncomeInterview();
+    if (BackedUp()) return;
+    FilingRequirementTest(Rec().filingStatus);
+    if (BackedUp()) return;
+    RunEstimator();
+    if (BackedUp()) return;
+    TaxSummary();
+}
 
 int MainMenu() {
     ProgramState& s = State();
