@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
                                                     : SummaryFormat::kText;
     if (summary) return SummaryCommand(files, chosen, stdout, stderr);
     if (!compare.empty()) return CompareCommand(compare[0], compare[1], chosen, stdout, stderr);
-    return TaxsimCommand(taxsim.empty() ? std::string("-") : taxsim.front(), stdout, stderr);
+    return TaxsimCommand(taxsim.empty() || taxsim.front().empty() ? std::string("-") : taxsim.front(), stdout, stderr);
 }
