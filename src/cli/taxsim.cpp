@@ -115,9 +115,15 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
     // Taxable pensions: an annuity with no cost to recover.
     r.pensionAmount[0] = r.pensionTaxableAmount[0] = row[kPensions];
     r.socialSecurityBenefits = row[kGssi];
+    // A separate filer lived apart from the spouse all year; a couple filing
+    // jointly lived together.
     r.answerLivedWithSpouse = 'N';
+    r.answerLivingWithSpouse = joint ? 'Y' : 'N';
     r.answerSupplementalIncome = 'N';
     r.answerHasIra = 'N';
+    // Self-employment tax is one of the special taxes that require a return.
+    r.answerSpecialTaxes = row[kPsemp] + row[kSsemp] >= 400 ? 'Y' : 'N';
+    r.answerWithholdingPaid = 'N';
     r.realEstateTaxes = row[kProptax];
     r.stateLocalIncomeTaxes = row[kOtheritem];
     r.mortgageInterestPaid = row[kMortgage];
