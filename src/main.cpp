@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/batch_launch.h"
+#include "menu_actions.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/signals.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fiscalio: cannot take over the terminal\n");
         return 1;
     }
+    InstallMenuActions();
     int status = MainMenu();
     Terminal::Restore();
     return status;

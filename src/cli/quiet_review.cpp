@@ -5,7 +5,7 @@
 #include "income/unsaved_figures.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
-#include "shell/menu.h"
+#include "menu_actions.h"
 #include "shell/program_state.h"
 
 namespace {

@@ -1,12 +1,10 @@
 #include "cli/return_summary.h"
 
 #include <cmath>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "data/record_checks.h"
+#include "data/data_file.h"
 #include "estimator/tax_summary.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -95,26 +93,22 @@ ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file) {
 }
 
 bool ReadReturnFile(const std::string& path, TaxReturn& r, std::string& reason) {
-    // One byte more than a return holds tells a long file from a right one.
-    const auto bytes = ReadRegularFile(path, kTaxReturnSize + 1);
-    if (!bytes) {
+    const LoadResult loaded = LoadReturnFromFile(path);
+    switch (loaded.kind) {
+    case LoadResult::kLoaded:
+        r = loaded.record;
+        return true;
+    case LoadResult::kCannotOpen:
         reason = "Error opening: " + path;
-        return false;
-    }
-    if (bytes->size() != static_cast<size_t>(kTaxReturnSize)) {
+        break;
+    case LoadResult::kNotADataFile:
         reason = "Not a Fiscalio data file: " + path;
-        return false;
-    }
-    TaxReturnImage image;
-    std::memcpy(image.data(), bytes->data(), image.size());
-    TaxReturn loaded = FromImage(image);
-    if (!FindNumberFaults(loaded).empty()) {
+        break;
+    case LoadResult::kDamaged:
         reason = "Damaged data file: " + path + ": An amount or count in it is out of range; nothing was loaded.";
-        return false;
+        break;
     }
-    RepairCodes(loaded);
-    r = loaded;
-    return true;
+    return false;
 }
 
 std::string SummaryPageText(const TaxReturn& r, const std::string& file) {
