@@ -66,14 +66,16 @@ std::array<Line, kSummaryAmounts + 1> Lines(const ReturnSummary& s) {
 
 }  // namespace
 
+double IncomeTaxCredits(const TaxReturn& r) {
+    return r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit + r.otherCredits +
+           r.priorYearMinTaxCredit;
+}
+
 ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file) {
     ReturnSummary s;
     s.file = std::move(file);
     s.filingStatus = r.filingStatus;
-    // The credits line of the TAX SUMMARY: the credits that reduce the
-    // income tax; the earned income credit is a payment.
-    const double credits = r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit +
-                           r.otherCredits + r.priorYearMinTaxCredit;
+    const double credits = IncomeTaxCredits(r);
     const double figures[kSummaryAmounts] = {r.adjustedGrossIncome,
                                              r.deduction,
                                              r.exemptionAmount,

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "cli/batch_commands.h"
+#include "cli/return_summary.h"
 #include "cli/quiet_review.h"
 #include "data/tax_year_constants.h"
 #include "income/earned_income.h"
@@ -45,9 +45,7 @@ struct Taxed {
 
 Taxed TaxedFigures(const TaxReturn& r, const TaxsimRow& row, double primaryWages) {
     Taxed t;
-    const double credits = r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit +
-                           r.otherCredits + r.priorYearMinTaxCredit;
-    t.fiitax = std::max(r.regularTax - credits, 0.0) + r.alternativeMinimumTax - r.earnedIncomeCredit;
+    t.fiitax = std::max(r.regularTax - IncomeTaxCredits(r), 0.0) + r.alternativeMinimumTax - r.earnedIncomeCredit;
     const double selfEmployment = r.selfEmploymentTax[kTaxpayer] + r.selfEmploymentTax[kSpouse];
     const double employee = EmployeeFica(primaryWages) + EmployeeFica(row[kSwages]);
     t.fica = 2 * employee + selfEmployment;

@@ -26,10 +26,11 @@ const char* TaxsimColumnName(int column);
 // The column a header name reads, or -1 for one Fiscalio does not read.
 int TaxsimColumnOf(std::string_view name);
 
-// The step by which the marginal rate on the primary earner's wages is
-// taken: the tax on wages + $100 less the tax on the wages, over $100. The
-// tax tables of the law step every $50 below $100,000 of taxable income:
-// $100 spans two of their steps, so that the rate is the bracket's.
+// The step by which the marginal rates on the primary earner's wages are
+// taken: the tax on the wages + $100 less the tax on the wages, over $100.
+// The tax is figured by the rate schedules, straight lines between the
+// brackets' edges, so the step gives the bracket's rate with any phase-in
+// or phase-out on top; $100 keeps cents of rounding out of the rate.
 inline constexpr double kMarginalRateStep = 100;
 
 // The row's fault: the column named, or none. Year 1993 only, state 0,

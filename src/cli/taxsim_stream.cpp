@@ -90,7 +90,7 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "fiscalio: the header names no %s column\n", hasId ? "year" : "taxsimid");
         std::free(buffer);
         if (in != stdin) std::fclose(in);
-        return 2;
+        return kExitSomeFailed;
     }
     std::string line;
     line.reserve(1024);
