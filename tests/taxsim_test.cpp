@@ -78,8 +78,8 @@ const Case kCases[] = {
      "2,1993,0,2,40,38,0,0,0,0,50000,20000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2",
      "2,1993,0,11751.00,0.00,10710.00,28.00,0.00,15.30,5355.00,70000.00,0.00,0.00,6200.00,4700.00,0.00,0.00,0.00,"
      "59100.00,11751.00,0.00,0.00,0.00,0.00,0.00,0.00,70000.00,0.00,11751.00,10710.00"},
-    {"dependent: no exemption; deduction the earned income, 5000 (over 600, under 3700, so 3700 cap not "
-     "reached... limited to 3700); 2300 at 15%",
+    {"dependent: no exemption of their own; standard deduction the larger of 600 and the earned income "
+     "(5000), at most 3700; 2300 at 15%",
      "4,1993,0,8,17,0,0,0,0,0,5000,0,0,0,0,1000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2",
      "4,1993,0,345.00,0.00,765.00,15.00,0.00,15.30,382.50,6000.00,0.00,0.00,3700.00,0.00,0.00,0.00,0.00,2300.00,"
      "345.00,0.00,0.00,0.00,0.00,0.00,0.00,6000.00,0.00,345.00,765.00"},
@@ -121,6 +121,22 @@ TEST_F(Taxsim, RowsGiveTheFiguresWorkedByHand) {
         ASSERT_EQ(lines.size(), 2u) << c.what << "\n" << ran.out << ran.err;
         EXPECT_EQ(lines[1], c.line) << c.what;
     }
+}
+
+// One file of every row, last first: each line as the row gives alone,
+// so nothing of one return stays for the next.
+TEST_F(Taxsim, RowsInOneFileGiveTheLinesTheyGiveAlone) {
+    std::string csv = kHeader;
+    std::string expected = "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica";
+    for (int v = 10; v <= 29; ++v) expected += ",v" + std::to_string(v);
+    expected += "\n";
+    for (auto c = std::rbegin(kCases); c != std::rend(kCases); ++c) {
+        (csv += c->row) += "\n";
+        (expected += c->line) += "\n";
+    }
+    const Ran ran = Rows(csv);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.out, expected);
 }
 
 TEST_F(Taxsim, BadRowsGiveOneLineEachAndTheOthersTheirLines) {
