@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Writes N generated TAXSIM rows for 1993 (default 100000) on standard
-# output: every filing status Fiscalio takes from TAXSIM but separate,
-# dependents of all ages, wages, business income, interest, dividends,
-# gains and losses, pensions, social security, unemployment, itemized
-# deductions and care expenses, from a fixed seed.
+# output: every filing status TAXSIM has, dependents of all ages, wages,
+# business income, interest, dividends, gains and losses, pensions, social
+# security, unemployment, itemized deductions and care expenses, from a
+# fixed seed.
 #
 #   bench/taxsim_rows.sh [N] [SEED]
 set -eu
@@ -12,9 +12,9 @@ awk -v n="${1:-100000}" -v seed="${2:-1993}" 'BEGIN {
     print "taxsimid,year,state,mstat,page,sage,depx,age1,age2,age3,pwages,swages,psemp,ssemp,dividends,intrec," \
           "stcg,ltcg,otherprop,nonprop,pensions,gssi,pui,sui,transfers,rentpaid,proptax,otheritem,childcare," \
           "mortgage,idtl"
-    split("1 1 2 2 2 8", statuses, " ")
+    split("1 1 2 2 2 6 8", statuses, " ")
     for (i = 1; i <= n; i++) {
-        mstat = statuses[int(rand() * 6) + 1]
+        mstat = statuses[int(rand() * 7) + 1]
         joint = mstat == 2
         page = mstat == 8 ? 16 + int(rand() * 8) : 20 + int(rand() * 60)
         sage = joint ? 20 + int(rand() * 60) : 0

@@ -117,6 +117,9 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
     // jointly lived together.
     r.answerLivedWithSpouse = 'N';
     r.answerLivingWithSpouse = joint ? 'Y' : 'N';
+    // A separate filer's spouse has income of their own (TAXSIM's separate
+    // returns claim no spouse's exemption).
+    r.answerSpouseHadIncome = 'Y';
     r.answerSupplementalIncome = 'N';
     r.answerHasIra = 'N';
     // Self-employment tax is one of the special taxes that require a return.
@@ -146,10 +149,29 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
     }
 }
 
+namespace {
+
+// The interview sets a separate filer's spouse's blindness back to
+// unanswered on every run and asks it again; TAXSIM's spouse is not blind.
+constexpr SettledAnswer kSeparateSpouse[] = {{"SPOUSE blind at end of tax year?", 'N'}};
+
+// Reviews the row's return; a separate return on a console that draws,
+// so that the spouse's question is seen and answered.
+bool Review(const TaxsimRow& row) {
+    TaxsimReturn(row, Rec());
+    if (row[kMstat] != 6) return ReviewWholeReturn().complete;
+    const bool drawing = Con().Drawing();
+    Con().SetDrawing(true);
+    const bool complete = ReviewWholeReturn(kSeparateSpouse).complete;
+    Con().SetDrawing(drawing);
+    return complete;
+}
+
+}  // namespace
+
 bool TaxRow(const TaxsimRow& row, TaxsimResult& result) {
     TaxReturn& r = Rec();
-    TaxsimReturn(row, r);
-    if (!ReviewWholeReturn().complete) return false;
+    if (!Review(row)) return false;
     const Taxed base = TaxedFigures(r, row, row[kPwages]);
     auto& v = result.details;
     v.fill(0);
@@ -176,8 +198,7 @@ bool TaxRow(const TaxsimRow& row, TaxsimResult& result) {
     // a step higher.
     TaxsimRow more = row;
     more[kPwages] += kMarginalRateStep;
-    TaxsimReturn(more, r);
-    if (!ReviewWholeReturn().complete) return false;
+    if (!Review(more)) return false;
     const Taxed stepped = TaxedFigures(r, more, more[kPwages]);
     result.frate = 100 * (stepped.fiitax - base.fiitax) / kMarginalRateStep;
     result.ficar = 100 * (stepped.fica - base.fica) / kMarginalRateStep;

@@ -76,7 +76,7 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
         if (in != stdin) std::fclose(in);
         return kExitSomeFailed;
     }
-    bool hasId = false, hasYear = false;
+    bool hasId = false, hasYear = false, details = false;
     SplitFields(std::string_view(buffer, static_cast<size_t>(length)), [&](int, std::string_view name) {
         const int column = TaxsimColumnOf(name);
         if (column < 0)
@@ -84,6 +84,10 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
                          name.data());
         hasId = hasId || column == kTaxsimId;
         hasYear = hasYear || column == kYear;
+        // TAXSIM's details (v10..v29) on every line when the input has an
+        // idtl column: the header settles the columns, so that every
+        // chunk of a file cut into pieces has the same ones.
+        details = details || column == kIdtl;
         columns.push_back(column);
     });
     if (!hasId || !hasYear) {
@@ -95,7 +99,6 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
     std::string line;
     line.reserve(1024);
     bool headerWritten = false;
-    bool details = false;
     long rowNumber = 1;  // the header is line 1
     TaxsimRow row;
     TaxsimResult result;
@@ -125,10 +128,7 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
             allDone = false;
             continue;
         }
-        // The first row settles the columns: TAXSIM's details (v10..v29)
-        // for every row when it asks for them with idtl 2.
         if (!headerWritten) {
-            details = row[kIdtl] == 2;
             line = kOutputHeader;
             if (details)
                 for (int v = 10; v <= 29; ++v) (line += ",v") += std::to_string(v);
