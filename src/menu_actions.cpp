@@ -29,20 +29,6 @@ void RepeatWhileBackedUp(Action action) {
     } while (BackedUp());
 }
 
-// Filing status, income, filing requirement, estimator, tax summary; a
-// 'B' at the end of a step stops the chain there.
-void FullInterviewChain() {
-    FilingStatusInterview();
-    if (BackedUp()) return;
-    RunIncomeInterview();
-    if (BackedUp()) return;
-    FilingRequirementTest(Rec().filingStatus);
-    if (BackedUp()) return;
-    RunEstimator();
-    if (BackedUp()) return;
-    TaxSummary();
-}
-
 bool WithholdingAllowances() {
     RepeatWhileBackedUp([] {
         ResetNavigation();
@@ -171,6 +157,18 @@ bool Leave() {
 }
 
 }  // namespace
+
+void FullInterviewChain() {
+    FilingStatusInterview();
+    if (BackedUp()) return;
+    RunIncomeInterview();
+    if (BackedUp()) return;
+    FilingRequirementTest(Rec().filingStatus);
+    if (BackedUp()) return;
+    RunEstimator();
+    if (BackedUp()) return;
+    TaxSummary();
+}
 
 void InstallMenuActions() {
     MenuActions actions;
