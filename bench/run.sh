@@ -42,6 +42,8 @@ row "bytes with colour, linux" "$(ratio linux)" "keep: at most 1.182x"
 memory=$(sed -n 's/^program peak resident memory over the session: \([0-9.]*\) MB.*/\1 MB/p' "$work/terminal-xterm-256color")
 row "peak memory over the session" "$memory" "at most 4 MB"
 
+"$(dirname "$0")/taxsim_bench.sh" "$build"
+
 # Wall and CPU (user + system, the children's) of a command, its output
 # kept in the log; sets wall and cpu.
 measure() {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "cli/batch_launch.h"
+#include "menu_actions.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/signals.h"
@@ -41,6 +43,8 @@ void KeepUnsavedReturnAndSay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The commands without the keyboard are another program's.
+    if (IsBatchCommand(argc, argv)) return RunBatchCommand(argv);
     // --help and --version answer without a terminal.
     if (const std::optional<int> status = HandleCommandLine(argc, argv, stdout, stderr)) return *status;
     if (!InstallSignalHandlers()) {
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fiscalio: cannot take over the terminal\n");
         return 1;
     }
+    InstallMenuActions();
     int status = MainMenu();
     Terminal::Restore();
     return status;

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "data/data_file.h"
+#include "shell/data_dialogs.h"
 #include "platform/files.h"
 #include "session.h"
 #include "shell/menu.h"
@@ -30,7 +30,7 @@ TaxReturn SomeReturn(double wages) {
     r.age[0] = 44;
     r.answerMarried = 'Y';
     for (int i = 0; i < 8; ++i) r.reserved206[i] = static_cast<std::uint8_t>(0xA0 + i);
-    r.reserved3220[3] = 'x';
+    r.reserved3225[3] = 'x';
     return r;
 }
 

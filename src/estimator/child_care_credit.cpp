@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "income/dependent_care.h"
+#include "data/tax_year_constants.h"
 #include "estimator/credit_room.h"
-#include "shell/menu.h"
+#include "income/dependent_care.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
@@ -83,7 +83,7 @@ void ComputeChildCareCredit() {
             in.excludedBenefits = State().excludedCareBenefits;
             in.adjustedGrossIncome = r.adjustedGrossIncome;
             in.regularTax = r.regularTax;
-            in.tentativeMinimumTax = r.tentativeMinimumTax;
+            in.tentativeMinimumTax = TentativeMinimumTaxFor(r, Credit::kChildCare);
             in.qualifyingPersonCount = r.qualifyingPersonCount;
             const ChildCareCredit credit = ComputeChildCareCreditAmounts(in);
             r.childCareCredit = credit.allowed;

@@ -1,15 +1,26 @@
 #include "shell/command_line.h"
 
+#include <cstdio>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view kUsage =
     "Usage: fiscalio [--help | --version]\n"
+    "       fiscalio --summary [--format text|csv|json] FILE...\n"
+    "       fiscalio --compare OLD NEW [--format text|csv|json]\n"
+    "       fiscalio --taxsim [FILE]\n"
     "\n"
     "Fiscalio 1.06 estimates and plans the 1993 United States federal individual\n"
     "income tax in an interview at an 80x25 text terminal (80x24 works too).\n"
-    "It takes no other arguments: everything is asked from the keyboard.\n"
+    "Without arguments everything is asked from the keyboard.\n"
+    "\n"
+    "Commands without the keyboard (no file is written):\n"
+    "  --summary FILE...   each saved return's tax summary (exit 1 if any fails)\n"
+    "  --compare OLD NEW   two saved returns' summaries side by side, NEW - OLD\n"
+    "  --format FORMAT     text (default), csv, or json (one object a line)\n"
+    "  --taxsim [FILE]     NBER TAXSIM 35 comma-separated rows for 1993 from FILE\n"
+    "                      or standard input, TAXSIM's output columns out\n"
     "\n"
     "Keys:\n"
     "  A letter     starts an item of the main menu (lower case works too)\n"
