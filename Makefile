@@ -18,7 +18,7 @@ CONFIGURE = cmake -G "Unix Makefiles" -DCMAKE_RULE_MESSAGES=OFF
 
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps run test test-plain test-configuration test-program test-units build-release \
+.PHONY: deps run test test-plain test-configuration build-release \
 	bench install uninstall fuzz clean
 
 # What building and testing need, from Debian's packages, when missing.
@@ -39,21 +39,15 @@ test: deps
 test-plain: deps
 	@$(MAKE) test-configuration DIR=build/debug FLAGS=
 
-# The program is built first; then its own tests (mostly waiting on
-# terminals) run while the test executables compile and link, in one job
-# slot more than the cores. Each side's output comes out whole when done.
+# One make builds every target of the configuration and runs the tests
+# (CMake's targets check_program and check_units): the tests of the built
+# programs (mostly waiting on terminals) start as soon as those are
+# linked, while the test executables compile and link, in one job slot
+# more than the cores.
 TEST_JOBS ?= $(shell echo $$(($(JOBS) + 1)))
 test-configuration:
 	$(CONFIGURE) -S . -B $(DIR) -DCMAKE_BUILD_TYPE=Debug $(FLAGS)
-	+$(MAKE) -C $(DIR) -j $(JOBS) fiscalio
-	@$(MAKE) -j $(TEST_JOBS) --output-sync=target test-program test-units
-
-test-program:
-	ctest --test-dir $(DIR) --output-on-failure -j 8 -L program
-
-test-units:
-	+$(MAKE) -C $(DIR)
-	ctest --test-dir $(DIR) --output-on-failure -j 8 -LE program
+	+$(MAKE) -C $(DIR) -j $(TEST_JOBS) check
 
 bench: deps build-release
 	cmake --build build/release -j $(JOBS) --target fiscalio_interview_bench fiscalio_terminal_bench
