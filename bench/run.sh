@@ -29,7 +29,7 @@ if command -v valgrind >/dev/null; then
     echo "interview instructions per whole menu Q session: $instructions (callgrind)"
     interview="$interview, $instructions instr."
 fi
-row "whole interview, menu Q of a married couple" "$interview" "keep: about 418,000 instr."
+row "whole interview, menu Q of a married couple" "$interview" "keep: about 420,000 instr."
 
 for term in xterm-256color screen linux; do
     echo "== TERM=$term"
