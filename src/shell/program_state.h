@@ -34,6 +34,9 @@ struct ProgramState {
     double excludedCareBenefits = 0;
     double netShortTermGain = 0;
     double netLongTermGain = 0;
+    // The return as the estimator's last complete run left it: its tax and
+    // payments are the return's own only while the answers still match.
+    std::optional<TaxReturnImage> lastEstimate;
 };
 
 // Identification lines and printer settings; also the exact layout of the
