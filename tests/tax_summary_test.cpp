@@ -150,12 +150,12 @@ TEST(TaxSummaryText, HeaderOfEachStatus) {
     }
 }
 
-TEST(TaxSummaryText, UnansweredFlagsReadAsSet) {
+TEST(TaxSummaryText, UnansweredFlagsReadAsUnknown) {
     TaxReturn r = SingleReturn();
     r.notDependent[0] = -1;
     r.blind[0] = -1;
     r.age[0] = -1;
-    EXPECT_TRUE(Contains(TaxSummaryText(r).text, "Taxpyr Age: -1   Dependent: No    Blind: Yes"));
+    EXPECT_TRUE(Contains(TaxSummaryText(r).text, "Taxpyr Age:  ?   Dependent: ?     Blind: ?     File Status: S"));
 }
 
 TEST(InterestRateEquivalency, TaxableRatesAtTheTopMarginalRate) {

@@ -17,9 +17,9 @@ namespace {
 
 const char* const kWorkingDirectoryNote =
     "\r\n NOTE: Use the environment variable, FSCOWD, to specify a single working\r\n"
-    "       directory, such as C:\\FISCALIO\\DATA, for saving your tax data files\r\n"
-    "       by adding the following line to your AUTOEXEC.BAT file:\r\n"
-    "                        SET FSCOWD=C:\\FISCALIO\\DATA\r\n";
+    "       directory, such as ~/fiscalio/data, for saving your tax data files\r\n"
+    "       by adding the following line to your shell's profile (~/.profile):\r\n"
+    "                        export FSCOWD=\"$HOME/fiscalio/data\"\r\n";
 const char* const kNotFound = "\r\n\n Path or filename not found";
 const char* const kOpenError = "\r\n\n Check directory path & filename: Error opening: %s";
 const char* const kNotADataFile = "\r\n\n Check directory path & filename: Not a Fiscalio data file: %s";
@@ -136,7 +136,7 @@ SaveOutcome SaveDataFile(std::int16_t announce) {
     Con().Clear();
     WriteHigh(
         "\r\n\n Save current data to file?"
-        "\r\n WARNING: Do NOT attempt to save if running directly from a CD-ROM.");
+        "\r\n WARNING: Do NOT attempt to save into a read-only folder.");
     char cell = 'Y';
     const int answer = AskYesNo(1, cell, 2);
     if (answer == 'N') return SaveOutcome::kDeclined;

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "data/tax_year_constants.h"
 #include "shell/program_state.h"
@@ -24,9 +25,16 @@ const char* StatusAbbreviation(int filingStatus) {
     return TaxYearConstants::IsFilingStatus(filingStatus) ? kNames[filingStatus - 1] : "";
 }
 
-// Any nonzero flag, the unanswered -1 included, reads as set.
-const char* DependentText(std::int16_t notDependent) { return notDependent != 0 ? "No " : "Yes"; }
-const char* BlindText(std::int16_t blind) { return blind != 0 ? "Yes" : "No "; }
+// A question never asked (-1) is shown as unknown, never as an answer.
+const char* DependentText(std::int16_t notDependent) {
+    return notDependent < 0 ? "?  " : notDependent != 0 ? "No " : "Yes";
+}
+const char* BlindText(std::int16_t blind) { return blind < 0 ? "?  " : blind != 0 ? "Yes" : "No "; }
+std::string AgeText(double age) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%2.0lf", age);
+    return age < 0 ? " ?" : text;
+}
 
 // Shows the text as a summary screen with its print offer.
 void Show(const SummaryText& s) {
@@ -41,11 +49,11 @@ SummaryText TaxSummaryText(const TaxReturn& r) {
     const char* const status = StatusAbbreviation(r.filingStatus);
     Appendf(s.text,
             "\r\n\n       TAX SUMMARY\r\n\n"
-            "       Taxpyr Age: %2.0lf   Dependent: %s   Blind: %s   File Status: %s",
-            r.age[kTaxpayer], DependentText(r.notDependent[kTaxpayer]), BlindText(r.blind[kTaxpayer]), status);
+            "       Taxpyr Age: %s   Dependent: %s   Blind: %s   File Status: %s",
+            AgeText(r.age[kTaxpayer]).c_str(), DependentText(r.notDependent[kTaxpayer]), BlindText(r.blind[kTaxpayer]), status);
     s.lineCount = 4;
     if (r.filingStatus == 2 || r.filingStatus == 3) {
-        Appendf(s.text, "\r\n       Spouse Age: %2.0lf   Dependent: %s   Blind: %s", r.age[kSpouse],
+        Appendf(s.text, "\r\n       Spouse Age: %s   Dependent: %s   Blind: %s", AgeText(r.age[kSpouse]).c_str(),
                 DependentText(r.notDependent[kSpouse]), BlindText(r.blind[kSpouse]));
         s.lineCount = 5;
     }

@@ -353,8 +353,8 @@ double RunIncomeInterview() {
         case IncomeStep::OtherIncome:
             Con().Write(
                 "\r\n\n OTHER INCOME?\r\n\n"
-                " > Welfare and Veteran Benefits, Disability after minimum retirement age,\r\n"
-                " > Worker and Unemployment Compensation,\r\n"
+                " > Unemployment compensation, Disability pay after minimum retirement age,\r\n"
+                " > (NOT Welfare, Veterans' benefits or Workers' compensation: not taxable),\r\n"
                 " > Prizes, Awards, Jury duty pay (unless returned to your employer),\r\n"
                 " > Amounts recovered that were deducted in earlier years such as bad debts,\r\n"
                 "   real estate taxes, medical expenses, etc.,\r\n"

@@ -1,0 +1,77 @@
+// What a first user meets from program start: texts that tell the truth
+// about Linux and the tax law, values never asked shown as unknown, and
+// fields that may be emptied.
+#include "full_interview.h"
+
+namespace first_user_test {
+namespace {
+
+// A joint return whose wages pass every limit: the filing requirement
+// asks only the taxpayer's dependency, and nobody's age or blindness.
+Stops JointHighWagesToTheVerdict() {
+    return Join({kStartUp, {{kMenu, "F"}}, kJointStatus, {{"TAXPAYER'S EARNED INCOME - WAGES", "90000\r"}},
+                 QuietEarnedIncome("TAXPAYER"), {{"SPOUSE'S EARNED INCOME - WAGES", "10000\r"}},
+                 QuietEarnedIncome("SPOUSE"), NoCareBenefits(),
+                 QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments, FilingRequired()});
+}
+
+TEST_F(FullInterview, ValuesNeverAskedAreShownAsUnknown) {
+    Play(JointHighWagesToTheVerdict());
+    Play({
+        {"Run the Fiscalio Estimator?", "N"},
+        {kMenu, "T"},
+        {kTaxSummary, "\r"},
+    });
+    RunToMenu();
+    ExpectRows(ScreenOf(kTaxSummary), {"       Taxpyr Age:  ?   Dependent: No    Blind: ?     File Status: MJ\n",
+                                       "       Spouse Age:  ?   Dependent: ?     Blind: ?\n"});
+}
+
+TEST_F(FullInterview, OtherIncomeNamesOnlyWhatIsTaxable) {
+    Play(kStartUp, Stops{{kMenu, "Q"}}, kSingleStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "20000\r"}},
+         QuietEarnedIncome("TAXPAYER"), NoCareBenefits(/*lowEarnedIncome=*/true), QuietUnearnedIncome());
+    Play({
+        {"Social Security & RR Benefits?", "\r"},
+        {"GAMBLING WINNINGS?", "\r"},
+        {"OTHER INCOME?", kEsc},
+    });
+    RunToMenu();
+    const std::string screen = ScreenOf("OTHER INCOME?");
+    // The lines of old, in the same rows: unemployment compensation and
+    // disability pay after the minimum retirement age are taxable;
+    // welfare, veterans' benefits and workers' compensation are not.
+    ExpectRows(screen, {" OTHER INCOME?\n\n"
+                        " > Unemployment compensation, Disability pay after minimum retirement age,\n"
+                        " > (NOT Welfare, Veterans' benefits or Workers' compensation: not taxable),\n"
+                        " > Prizes, Awards, Jury duty pay (unless returned to your employer),\n"});
+}
+
+TEST_F(FullInterview, TheSaveScreenWarnsOfAReadOnlyFolder) {
+    Play(kStartUp, Stops{{kMenu, "Q"}}, Stops{{"Married?", "N"}, {"Widow(er)?", kEsc}});
+    Play({{kMenu, "S"}, {"Save current data to file?", kEsc}});
+    RunToMenu();
+    const std::string screen = ScreenOf("Save current data to file?");
+    ExpectRows(screen, {"\n Save current data to file?\n WARNING: Do NOT attempt to save into a read-only folder.\n"});
+    EXPECT_EQ(screen.find("CD-ROM"), std::string::npos);
+}
+
+// An amount typed and erased again is 0, a count keeps its value: never
+// an input error.
+TEST_F(FullInterview, AnEmptiedFieldIsNoInputError) {
+    Play(kStartUp, Stops{{kMenu, "Q"}}, kSingleStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"}},
+         QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments,
+         FilingRequired("40\r"), kNoItemizing);
+    Play({
+        {"How many dependents can you claim?", "2\b\r"},
+        {"Form 4970", "7\b\r"},
+    });
+    Play({{"Form 4972", kEsc}});
+    RunToMenu();
+    EXPECT_EQ(Rec().dependentCount, 0);
+    EXPECT_EQ(Rec().form4970Tax, 0);
+    EXPECT_EQ(ScreenOf("Form 4972").find("Input Error"), std::string::npos);
+    EXPECT_EQ(ScreenOf("Form 4970").find("Input Error"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace first_user_test
