@@ -100,15 +100,31 @@ void FilingStatusAndRequirements() {
     RepeatWhileBackedUp([&] {
         ResetNavigation();
         FilingStatusInterview();
-        if (BackedUp()) return;
+        if (BackedUp()) {
+            // 'B' at the status's first question, shown: back to the menu.
+            // One passed over by HyperSpeed is shown again instead.
+            if (!State().hyperSpeed) ResetNavigation();
+            return;
+        }
         RunIncomeInterview();
         if (BackedUp()) return;
         if (FilingRequirementTest(r.filingStatus) <= 0 || BackedUp()) return;
-        WriteHigh("\r\n\n Run the Fiscalio Estimator?");
-        if (AskYesNo(1, r.answerRunEstimator, 2) == 'Y') {
+        for (;;) {
+            WriteHigh("\r\n\n Run the Fiscalio Estimator?");
+            const int answer = AskYesNo(1, r.answerRunEstimator, 2);
+            // 'B' here, as at the verdict above it: back to the question
+            // that decided the verdict.
+            if (answer == 'B') {
+                if (BackIntoFilingRequirement(r.filingStatus) <= 0 || BackedUp()) return;
+                continue;
+            }
+            if (answer != 'Y') return;
             RunEstimator();
-            if (!BackedUp()) TaxSummary();
+            // 'B' at the estimator's first question: the offer again.
+            if (!BackedUp()) break;
+            Con().Clear();
         }
+        TaxSummary();
     });
 }
 
