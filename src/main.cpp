@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "menu_actions.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/signals.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fiscalio: cannot take over the terminal\n");
         return 1;
     }
+    InstallMenuActions();
     int status = MainMenu();
     Terminal::Restore();
     return status;
