@@ -1,8 +1,10 @@
 #include "menu_actions.h"
 
+#include "data/tax_year_constants.h"
 #include "estimator/estimator.h"
 #include "estimator/tax_summary.h"
 #include "income/income_interview.h"
+#include "income/income_totals.h"
 #include "income/unsaved_figures.h"
 #include "shell/data_dialogs.h"
 #include "shell/menu.h"
@@ -29,11 +31,27 @@ void RepeatWhileBackedUp(Action action) {
     } while (BackedUp());
 }
 
+// The filing status before a test left it to be found again: the income
+// is asked again only when the new status takes it another way.
+std::int16_t statusBeforeTest = -1;
+
+// Whether the income interview asks the same of two statuses: a spouse's
+// section, and the married person's questions.
+bool SameIncomeQuestions(int a, int b) {
+    const auto married = [](int status) { return HasSpouseSection(status) || status == 3; };
+    return HasSpouseSection(a) == HasSpouseSection(b) && married(a) == married(b);
+}
+
 // Filing status, income, filing requirement, estimator, tax summary; a
-// 'B' at the end of a step stops the chain there.
+// 'B' at the end of a step stops the chain there. Each step already
+// settled asks nothing.
 void FullInterviewChain() {
     FilingStatusInterview();
     if (BackedUp()) return;
+    if (TaxYearConstants::IsFilingStatus(statusBeforeTest) && TaxYearConstants::IsFilingStatus(Rec().filingStatus)) {
+        if (!SameIncomeQuestions(statusBeforeTest, Rec().filingStatus)) Rec().incomeSectionState = -1;
+        statusBeforeTest = -1;
+    }
     RunIncomeInterview();
     if (BackedUp()) return;
     FilingRequirementTest(Rec().filingStatus);
@@ -51,16 +69,28 @@ bool WithholdingAllowances() {
     return false;
 }
 
+// 'B' that left a test from its first question: true when it was shown,
+// and the menu comes back; one passed over by HyperSpeed is shown again.
+bool BackToTheMenu() {
+    if (!BackedUp() || State().hyperSpeed) return false;
+    ResetNavigation();
+    return true;
+}
+
 bool Dependency() {
     TaxReturn& r = Rec();
+    bool left = false;
     RepeatWhileBackedUp([&] {
         ResetNavigation();
-        r.notDependent[0] = r.notDependent[1] = -1;
         DependencyTest();
+        left = BackToTheMenu();
     });
-    // A new filing status means new income totals (a former spouse's
-    // wages must not stay in a single return).
-    r.filingStatus = r.filingRequirement = r.incomeSectionState = -1;
+    if (left || Escaped()) return false;
+    // The test was of someone's dependency, the taxpayer's or the
+    // spouse's perhaps: theirs is asked again, and the filing requirement
+    // and the tax that follow from it are found again by menu T.
+    r.notDependent[0] = r.notDependent[1] = -1;
+    r.filingRequirement = -1;
     PauseScreen();
     return false;
 }
@@ -106,13 +136,22 @@ bool FilingStatusAndRequirements() {
 }
 
 bool HeadOfHousehold() {
-    RepeatWhileBackedUp([] {
-        ResetNavigation();
-        HeadOfHouseholdTest(0);
-    });
-    PauseScreen();
     TaxReturn& r = Rec();
-    r.filingStatus = r.filingRequirement = r.incomeSectionState = -1;
+    bool left = false;
+    std::int16_t qualifies = 0;
+    RepeatWhileBackedUp([&] {
+        ResetNavigation();
+        qualifies = HeadOfHouseholdTest(0);
+        left = BackToTheMenu();
+    });
+    if (left || Escaped()) return false;
+    PauseScreen();
+    // A verdict against the status leaves the status to be found again,
+    // and the filing requirement and the tax with it.
+    if ((qualifies != 0) != (r.filingStatus == 4)) {
+        if (TaxYearConstants::IsFilingStatus(r.filingStatus)) statusBeforeTest = r.filingStatus;
+        r.filingStatus = r.filingRequirement = -1;
+    }
     return false;
 }
 
@@ -169,9 +208,11 @@ bool Save() {
     return false;
 }
 
+// The summary; what changed answers left undetermined is found first, and
+// nothing else is asked again.
 bool TaxSummaryReview() {
     const TaxReturn& r = Rec();
-    if (r.incomeSectionState != -1 && r.filingRequirement != -1)
+    if (r.incomeSectionState != -1 && r.filingRequirement != -1 && TaxYearConstants::IsFilingStatus(r.filingStatus))
         TaxSummary();
     else
         FullInterviewChain();

@@ -73,5 +73,64 @@ TEST_F(FullInterview, AnEmptiedFieldIsNoInputError) {
     EXPECT_EQ(ScreenOf("Form 4970").find("Input Error"), std::string::npos);
 }
 
+// A head of household with one job and a dependent child, through menu Q.
+Stops HeadOfHouseholdReturn() {
+    return Join({kStartUp, {{kMenu, "Q"}}, kHeadOfHouseholdStatus, {{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}},
+                 QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(),
+                 kQuietOtherIncomeAndAdjustments, FilingRequired("40\r", /*dependent=*/{}),
+                 {
+                     {"Do you want to itemize deductions?", "\r"},
+                     {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
+                     {"How many dependents can you claim?", "1\r"},
+                 },
+                 QuietEstimatorEnd()});
+}
+
+// After menu D, menu T finds again what the dependency reaches, the
+// filing requirement and the tax, and never asks the income again.
+TEST_F(FullInterview, MenuTAfterMenuDRunsTheRequirementAndTheEstimatorOnly) {
+    Play(HeadOfHouseholdReturn());
+    Play({
+        {kMenu, "D"},
+        {"Was the person a U.S. citizen", "Y"},
+        {"Did claimant furnish more than half", "Y"},
+        {"Did the person file a joint return", "N"},
+        {"Was the person related to you", "Y"},
+        {"Did the person have gross income of $2350", "N"},
+        {"DEPENDENT - exemption may be claimed.", "\r"},
+        {kMenu, "T"},
+        {"FILING REQUIRED", "\r"},
+        {"Do you want to itemize deductions?", "\r"},
+        {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
+        {"How many dependents can you claim?", "2\r"},
+    });
+    Play(QuietEstimatorEnd());
+    RunToMenu();
+    // 30000 - 5450 - 3 x 2350.
+    EXPECT_DOUBLE_EQ(Rec().taxableIncome, 17500);
+    EXPECT_EQ(Rec().filingStatus, 4);
+}
+
+// After menu H whose verdict agrees with the status, nothing changed: the
+// summary alone. 'B' at the test's first question is the menu again.
+TEST_F(FullInterview, MenuTAfterAnAgreeingMenuHShowsTheSummaryAlone) {
+    Play(HeadOfHouseholdReturn());
+    Play({
+        {kMenu, "H"},
+        {"Were you unmarried on the last day of the year?", "B"},
+        {kMenu, "H"},
+        {"Were you unmarried on the last day of the year?", "Y"},
+        {"Did you pay more than half the cost of maintaining your home", "Y"},
+        {"WHOM YOU CAN CLAIM AS A DEPENDENT", "Y"},
+        {"QUALIFIED - you may claim head of household.", "\r"},
+        {kMenu, "T"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    });
+    RunToMenu();
+    EXPECT_EQ(Rec().filingStatus, 4);
+    EXPECT_DOUBLE_EQ(Rec().taxableIncome, 19850);
+}
+
 }  // namespace
 }  // namespace first_user_test

@@ -455,31 +455,31 @@ TEST_F(IncomeInterview, ANontaxableEarnedIncomeQuestionBelowTheCreditLimit) {
     EXPECT_TRUE(OnScreen(" INTEREST & DIVIDENDS"));
 }
 
-TEST_F(IncomeInterview, ANewFilingStatusFromMenuDOrHRebuildsTheIncome) {
-    for (const char* item : {"D", "H"}) {
-        SCOPED_TRACE(std::string("menu ") + item);
-        // A joint return with the spouse's wages, completed.
-        Fresh(2);
-        Type(std::string(kWagesOnly) + "20000\r\r\r\r\r\r" + kNoInvestments + "\r" + kNothingAfterPensions + "\r\r");
-        RunIncomeInterview();
-        ASSERT_EQ(Rec().incomeSectionState, 1);
-        ASSERT_DOUBLE_EQ(Rec().totalIncome, 50000);
+TEST_F(IncomeInterview, ANewFilingStatusAfterMenuHRebuildsTheIncome) {
+    // A joint return with the spouse's wages, completed.
+    Fresh(2);
+    Type(std::string(kWagesOnly) + "20000\r\r\r\r\r\r" + kNoInvestments + "\r" + kNothingAfterPensions + "\r\r");
+    RunIncomeInterview();
+    ASSERT_EQ(Rec().incomeSectionState, 1);
+    ASSERT_DOUBLE_EQ(Rec().totalIncome, 50000);
 
-        // The test of the menu item leaves the filing status to be found
-        // again, and the income with it.
-        Type(std::string(item) + kEsc);
-        EXPECT_THROW(MainMenu(), ScriptExhausted);  // back at the menu
-        EXPECT_EQ(Rec().filingStatus, -1);
-        EXPECT_EQ(Rec().incomeSectionState, -1);
+    // Menu H: unmarried, home cost, a dependent child at home; the verdict
+    // is against the joint status, which is to be found again.
+    Type("HYYY\r");
+    EXPECT_THROW(MainMenu(), ScriptExhausted);  // back at the menu
+    EXPECT_EQ(Rec().filingStatus, -1);
 
-        // Single now: the next interview drops the former spouse's wages.
-        Rec().filingStatus = 1;
-        State().NavKey = ' ';
-        Type(std::string(kWagesOnly) + kNoInvestments + "\r" + kNothingAfterPensions + "\r\r");
-        EXPECT_DOUBLE_EQ(RunIncomeInterview(), 30000);
-        EXPECT_DOUBLE_EQ(Rec().wagesTotal[1], 0);
-        EXPECT_EQ(keys.Remaining(), 0u);
-    }
+    // Menu T finds the status (single now) and, as single takes the income
+    // without a spouse's section, the income again: the former spouse's
+    // wages are dropped.
+    State().NavKey = ' ';
+    Type("T" "NN" "NN\r");
+    Type(std::string(kWagesOnly) + kNoInvestments + "\r" + kNothingAfterPensions + "\r\r");
+    EXPECT_THROW(MainMenu(), ScriptExhausted);  // past the income
+    EXPECT_EQ(Rec().filingStatus, 1);
+    EXPECT_DOUBLE_EQ(Rec().totalIncome, 30000);
+    EXPECT_DOUBLE_EQ(Rec().wagesTotal[1], 0);
+    EXPECT_EQ(Rec().incomeSectionState, 1);
 }
 
 }  // namespace
