@@ -89,7 +89,8 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
                 "\n"
                 "       Estimated Quarterly Payments (1/15, 4/15, 6/15, 9/15):     151.00\n"
                 "       Withholding Monthly:        50.33   Withholding Weekly:     11.62\n"
-                "       Withholding Semi-monthly:   25.17   Withholding Biweekly:   23.23 Print S"});
+                "       Withholding Semi-monthly:   25.17   Withholding Biweekly:   23.23\n"
+                " Print Summary (Y/N=Enter)?..>"});
     ExpectRows(ScreenOf(kRates), {"Your top marginal tax rate is: 28.0%",
                                   "A $100 deduction can save $28 in tax.",
                                   "              7.00                           9.72"});
