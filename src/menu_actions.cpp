@@ -1,5 +1,7 @@
 #include "menu_actions.h"
 
+#include <vector>
+
 #include "data/tax_year_constants.h"
 #include "estimator/estimator.h"
 #include "estimator/tax_summary.h"
@@ -42,16 +44,22 @@ bool SameIncomeQuestions(int a, int b) {
     return HasSpouseSection(a) == HasSpouseSection(b) && married(a) == married(b);
 }
 
+// A status found again after a test: the income is asked again when the
+// new status asks it another way.
+void AfterStatusFound() {
+    if (TaxYearConstants::IsFilingStatus(statusBeforeTest) && TaxYearConstants::IsFilingStatus(Rec().filingStatus)) {
+        if (!SameIncomeQuestions(statusBeforeTest, Rec().filingStatus)) Rec().incomeSectionState = -1;
+        statusBeforeTest = -1;
+    }
+}
+
 // Filing status, income, filing requirement, estimator, tax summary; a
 // 'B' at the end of a step stops the chain there. Each step already
 // settled asks nothing.
 void FullInterviewChain() {
     FilingStatusInterview();
     if (BackedUp()) return;
-    if (TaxYearConstants::IsFilingStatus(statusBeforeTest) && TaxYearConstants::IsFilingStatus(Rec().filingStatus)) {
-        if (!SameIncomeQuestions(statusBeforeTest, Rec().filingStatus)) Rec().incomeSectionState = -1;
-        statusBeforeTest = -1;
-    }
+    AfterStatusFound();
     RunIncomeInterview();
     if (BackedUp()) return;
     FilingRequirementTest(Rec().filingStatus);
@@ -59,6 +67,99 @@ void FullInterviewChain() {
     RunEstimator();
     if (BackedUp()) return;
     TaxSummary();
+}
+
+// The steps of the interview of menus Q and T, each passed over when
+// settled. 'B' at a step's first question goes back to the step shown
+// before it (into the filing requirement at its deciding question), and
+// from the first step shown to the menu. Leaves NavKey 'B' only for a
+// back-up over questions HyperSpeed passed, which the menu answers by
+// running the interview again with HyperSpeed off.
+void SteppedInterview() {
+    TaxReturn& r = Rec();
+    enum Step { kStatus, kIncome, kRequirement, kEstimator, kSummary };
+    std::vector<Step> shown;
+    Step step = kStatus;
+    // Back to the step shown before; false when there is none.
+    const auto back = [&] {
+        if (shown.empty()) {
+            if (!State().hyperSpeed) ResetNavigation();
+            return false;
+        }
+        step = shown.back();
+        shown.pop_back();
+        State().NavKey = ' ';
+        if (step == kStatus) r.filingStatus = -1;
+        if (step == kIncome) r.incomeSectionState = -1;
+        return true;
+    };
+    for (;;) {
+        switch (step) {
+        case kStatus:
+            if (TaxYearConstants::IsFilingStatus(r.filingStatus)) {
+                step = kIncome;
+                break;
+            }
+            FilingStatusInterview();
+            if (Escaped()) return;
+            if (BackedUp()) {
+                back();
+                return;
+            }
+            AfterStatusFound();
+            shown.push_back(kStatus);
+            step = kIncome;
+            break;
+        case kIncome:
+            if (r.incomeSectionState != -1) {
+                step = kRequirement;
+                break;
+            }
+            RunIncomeInterview();
+            if (Escaped()) return;
+            if (BackedUp()) {
+                if (!back()) return;
+                break;
+            }
+            shown.push_back(kIncome);
+            step = kRequirement;
+            break;
+        case kRequirement:
+            if (r.filingRequirement >= 0) {
+                step = kEstimator;
+                break;
+            }
+            FilingRequirementTest(r.filingStatus);
+            if (Escaped()) return;
+            if (BackedUp()) {
+                if (!back()) return;
+                break;
+            }
+            shown.push_back(kRequirement);
+            step = kEstimator;
+            break;
+        case kEstimator:
+            RunEstimator();
+            if (Escaped()) return;
+            if (BackedUp()) {
+                // The verdict shown just before: back to its deciding question.
+                if (!shown.empty() && shown.back() == kRequirement) {
+                    State().NavKey = ' ';
+                    BackIntoFilingRequirement(r.filingStatus);
+                    if (Escaped()) return;
+                    if (!BackedUp()) break;
+                    shown.pop_back();
+                }
+                if (!back()) return;
+                break;
+            }
+            step = kSummary;
+            break;
+        case kSummary:
+            TaxSummary();
+            return;
+        }
+    }
 }
 
 bool WithholdingAllowances() {
@@ -198,7 +299,7 @@ bool Estimator() {
         ResetNavigation();
         TaxReturn& r = Rec();
         r.incomeSectionState = r.filingRequirement = -1;
-        FullInterviewChain();
+        SteppedInterview();
     });
     return false;
 }
@@ -212,10 +313,14 @@ bool Save() {
 // nothing else is asked again.
 bool TaxSummaryReview() {
     const TaxReturn& r = Rec();
-    if (r.incomeSectionState != -1 && r.filingRequirement != -1 && TaxYearConstants::IsFilingStatus(r.filingStatus))
+    if (r.incomeSectionState != -1 && r.filingRequirement != -1 && TaxYearConstants::IsFilingStatus(r.filingStatus)) {
         TaxSummary();
-    else
-        FullInterviewChain();
+        return false;
+    }
+    RepeatWhileBackedUp([] {
+        ResetNavigation();
+        SteppedInterview();
+    });
     return false;
 }
 

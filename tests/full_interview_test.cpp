@@ -459,21 +459,42 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
                 "       TOTAL TAX      6618   PAYMENTS         6500   TAX DUE         118\n"});
 }
 
-TEST_F(FullInterview, BAtTheEstimatorsFirstQuestionStartsTheChainAgain) {
+TEST_F(FullInterview, BAtTheEstimatorsFirstQuestionGoesBackToTheQuestionBeforeTheVerdict) {
     Play(kStartUp);
     Play(kHouseholdIncome);
     Play({
-        // 'B' leaves the estimator at once; Q runs the
-        // chain again from its top, where the filing status is settled and
-        // the income interview starts over at the first job.
+        // 'B' at the estimator's first question: the filing verdict stood
+        // before it, so back to the question that decided the verdict, and
+        // on again from there. Back further, one question at a time, into
+        // the income's summaries: the income interview again.
         {"Do you want to itemize deductions?", "B"},
+        {"Taxpayer blind at end of tax year?", "N"},
+        {"FILING REQUIRED", "\r"},
+        {"Do you want to itemize deductions?", "B"},
+        {"Taxpayer blind at end of tax year?", "B"},
+        {"Taxpayer age at end of tax year", "B"},
         {"TAXPAYER'S EARNED INCOME - WAGES", kEsc},
     });
     RunToMenu();
     EXPECT_NE(ScreenOf("TAXPAYER'S EARNED INCOME - WAGES").find("Amount? > 52000.00"), std::string::npos);
-    EXPECT_EQ(Rec().notDependent[0], -1);
-    EXPECT_EQ(Rec().age65[0], 1);  // from the filing requirement
+    // Backing up out of the test left its facts as they were.
+    EXPECT_EQ(Rec().age65[0], 1);
+    EXPECT_EQ(Rec().blind[0], 0);
     EXPECT_EQ(Rec().filingStatus, 4);
+}
+
+TEST_F(FullInterview, BAtTheFirstQuestionOfMenuQReturnsToTheMenu) {
+    Play(kStartUp);
+    Play({
+        {kMenu, "Q"},
+        {"Married?", "B"},
+        {kMenu, "Q"},
+        {"Married?", "N"},
+        {"Widow(er)?", "B"},
+        {"Married?", "B"},
+    });
+    RunToMenu();
+    EXPECT_EQ(Rec().filingStatus, -1);
 }
 
 TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {
