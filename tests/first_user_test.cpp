@@ -132,5 +132,30 @@ TEST_F(FullInterview, MenuTAfterAnAgreeingMenuHShowsTheSummaryAlone) {
     EXPECT_DOUBLE_EQ(Rec().taxableIncome, 19850);
 }
 
+// '?' at the number of dependents runs the dependency test of one person
+// and asks the number again as it was: the verdict is no count.
+TEST_F(FullInterview, AQuestionMarkAtTheNumberOfDependentsKeepsTheCount) {
+    Play(kStartUp, Stops{{kMenu, "Q"}}, kHeadOfHouseholdStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}},
+         QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments,
+         FilingRequired("40\r", /*dependent=*/{}));
+    Play({
+        {"Do you want to itemize deductions?", "\r"},
+        {"Can TAXPAYER be claimed as a dependent by someone else?", "N"},
+        {"How many dependents can you claim?", "?"},
+        {"Was the person a U.S. citizen", "Y"},
+        {"Did claimant furnish more than half", "Y"},
+        {"Did the person file a joint return", "N"},
+        {"Was the person related to you", "Y"},
+        {"Did the person have gross income of $2350", "N"},
+        {"DEPENDENT - exemption may be claimed.", "2\r"},
+    });
+    Play(QuietEstimatorEnd());
+    RunToMenu();
+    ExpectRows(ScreenOf("DEPENDENT - exemption may be claimed."),
+               {" DEPENDENT - exemption may be claimed.\n", "How many dependents can you claim?", " Number? > 0"});
+    EXPECT_EQ(Rec().dependentCount, 2);
+    EXPECT_EQ(Rec().exemptionCount, 3);
+}
+
 }  // namespace
 }  // namespace first_user_test

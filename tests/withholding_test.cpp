@@ -86,10 +86,9 @@ protected:
         NewReturn();
     }
     void RunToMenu() {
-        if (figuresCurrent_) State().lastEstimate = ToImage(Rec());
+        State().lastEstimate = ToImage(Rec());
         FullInterview::RunToMenu();
     }
-    bool figuresCurrent_ = true;
 };
 
 constexpr std::string_view kIntro = "Withholding allowances can be determined by computing the tax using the";
@@ -493,7 +492,7 @@ TEST_F(FullInterview, FiguresFromAnEarlierRunAreOfferedAnEstimatorRunFirst) {
         {kRerun, "\r"},
     });
     RunToMenu();
-    EXPECT_NE(ScreenOf(kOffer).find("The answers have changed since the estimator last found the tax"),
+    EXPECT_NE(ScreenOf(kOffer).find("The tax and payments are not the estimator's for the answers as they"),
               std::string::npos);
     // 50000 - 3700 - 2350 = 43950 taxable: 3315 + 28% of 21850 = 9433.
     EXPECT_DOUBLE_EQ(Rec().totalTax, 9433);

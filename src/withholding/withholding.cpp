@@ -202,9 +202,9 @@ Offer OfferEstimatorRun() {
     for (;;) {
         ShowTitle(kWithholdingTitle);
         Con().Write(
-            "\r\n\n The answers have changed since the estimator last found the tax and\r\n"
-            " payments (or it has not run on them): the table would compare the\r\n"
-            " withholding with figures that are out of date.\r\n\n"
+            "\r\n\n The tax and payments are not the estimator's for the answers as they\r\n"
+            " stand: the answers changed since its last run, or it has not run since\r\n"
+            " the return was started or loaded. The table would use old figures.\r\n\n"
             " Run the Fiscalio Estimator first?");
         char cell = 'Y';
         const int answer = AskYesNo(1, cell, 2);
