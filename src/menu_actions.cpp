@@ -1,5 +1,7 @@
 #include "menu_actions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "data/tax_year_constants.h"
@@ -198,6 +200,19 @@ bool Dependency() {
 
 bool FilingStatusAndRequirements() {
     TaxReturn& r = Rec();
+    // Left before a status is found (Esc, or 'B' at the first question),
+    // the menu item changes nothing: what it asks again stays as it was.
+    const TaxReturn before = r;
+    const auto keepWhenLeft = [&] {
+        if (TaxYearConstants::IsFilingStatus(r.filingStatus)) return;
+        r.filingStatus = before.filingStatus;
+        r.filingRequirement = before.filingRequirement;
+        std::copy(std::begin(before.disabled), std::end(before.disabled), std::begin(r.disabled));
+        std::copy(std::begin(before.age65), std::end(before.age65), std::begin(r.age65));
+        std::copy(std::begin(before.blind), std::end(before.blind), std::begin(r.blind));
+        std::copy(std::begin(before.notDependent), std::end(before.notDependent), std::begin(r.notDependent));
+        r.incomeSectionState = before.incomeSectionState;
+    };
     r.filingStatus = r.filingRequirement = -1;
     r.disabled[0] = r.disabled[1] = -1;
     r.age65[0] = r.age65[1] = -1;
@@ -207,10 +222,14 @@ bool FilingStatusAndRequirements() {
     RepeatWhileBackedUp([&] {
         ResetNavigation();
         FilingStatusInterview();
+        if (Escaped()) keepWhenLeft();
         if (BackedUp()) {
             // 'B' at the status's first question, shown: back to the menu.
             // One passed over by HyperSpeed is shown again instead.
-            if (!State().hyperSpeed) ResetNavigation();
+            if (!State().hyperSpeed) {
+                ResetNavigation();
+                keepWhenLeft();
+            }
             return;
         }
         RunIncomeInterview();

@@ -514,10 +514,21 @@ TEST_F(FullInterview, MenuFBackingUpFromTheSpecialTaxesVerdictGoesBackToThem) {
     EXPECT_EQ(Rec().filingRequirement, 0);
 }
 
-TEST_F(FullInterview, MenuFBackingUpFromTheFirstQuestionReturnsToTheMenu) {
+TEST_F(FullInterview, MenuFLeftBeforeAStatusChangesNothing) {
     Play(kStartUp);
-    Play({{kMenu, "F"}, {"Married?", "B"}, {kMenu, "F"}, {"Married?", kEsc}});
+    Play(SingleWithWages("7000\r"));
+    Play({{"FILING REQUIRED", "\r"}, {"Run the Fiscalio Estimator?", "N"}});
+    // 'B' at the first question is the menu again; Esc before a status is
+    // found leaves too. Neither forgets what the return knew.
+    Play({{kMenu, "F"}, {"Married?", "B"}, {kMenu, "F"}, {"Married?", "N"}, {"Widow(er)?", kEsc}});
+    Play({{kMenu, "T"}, {kTaxSummary, "\r"}});
     RunToMenu();
+    EXPECT_EQ(Rec().filingStatus, 1);
+    EXPECT_EQ(Rec().filingRequirement, 1);
+    EXPECT_EQ(Rec().age65[0], 0);
+    EXPECT_EQ(Rec().blind[0], 0);
+    EXPECT_EQ(Rec().notDependent[0], 1);
+    ExpectRows(ScreenOf(kTaxSummary), {"Taxpyr Age: 30   Dependent: No    Blind: No    File Status: S"});
 }
 
 }  // namespace
