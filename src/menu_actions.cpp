@@ -55,22 +55,6 @@ void AfterStatusFound() {
     }
 }
 
-// Filing status, income, filing requirement, estimator, tax summary; a
-// 'B' at the end of a step stops the chain there. Each step already
-// settled asks nothing.
-void FullInterviewChain() {
-    FilingStatusInterview();
-    if (BackedUp()) return;
-    AfterStatusFound();
-    RunIncomeInterview();
-    if (BackedUp()) return;
-    FilingRequirementTest(Rec().filingStatus);
-    if (BackedUp()) return;
-    RunEstimator();
-    if (BackedUp()) return;
-    TaxSummary();
-}
-
 // The steps of the interview of menus Q and T, each passed over when
 // settled. 'B' at a step's first question goes back to the step shown
 // before it (into the filing requirement at its deciding question), and
@@ -352,6 +336,19 @@ bool Leave() {
 }
 
 }  // namespace
+
+void FullInterviewChain() {
+    FilingStatusInterview();
+    if (BackedUp()) return;
+    AfterStatusFound();
+    RunIncomeInterview();
+    if (BackedUp()) return;
+    FilingRequirementTest(Rec().filingStatus);
+    if (BackedUp()) return;
+    RunEstimator();
+    if (BackedUp()) return;
+    TaxSummary();
+}
 
 void InstallMenuActions() {
     MenuActions actions;
