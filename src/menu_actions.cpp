@@ -219,12 +219,18 @@ bool FilingStatusAndRequirements() {
         RunIncomeInterview();
         if (BackedUp()) return;
         if (FilingRequirementTest(r.filingStatus) <= 0 || BackedUp()) return;
+        bool backingUp = false;
         for (;;) {
-            WriteHigh("\r\n\n Run the Fiscalio Estimator?");
-            const int answer = AskYesNo(1, r.answerRunEstimator, 2);
+            // Backing up from the estimator over the offer that HyperSpeed
+            // passes: on back, as if 'B' were typed here.
+            const bool passed = backingUp && State().hyperSpeed &&
+                                (r.answerRunEstimator == 'Y' || r.answerRunEstimator == 'N');
+            if (!passed) WriteHigh("\r\n\n Run the Fiscalio Estimator?");
+            const int answer = passed ? 'B' : AskYesNo(1, r.answerRunEstimator, 2);
             // 'B' here, as at the verdict above it: back to the question
             // that decided the verdict.
             if (answer == 'B') {
+                backingUp = false;
                 if (BackIntoFilingRequirement(r.filingStatus) <= 0 || BackedUp()) return;
                 continue;
             }
@@ -232,6 +238,7 @@ bool FilingStatusAndRequirements() {
             RunEstimator();
             // 'B' at the estimator's first question: the offer again.
             if (!BackedUp()) break;
+            backingUp = true;
             Con().Clear();
         }
         TaxSummary();

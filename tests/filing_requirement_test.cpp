@@ -495,6 +495,20 @@ TEST_F(FullInterview, MenuFBackingUpFromTheVerdictOrTheEstimatorsOfferGoesToTheD
     EXPECT_DOUBLE_EQ(Rec().filingLimitTested, 6950);
 }
 
+TEST_F(FullInterview, MenuFBackingUpOverTheOfferHyperSpeedPassesGoesOnBack) {
+    Play(kStartUp);
+    Play(SingleWithWages("7000\r"));
+    Play({
+        {"FILING REQUIRED", "\r"},
+        {"Run the Fiscalio Estimator?", "Y"},
+        // HyperSpeed on, then 'B': the offer, answered, is passed over and
+        // the back-up goes on to the question that decided the verdict.
+        {"Do you want to itemize deductions?", "MB"},
+        {"Taxpayer blind at end of tax year?", kEsc},
+    });
+    RunToMenu();
+}
+
 TEST_F(FullInterview, MenuFBackingUpFromTheSpecialTaxesVerdictGoesBackToThem) {
     Play(kStartUp);
     Play(SingleWithWages("5000\r"));
