@@ -50,7 +50,8 @@ SummaryText TaxSummaryText(const TaxReturn& r) {
     Appendf(s.text,
             "\r\n\n       TAX SUMMARY\r\n\n"
             "       Taxpyr Age: %s   Dependent: %s   Blind: %s   File Status: %s",
-            AgeText(r.age[kTaxpayer]).c_str(), DependentText(r.notDependent[kTaxpayer]), BlindText(r.blind[kTaxpayer]), status);
+            AgeText(r.age[kTaxpayer]).c_str(), DependentText(r.notDependent[kTaxpayer]), BlindText(r.blind[kTaxpayer]),
+            status);
     s.lineCount = 4;
     if (r.filingStatus == 2 || r.filingStatus == 3) {
         Appendf(s.text, "\r\n       Spouse Age: %s   Dependent: %s   Blind: %s", AgeText(r.age[kSpouse]).c_str(),
