@@ -86,9 +86,10 @@ protected:
         NewReturn();
     }
     void RunToMenu() {
-        State().lastEstimate = ToImage(Rec());
+        if (figuresCurrent_) State().lastEstimate = ToImage(Rec());
         FullInterview::RunToMenu();
     }
+    bool figuresCurrent_ = true;
 };
 
 constexpr std::string_view kIntro = "Withholding allowances can be determined by computing the tax using the";
@@ -437,6 +438,23 @@ TEST_F(Calculator, TheWithheldPartLiesWithinTheOtherPaymentsAndBIsOneStepBack) {
     // 5000 - 2000 - 4314.75 = -1314.75.
     ExpectRows(ScreenOf(kRerun), {"                  PAYMENTS & CREDITS     2000\n",
                                   "                  ADDITIONAL W/H REQD    -1315  (REFUND)\n"});
+}
+
+TEST_F(Calculator, BackFromTheEstimatorWithHyperSpeedGoesOnBackOverTheOffer) {
+    TaxReturn& r = Rec();
+    MakeKnownSingle(r, 30000);
+    r.wagesByJob[0][0] = 30000;
+    figuresCurrent_ = false;
+    Play({
+        {kMenu, "A"},
+        {kIntro, "\r"},
+        {kOffer, "Y"},
+        // HyperSpeed on, then 'B' out of the estimator: the offer, which
+        // HyperSpeed passes, is gone over to the introduction.
+        {"Do you want to itemize deductions?", "MB"},
+        {kIntro, kEsc},
+    });
+    RunToMenu();
 }
 
 // Answers changed since the estimator ran: the calculator says so and

@@ -329,8 +329,11 @@ void WithholdingAllowancesCalculator() {
                 RunEstimator();
                 if (Escaped()) return;
                 if (BackedUp()) {
+                    // The offer again; HyperSpeed passes it (its answer is
+                    // yes), so the back-up goes on to the screen before.
+                    if (State().hyperSpeed && !back()) return;
                     State().NavKey = ' ';
-                    break;  // the offer again
+                    break;
                 }
             }
             forward(Step::kWithheld);
