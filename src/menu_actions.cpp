@@ -55,13 +55,13 @@ void AfterStatusFound() {
     }
 }
 
-// The steps of the interview of menus Q and T, each passed over when
-// settled. 'B' at a step's first question goes back to the step shown
+// The steps of the interview of menus Q, T and F, each passed over when
+// settled; menu F offers the estimator before running it. 'B' at a step's first question goes back to the step shown
 // before it (into the filing requirement at its deciding question), and
 // from the first step shown to the menu. Leaves NavKey 'B' only for a
 // back-up over questions HyperSpeed passed, which the menu answers by
 // running the interview again with HyperSpeed off.
-void SteppedInterview() {
+void SteppedInterview(bool offerEstimator) {
     TaxReturn& r = Rec();
     enum Step { kStatus, kIncome, kRequirement, kEstimator, kSummary };
     std::vector<Step> shown;
@@ -79,6 +79,20 @@ void SteppedInterview() {
         if (step == kIncome) r.incomeSectionState = -1;
         return true;
     };
+    // 'B' on the screen after the filing verdict: back to the question
+    // that decided it when the verdict was shown in this walk; false when
+    // the walk goes back out to the menu.
+    const auto backIntoVerdict = [&] {
+        if (!shown.empty() && shown.back() == kRequirement) {
+            State().NavKey = ' ';
+            BackIntoFilingRequirement(r.filingStatus);
+            if (Escaped()) return false;
+            if (!BackedUp()) return true;  // a verdict again: on from it
+            shown.pop_back();
+        }
+        return back();
+    };
+    bool backingUp = false;
     for (;;) {
         switch (step) {
         case kStatus:
@@ -124,23 +138,40 @@ void SteppedInterview() {
             shown.push_back(kRequirement);
             step = kEstimator;
             break;
-        case kEstimator:
+        case kEstimator: {
+            if (offerEstimator) {
+                // Menu F offers the estimator after a return found required;
+                // backing up from the estimator over the offer that
+                // HyperSpeed passes goes on back, as if 'B' were typed there.
+                if (r.filingRequirement <= 0) return;
+                const bool passed = backingUp && State().hyperSpeed &&
+                                    (r.answerRunEstimator == 'Y' || r.answerRunEstimator == 'N');
+                backingUp = false;
+                if (!passed) WriteHigh("\r\n\n Run the Fiscalio Estimator?");
+                const int answer = passed ? 'B' : AskYesNo(1, r.answerRunEstimator, 2);
+                if (Escaped()) return;
+                if (answer == 'B') {
+                    if (!backIntoVerdict()) return;
+                    break;
+                }
+                if (answer != 'Y') return;
+            }
             RunEstimator();
             if (Escaped()) return;
             if (BackedUp()) {
-                // The verdict shown just before: back to its deciding question.
-                if (!shown.empty() && shown.back() == kRequirement) {
+                if (offerEstimator) {
+                    // 'B' at the estimator's first question: the offer again.
+                    backingUp = true;
                     State().NavKey = ' ';
-                    BackIntoFilingRequirement(r.filingStatus);
-                    if (Escaped()) return;
-                    if (!BackedUp()) break;
-                    shown.pop_back();
+                    Con().Clear();
+                    break;
                 }
-                if (!back()) return;
+                if (!backIntoVerdict()) return;
                 break;
             }
             step = kSummary;
             break;
+        }
         case kSummary:
             TaxSummary();
             return;
@@ -203,46 +234,11 @@ bool FilingStatusAndRequirements() {
     r.blind[0] = r.blind[1] = -1;
     r.notDependent[0] = r.notDependent[1] = -1;
     r.incomeSectionState = -1;
-    RepeatWhileBackedUp([&] {
+    RepeatWhileBackedUp([] {
         ResetNavigation();
-        FilingStatusInterview();
-        if (Escaped()) keepWhenLeft();
-        if (BackedUp()) {
-            // 'B' at the status's first question, shown: back to the menu.
-            // One passed over by HyperSpeed is shown again instead.
-            if (!State().hyperSpeed) {
-                ResetNavigation();
-                keepWhenLeft();
-            }
-            return;
-        }
-        RunIncomeInterview();
-        if (BackedUp()) return;
-        if (FilingRequirementTest(r.filingStatus) <= 0 || BackedUp()) return;
-        bool backingUp = false;
-        for (;;) {
-            // Backing up from the estimator over the offer that HyperSpeed
-            // passes: on back, as if 'B' were typed here.
-            const bool passed = backingUp && State().hyperSpeed &&
-                                (r.answerRunEstimator == 'Y' || r.answerRunEstimator == 'N');
-            if (!passed) WriteHigh("\r\n\n Run the Fiscalio Estimator?");
-            const int answer = passed ? 'B' : AskYesNo(1, r.answerRunEstimator, 2);
-            // 'B' here, as at the verdict above it: back to the question
-            // that decided the verdict.
-            if (answer == 'B') {
-                backingUp = false;
-                if (BackIntoFilingRequirement(r.filingStatus) <= 0 || BackedUp()) return;
-                continue;
-            }
-            if (answer != 'Y') return;
-            RunEstimator();
-            // 'B' at the estimator's first question: the offer again.
-            if (!BackedUp()) break;
-            backingUp = true;
-            Con().Clear();
-        }
-        TaxSummary();
+        SteppedInterview(/*offerEstimator=*/true);
     });
+    keepWhenLeft();
     return false;
 }
 
@@ -309,7 +305,7 @@ bool Estimator() {
         ResetNavigation();
         TaxReturn& r = Rec();
         r.incomeSectionState = r.filingRequirement = -1;
-        SteppedInterview();
+        SteppedInterview(false);
     });
     return false;
 }
@@ -329,7 +325,7 @@ bool TaxSummaryReview() {
     }
     RepeatWhileBackedUp([] {
         ResetNavigation();
-        SteppedInterview();
+        SteppedInterview(false);
     });
     return false;
 }

@@ -561,6 +561,20 @@ TEST_F(FullInterview, MenuFBackingUpOverTheOfferHyperSpeedPassesGoesOnBack) {
     RunToMenu();
 }
 
+TEST_F(FullInterview, MenuFBackingUpFromTheRequirementsFirstQuestionGoesBackToTheIncome) {
+    Play(kStartUp);
+    Play({{kMenu, "F"}}, kSingleStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "7000\r"}},
+         QuietEarnedIncome("TAXPAYER"), NoCareBenefits(/*lowEarnedIncome=*/true), QuietUnearnedIncome(),
+         kQuietOtherIncomeAndAdjustments);
+    Play({
+        {"Can Taxpayer be claimed as a dependent by someone else?", "B"},
+        {"TAXPAYER'S EARNED INCOME - WAGES", kEsc},
+    });
+    RunToMenu();
+    EXPECT_NE(ScreenOf("TAXPAYER'S EARNED INCOME - WAGES").find("Amount? > 7000.00"), std::string::npos);
+    EXPECT_EQ(Rec().filingStatus, 1);
+}
+
 TEST_F(FullInterview, MenuFBackingUpFromTheSpecialTaxesVerdictGoesBackToThem) {
     Play(kStartUp);
     Play(SingleWithWages("5000\r"));
