@@ -10,6 +10,7 @@
 #include "data/record_checks.h"
 #include "data/tax_return.h"
 #include "platform/files.h"
+#include "shell/emergency_copy.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
@@ -160,6 +161,7 @@ SaveOutcome SaveDataFile(std::int16_t announce) {
         if (WriteFileAtomically(s.dataFilePath, bytes, &error)) {
             Con().Printf("\r\n\n Saving data to file: %s", s.dataFileName.c_str());
             s.dataChanged = 0;
+            RestoredReturnSaved(s.dataFilePath);
             Wait(1);
             return SaveOutcome::kSafe;
         }
@@ -193,6 +195,9 @@ bool LoadDataFile() {
             const int repaired = RepairCodes(loaded);
             Con().Printf("\r\n\n Loading data from file: %s", s.dataFileName.c_str());
             Rec() = loaded;
+            // A return restored from an emergency copy is dropped unsaved:
+            // its copy stays for the next start.
+            s.restoredCopyPath.clear();
             if (repaired > 0) {
                 Con().Printf("\r\n\n %d answer%s in the file %s out of range and will be asked again.",
                              repaired, repaired == 1 ? "" : "s", repaired == 1 ? "was" : "were");
