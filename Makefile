@@ -56,7 +56,8 @@ install: build-release
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
 uninstall:
-	rm -f "$(DESTDIR)$(PREFIX)/bin/fiscalio" "$(DESTDIR)$(PREFIX)/share/man/man1/fiscalio.1"
+	rm -f "$(DESTDIR)$(PREFIX)/bin/fiscalio" "$(DESTDIR)$(PREFIX)/bin/fiscalio-batch" \
+	      "$(DESTDIR)$(PREFIX)/share/man/man1/fiscalio.1"
 
 fuzz:
 	$(CONFIGURE) -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON

@@ -19,6 +19,7 @@
 
 #include "married_couple_keys.h"
 #include "platform/scripted_keys.h"
+#include "menu_actions.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 
@@ -49,6 +50,7 @@ double RunInterview() {
     RecordingClock clock;
     MemoryPrinter printer;
     ResetProgram(keys, clock, printer);
+    InstallMenuActions();
     double started = CpuSeconds();
     try {
         MainMenu();

@@ -21,3 +21,4 @@ else
     echo "interview instructions: valgrind is not installed"
 fi
 "$build/fiscalio_terminal_bench" "$build/fiscalio" 21
+"$(dirname "$0")/taxsim_bench.sh" "$build"

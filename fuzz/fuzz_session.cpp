@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
+#include "menu_actions.h"
 #include "shell/menu.h"
 #include "shell/program_state.h"
 
@@ -128,6 +129,7 @@ SessionEnd RunSession(const KeyStream& keys, volatile size_t* keysRead, unsigned
     RecordingClock clock;
     MemoryPrinter printer;
     ResetProgram(source, clock, printer);
+    InstallMenuActions();
     SessionEnd end;
     try {
         MainMenu();

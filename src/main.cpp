@@ -4,9 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 
+#include "cli/batch_launch.h"
+#include "menu_actions.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/signals.h"
@@ -39,8 +40,10 @@ void KeepUnsavedReturnAndSay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The commands without the keyboard are another program's.
+    if (IsBatchCommand(argc, argv)) return RunBatchCommand(argv);
     // --help and --version answer without a terminal.
-    if (const std::optional<int> status = HandleCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+    if (const std::optional<int> status = HandleCommandLine(argc, argv, stdout, stderr)) return *status;
     if (!InstallSignalHandlers()) {
         std::fprintf(stderr, "Signal Failed: %s\n", std::strerror(errno));
         return 1;
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fiscalio: cannot take over the terminal\n");
         return 1;
     }
+    InstallMenuActions();
     int status = MainMenu();
     Terminal::Restore();
     return status;

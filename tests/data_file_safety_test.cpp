@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_file.h"
+#include "shell/data_dialogs.h"
 #include "data/record_checks.h"
 #include "full_interview.h"
 #include "platform/files.h"

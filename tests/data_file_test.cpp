@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "data/data_file.h"
+#include "shell/data_dialogs.h"
 #include "platform/files.h"
 #include "session.h"
 #include "shell/menu.h"

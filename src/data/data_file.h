@@ -1,30 +1,43 @@
-// Saving and loading the data file: the 3262-byte image of the return, in
-// the working directory ("FSCOWD" when set, else the current directory).
+// Saving and loading the data file: the 3262-byte image of the return at a
+// path. Plain functions of a path and a record; they ask and show nothing
+// (the dialogs that name the file and report a failure are in the shell).
 #pragma once
 
-#include <cstdint>
+#include <string>
 
-// How an offer to save ended.
-enum class SaveOutcome {
-    kSafe,       // saved, or nothing changed since the last save or load
-    kDeclined,   // the user answered no: the changes are to be dropped
-    kCancelled,  // Esc, B or '?' at the offer, or Esc at the name: no answer
-    kFailed,     // a save was tried and failed: the changes are not on disk
+#include "data/tax_return.h"
+
+// How writing the return to a file ended.
+struct SaveResult {
+    enum Kind {
+        kSaved,
+        kReadOnly,  // a file its owner made read-only: not replaced
+        kFailed,    // the write failed; error holds errno
+    };
+    Kind kind = kFailed;
+    int error = 0;
 };
 
-// Offers to save changed data (announce 1: menu S, which also says when
-// nothing changed). Esc leaves NavKey at Esc. A failed save says why and
-// never touches the file already there; a read-only data file is not
-// replaced. Callers go on to drop the data only after kSafe or kDeclined.
-SaveOutcome SaveDataFile(std::int16_t announce);
+// Writes the image of the return to path. A failure at any point leaves
+// the file already there as it was.
+SaveResult SaveReturnToFile(const TaxReturn& record, const std::string& path);
 
-// Returns whether a data file was read. Only a file of exactly 3262 bytes
-// whose amounts and counts a session can produce is taken; anything else
-// leaves the record and dataChanged as they were. Codes out of range in a
-// file that is taken are set back to undetermined or blank.
-bool LoadDataFile();
+// How reading a return from a file ended.
+struct LoadResult {
+    enum Kind {
+        kLoaded,
+        kCannotOpen,    // no such file, or it cannot be read
+        kNotADataFile,  // read, but not of exactly one return's size
+        kDamaged,       // an amount or count no session can produce
+    };
+    Kind kind = kCannotOpen;
+    TaxReturn record{};
+    // Codes out of range that were set back to undetermined or blank.
+    int repaired = 0;
+};
 
-// Shows the working directory and lets the user confirm or change the
-// data file name; sets dataFileName and dataFilePath. Esc leaves NavKey at
-// Esc and the name unchanged.
-void ChooseDataFile();
+// Reads a return from path. Only a file of exactly 3262 bytes whose
+// amounts and counts a session can produce is taken (kLoaded, with the
+// record); codes out of range in it are set back to undetermined or blank
+// and counted in repaired.
+LoadResult LoadReturnFromFile(const std::string& path);

@@ -5,6 +5,12 @@
 
 #include <array>
 
+// The year the program taxes, and the years either side of it that its
+// questions name.
+inline constexpr int kTaxYear = 1993;
+inline constexpr int kPriorYear = kTaxYear - 1;
+inline constexpr int kNextYear = kTaxYear + 1;
+
 inline constexpr std::array<double, 72> kTaxYearConstants = {
     2350,    // 0 PersonalExemption
     2350,    // 1 DependentIncomeLimit

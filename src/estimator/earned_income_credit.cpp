@@ -4,7 +4,6 @@
 
 #include "data/tax_year_constants.h"
 #include "estimator/held_answer.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "estimator/held_answer.h"
+#include "data/tax_year_constants.h"
 #include "estimator/credit_room.h"
-#include "shell/menu.h"
+#include "estimator/held_answer.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"

@@ -1,5 +1,6 @@
 #include "estimator/estimator.h"
 
+#include "data/tax_year_constants.h"
 #include "estimator/child_care_credit.h"
 #include "estimator/deductions.h"
 #include "estimator/earned_income_credit.h"
@@ -11,7 +12,6 @@
 #include "estimator/regular_tax.h"
 #include "estimator/standard_deduction.h"
 #include "income/unsaved_figures.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/tax_year_constants.h"
 #include "estimator/form_6251.h"
 #include "income/passive_loss.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"

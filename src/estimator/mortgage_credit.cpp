@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "data/tax_year_constants.h"
 #include "estimator/credit_room.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"

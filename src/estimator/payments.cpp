@@ -1,6 +1,6 @@
 #include "estimator/payments.h"
 
-#include "shell/menu.h"
+#include "data/tax_year_constants.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/menu.h"
+#include "data/tax_year_constants.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 

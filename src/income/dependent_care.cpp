@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/tax_year_constants.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"

@@ -11,7 +11,6 @@
 #include "income/passive_loss.h"
 #include "income/pensions.h"
 #include "income/supplemental_income.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"

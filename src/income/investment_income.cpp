@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/tax_year_constants.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 

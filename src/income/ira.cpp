@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/tax_year_constants.h"
 #include "income/adjustments.h"
 #include "income/income_totals.h"
-#include "income/passive_loss.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
+#include "status/filing_status.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // part of IRA distributions.
 #include <algorithm>
 
+#include "data/tax_year_constants.h"
 #include "income/ira.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 

@@ -1,11 +1,10 @@
 #include "income/passive_loss.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
+#include "status/filing_status.h"
 
 namespace {
 
@@ -77,12 +76,6 @@ PassiveLossResult ComputePassiveActivityLoss(const PassiveLossInputs& in) {
 
 double ModifiedIncomeForAllowance(const TaxReturn& r) {
     return std::max(0.0, r.earnedIncome + r.unearnedIncome - r.otherAdjustments);
-}
-
-int AskLivedWithSpouse(int clearAfter) {
-    char question[64];
-    std::snprintf(question, sizeof question, "\r\n\n Did you live with your spouse at ANY time in %d?", kTaxYear);
-    return AskYesOrNo(question, clearAfter, Rec().answerLivedWithSpouse);
 }
 
 void PassiveActivityLossLimit(double activeRentalIncome, double activeRentalLosses, double priorRentalLoss,

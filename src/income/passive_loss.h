@@ -60,10 +60,6 @@ PassiveLossResult ComputePassiveActivityLoss(const PassiveLossInputs& in);
 // less the other adjustments, never below 0.
 double ModifiedIncomeForAllowance(const TaxReturn& r);
 
-// The lived-with-spouse question, on the remembered answer; asked again
-// after '?'. Returns 'Y' or 'N', or 'B' / Esc when the user left it.
-int AskLivedWithSpouse(int clearAfter);
-
 // Limits the passive losses given by the five amounts, with the
 // nonpassive income, filing status and modified income of the return, and
 // writes the allowable passive loss, the rental and passive loss

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/tax_year_constants.h"
 #include "income/supplemental_income.h"
-#include "shell/menu.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/menu.h"
+#include "data/tax_year_constants.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"

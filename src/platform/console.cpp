@@ -8,6 +8,7 @@
 #include "platform/format.h"
 
 void Console::Printf(const char* format, ...) {
+    if (!drawing_) return;
     // One pass into a buffer on the stack holds every text the program
     // formats; a longer one is formatted again at its full length.
     char buffer[1024];
@@ -42,6 +43,7 @@ int Console::ReadKey() {
 
 int Console::ReadKeyEcho() {
     int key = ReadKey();
+    if (!drawing_) return key;
     if (key == kKeyEnter)
         screen_.Put('\r');
     else if (key >= 32 && key < 127)

@@ -19,16 +19,32 @@ public:
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
 
-    void Write(std::string_view text) { screen_.Write(text); }
+    // A console that draws nothing: every write, clear and move is
+    // dropped and no text is formatted. The batch commands run the whole
+    // interview this way, where nobody reads the screen.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool Drawing() const { return drawing_; }
+
+    void Write(std::string_view text) {
+        if (drawing_) screen_.Write(text);
+    }
     // printf-style output; the formats are the program's own texts.
     void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    void Clear() { screen_.Clear(); }
-    void SetCursor(int column, int row) { screen_.SetCursor(column, row); }
+    void Clear() {
+        if (drawing_) screen_.Clear();
+    }
+    void SetCursor(int column, int row) {
+        if (drawing_) screen_.SetCursor(column, row);
+    }
     int CursorColumn() const { return screen_.CursorColumn(); }
     int CursorRow() const { return screen_.CursorRow(); }
-    void HighIntensity() { screen_.HighIntensity(); }
-    void NormalIntensity() { screen_.NormalIntensity(); }
+    void HighIntensity() {
+        if (drawing_) screen_.HighIntensity();
+    }
+    void NormalIntensity() {
+        if (drawing_) screen_.NormalIntensity();
+    }
 
     // One key without echo; a pushed-back key comes first. An extended
     // key (0 and its scan code from the key source) is one key,
@@ -53,4 +69,5 @@ private:
     Screen screen_;
     KeySource* keys_ = nullptr;
     std::optional<int> pushed_;
+    bool drawing_ = true;
 };

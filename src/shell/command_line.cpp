@@ -1,15 +1,26 @@
 #include "shell/command_line.h"
 
+#include <cstdio>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view kUsage =
     "Usage: fiscalio [--help | --version]\n"
+    "       fiscalio --summary [--format text|csv|json] FILE...\n"
+    "       fiscalio --compare OLD NEW [--format text|csv|json]\n"
+    "       fiscalio --taxsim [FILE]\n"
     "\n"
     "Fiscalio 1.06 estimates and plans the 1993 United States federal individual\n"
     "income tax in an interview at an 80x25 text terminal (80x24 works too).\n"
-    "It takes no other arguments: everything is asked from the keyboard.\n"
+    "Without arguments everything is asked from the keyboard.\n"
+    "\n"
+    "Commands without the keyboard (no file is written):\n"
+    "  --summary FILE...   each saved return's tax summary (exit 1 if any fails)\n"
+    "  --compare OLD NEW   two saved returns' summaries side by side, NEW - OLD\n"
+    "  --format FORMAT     text (default), csv, or json (one object a line)\n"
+    "  --taxsim [FILE]     NBER TAXSIM 35 comma-separated rows for 1993 from FILE\n"
+    "                      or standard input, TAXSIM's output columns out\n"
     "\n"
     "Keys:\n"
     "  A letter     starts an item of the main menu (lower case works too)\n"
@@ -37,19 +48,20 @@ constexpr std::string_view kVersionText = "Fiscalio 1.06\nTax year 1993\n";
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
     if (argc <= 1) return std::nullopt;
     const std::string_view first = argv[1];
     const bool help = first == "--help" || first == "-h";
     const bool version = first == "--version";
     if ((help || version) && argc == 2) {
-        out << (help ? kUsage : kVersionText);
-        return out.flush() ? 0 : 1;
+        const std::string_view text = help ? kUsage : kVersionText;
+        const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        return std::fflush(out) == 0 && written ? 0 : 1;
     }
     // The first word that is not understood is the one named.
     const std::string_view wrong = help || version ? std::string_view(argv[2]) : first;
     const bool option = wrong.size() > 1 && wrong[0] == '-';
-    err << "fiscalio: " << (option ? "unknown option '" : "unexpected argument '") << wrong
-        << "'\nTry 'fiscalio --help' for more information.\n";
+    std::fprintf(err, "fiscalio: %s'%.*s'\nTry 'fiscalio --help' for more information.\n",
+                 option ? "unknown option " : "unexpected argument ", static_cast<int>(wrong.size()), wrong.data());
     return kExitUsage;
 }

@@ -1,9 +1,11 @@
-// The command line: the program takes no arguments but the two that every
-// console program answers without a terminal, --help and --version.
+// The command line: the interview takes no arguments; --help and
+// --version answer without a terminal, and the batch commands (handed to
+// fiscalio-batch before this is asked) are listed in the help. Written
+// with stdio: the interactive program links no standard streams.
 #pragma once
 
+#include <cstdio>
 #include <optional>
-#include <ostream>
 
 // Exit statuses of the command line.
 inline constexpr int kExitUsage = 2;
@@ -11,4 +13,4 @@ inline constexpr int kExitUsage = 2;
 // Answers --help and --version on `out` (status 0) and refuses anything
 // else with one line and a hint on `err` (status 2). Returns nothing when
 // there are no arguments, so that the program starts.
-std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err);

@@ -8,8 +8,9 @@
 #include <ctime>
 #include <string_view>
 
-#include "data/record_checks.h"
+#include "data/data_file.h"
 #include "platform/files.h"
+#include "shell/data_dialogs.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
@@ -39,14 +40,6 @@ std::string Bytes(const TaxReturn& taxReturn) {
     return std::string(reinterpret_cast<const char*>(image.data()), image.size());
 }
 
-// A name from the file system as the screen can show it: a control
-// character would move the cursor.
-std::string Printable(std::string text) {
-    for (char& ch : text)
-        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
-    return text;
-}
-
 // When the copy was written, as the listing shows it.
 std::string WhenKept(const std::string& path) {
     struct stat info {};
@@ -58,16 +51,12 @@ std::string WhenKept(const std::string& path) {
 }
 
 // The kept return in the file, checked as a load checks a data file; none
-// when the file is no whole return.
+// when the file is no whole return, or no ordinary file of its own.
 std::optional<TaxReturn> ReadKeptReturn(const std::string& path) {
-    const auto bytes = ReadRegularFile(path, kTaxReturnSize + 1, false);
-    if (!bytes || bytes->size() != static_cast<size_t>(kTaxReturnSize)) return std::nullopt;
-    TaxReturnImage image;
-    std::memcpy(image.data(), bytes->data(), image.size());
-    TaxReturn kept = FromImage(image);
-    if (!FindNumberFaults(kept).empty()) return std::nullopt;
-    RepairCodes(kept);
-    return kept;
+    if (!IsRegularFile(path)) return std::nullopt;
+    LoadResult loaded = LoadReturnFromFile(path);
+    if (loaded.kind != LoadResult::kLoaded) return std::nullopt;
+    return loaded.record;
 }
 
 // Lists the kept returns and asks about the one at `current`.

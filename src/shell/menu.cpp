@@ -1,33 +1,16 @@
 #include "shell/menu.h"
 
-#include "data/data_file.h"
-#include "estimator/estimator.h"
-#include "estimator/tax_summary.h"
-#include "income/income_interview.h"
-#include "income/unsaved_figures.h"
 #include "platform/files.h"
 #include "shell/emergency_copy.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
-#include "status/dependency.h"
-#include "status/filing_requirement.h"
-#include "status/filing_status.h"
-#include "withholding/withholding.h"
 
 namespace {
 
-void ResetNavigation() {
-    State().NavKey = ' ';
-    State().hyperSpeed = 0;
-}
-
-// Runs one action again from its start for as long as it ends with 'B'.
-template <class Action>
-void RepeatWhileBackedUp(Action action) {
-    do {
-        action();
-    } while (BackedUp());
+MenuActions& Actions() {
+    static MenuActions actions;
+    return actions;
 }
 
 // A fresh return: every field at its new-return value.
@@ -41,21 +24,7 @@ void InitializeNewReturn() {
     s.restoredCopyPath.clear();
     InitializeReturn(Rec());
     s.hyperSpeed = 0;
-    RestoreUnsavedFigures();
-}
-
-// Filing status, income, filing requirement, estimator, tax summary; a
-// 'B' at the end of a step stops the chain there.
-void FullInterviewChain() {
-    FilingStatusInterview();
-    if (BackedUp()) return;
-    RunIncomeInterview();
-    if (BackedUp()) return;
-    FilingRequirementTest(Rec().filingStatus);
-    if (BackedUp()) return;
-    RunEstimator();
-    if (BackedUp()) return;
-    TaxSummary();
+    if (Actions().freshReturn != nullptr) Actions().freshReturn();
 }
 
 void DrawMenu() {
@@ -90,124 +59,19 @@ void DrawMenu() {
     Con().SetCursor(column, row);
 }
 
-void FilingStatusAndRequirements() {
-    TaxReturn& r = Rec();
-    r.filingStatus = r.filingRequirement = -1;
-    r.disabled[0] = r.disabled[1] = -1;
-    r.age65[0] = r.age65[1] = -1;
-    r.blind[0] = r.blind[1] = -1;
-    r.notDependent[0] = r.notDependent[1] = -1;
-    r.incomeSectionState = -1;
-    RepeatWhileBackedUp([&] {
-        ResetNavigation();
-        FilingStatusInterview();
-        if (BackedUp()) return;
-        RunIncomeInterview();
-        if (BackedUp()) return;
-        if (FilingRequirementTest(r.filingStatus) <= 0 || BackedUp()) return;
-        WriteHigh("\r\n\n Run the Fiscalio Estimator?");
-        if (AskYesNo(1, r.answerRunEstimator, 2) == 'Y') {
-            RunEstimator();
-            if (!BackedUp()) TaxSummary();
-        }
-    });
-}
-
 // Returns true when the user leaves the program.
 bool Dispatch(int key) {
-    ProgramState& s = State();
-    TaxReturn& r = Rec();
-    switch (key) {
-    case kKeyEsc:
-    case 'X': {
-        ResetNavigation();
-        // Only a save, or a plain no, lets the changes go: a failed save
-        // and Esc, B or '?' at the offer keep the user here.
-        const SaveOutcome outcome = SaveDataFile(0);
-        return outcome == SaveOutcome::kSafe || outcome == SaveOutcome::kDeclined;
-    }
-    case 'A':
-        RepeatWhileBackedUp([] {
-            ResetNavigation();
-            WithholdingAllowancesCalculator();
-        });
-        break;
-    case 'D':
-        RepeatWhileBackedUp([&] {
-            ResetNavigation();
-            r.notDependent[0] = r.notDependent[1] = -1;
-            DependencyTest();
-        });
-        // A new filing status means new income totals (a former spouse's
-        // wages must not stay in a single return).
-        r.filingStatus = r.filingRequirement = r.incomeSectionState = -1;
-        PauseScreen();
-        break;
-    case 'F':
-        FilingStatusAndRequirements();
-        break;
-    case 'H':
-        RepeatWhileBackedUp([] {
-            ResetNavigation();
-            HeadOfHouseholdTest(0);
-        });
-        PauseScreen();
-        r.filingStatus = r.filingRequirement = r.incomeSectionState = -1;
-        break;
-    case 'I':
-        // After a failed save the unsaved return stays, as on leaving.
-        if (SaveDataFile(0) == SaveOutcome::kFailed) break;
-        s.initializePending = 1;
-        Con().Write("\r\n Initializing data...");
-        Wait(1);
-        break;
-    case 'L':
-        if (SaveDataFile(0) == SaveOutcome::kFailed) break;
-        if (LoadDataFile()) {
-            // The file holds the entries, not every figure formed from them.
-            RestoreUnsavedFigures();
-            TaxSummary();
-        }
-        break;
-    case 'N':
-        WelcomeScreen();
-        NotesScreen();
-        ConfigureOutput();
-        PauseScreen();
-        break;
-    case 'P':
-        RepeatWhileBackedUp([&] {
-            s.NavKey = ' ';
-            s.hyperSpeed = 1;
-            s.reviewPrintMode = 1;
-            FullInterviewChain();
-        });
-        break;
-    case 'Q':
-        RepeatWhileBackedUp([&] {
-            ResetNavigation();
-            r.incomeSectionState = r.filingRequirement = -1;
-            FullInterviewChain();
-        });
-        break;
-    case 'S':
-        SaveDataFile(1);
-        break;
-    case 'T':
-        if (r.incomeSectionState != -1 && r.filingRequirement != -1)
-            TaxSummary();
-        else
-            FullInterviewChain();
-        break;
-    default:
-        Con().Write("\n  **Error..reenter");
-        Wait(2);
-        break;
-    }
+    if (key == kKeyEsc) key = 'X';
+    const MenuAction action = key >= 'A' && key <= 'Z' ? Actions().letters[key - 'A'] : nullptr;
+    if (action != nullptr) return action();
+    Con().Write("\n  **Error..reenter");
+    Wait(2);
     return false;
 }
 
 }  // namespace
+
+void SetMenuActions(const MenuActions& actions) { Actions() = actions; }
 
 int MainMenu() {
     ProgramState& s = State();

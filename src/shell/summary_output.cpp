@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/tax_year_constants.h"
 #include "platform/files.h"
 #include "platform/format.h"
-#include "shell/menu.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 

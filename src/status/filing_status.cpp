@@ -1,5 +1,8 @@
 #include "status/filing_status.h"
 
+#include <cstdio>
+
+#include "data/tax_year_constants.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
@@ -375,4 +378,10 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
         }
         }
     }
+}
+
+int AskLivedWithSpouse(int clearAfter) {
+    char question[64];
+    std::snprintf(question, sizeof question, "\r\n\n Did you live with your spouse at ANY time in %d?", kTaxYear);
+    return AskYesOrNo(question, clearAfter, Rec().answerLivedWithSpouse);
 }

@@ -16,3 +16,8 @@ std::int16_t FilingStatusInterview();
 // the unmarried question first; mode 3 asks only the separation question
 // as the marital test; any other mode skips the marital questions.
 std::int16_t HeadOfHouseholdTest(std::int16_t mode);
+
+// Whether a married person filing separately lived with the spouse at any
+// time in the year: the question, on the remembered answer; asked again
+// after '?'. Returns 'Y' or 'N', or 'B' / Esc when the user left it.
+int AskLivedWithSpouse(int clearAfter);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line without a terminal: --help and --version answer on
 # standard output with status 0, anything else is refused on standard
-# error with status 2; the manual page formats without a warning, and
+# error with status 2; the batch commands run through fiscalio-batch; the manual page formats without a warning, and
 # installs with the binary under a prefix.
 set -u
 binary=$(realpath "$1")
@@ -28,7 +28,8 @@ grep -q "1993" "$work/out" || fail "--version names no tax year"
 
 run --help
 [ "$status" = 0 ] || fail "--help exits $status"
-for text in "Usage: fiscalio" FSCOWD XDG_CONFIG_HOME NO_COLOR TERM FISCALIO.DAT FISCALIO.PRN FISCALIO.CFG Esc; do
+for text in "Usage: fiscalio" FSCOWD XDG_CONFIG_HOME NO_COLOR TERM FISCALIO.DAT FISCALIO.PRN FISCALIO.CFG Esc \
+    --summary --compare --taxsim --format; do
     grep -qF -- "$text" "$work/out" || fail "--help does not mention $text"
 done
 [ -z "$err" ] || fail "--help writes to standard error: $err"
@@ -42,6 +43,39 @@ for args in "--bogus" "-x" "file.dat" "--version extra"; do
     grep -q "^fiscalio: " "$work/err" || fail "'$args' error does not name the program: $err"
     grep -qF "fiscalio --help" "$work/err" || fail "'$args' gives no usage hint: $err"
 done
+
+# The batch commands, handed by fiscalio to fiscalio-batch: a usage error
+# is refused like any other (status 2, two lines), a run streams TAXSIM
+# rows from standard input.
+for args in "--summary" "--summary --format xml x.dat" "--taxsim --format csv" "--compare one" \
+    "--summary --taxsim x.dat"; do
+    # shellcheck disable=SC2086
+    run $args
+    [ "$status" = 2 ] || fail "'$args' exits $status"
+    [ -z "$out" ] || fail "'$args' writes to standard output: $out"
+    [ "$(wc -l <"$work/err")" = 2 ] || fail "'$args' error is not two lines: $err"
+    grep -qF "fiscalio --help" "$work/err" || fail "'$args' gives no usage hint: $err"
+done
+printf 'taxsimid,year,mstat,page,pwages\n1,1993,1,30,30000\n' >"$work/rows.csv"
+"$binary" --taxsim <"$work/rows.csv" >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" = 0 ] || fail "--taxsim exits $status: $(cat "$work/err")"
+[ "$(sed -n 2p "$work/out" | cut -d, -f1-4)" = "1,1993,0,3833.00" ] || fail "--taxsim prints: $(cat "$work/out")"
+"$binary" --summary "$work/rows.csv" >"$work/out" 2>"$work/err"
+[ $? = 1 ] || fail "--summary of a file that is no return does not exit 1"
+grep -qF "Not a Fiscalio data file: $work/rows.csv" "$work/err" || fail "--summary error: $(cat "$work/err")"
+
+# The README's scale-out: rows spread over the cores by GNU parallel, each
+# chunk with the header, give the lines of one run, in order (-k).
+if command -v parallel >/dev/null; then
+    rows_script=$(dirname "$(dirname "$manual")")/bench/taxsim_rows.sh
+    "$rows_script" 3000 7 >"$work/many.csv"
+    "$binary" --taxsim "$work/many.csv" >"$work/one.out" 2>/dev/null
+    parallel --pipe --header : --block 40k -k "$binary" --taxsim <"$work/many.csv" 2>/dev/null |
+        awk 'NR == 1 || $0 !~ /^taxsimid,/' >"$work/spread.out"
+    [ "$(wc -l <"$work/one.out")" = 3001 ] || fail "--taxsim of 3000 rows gives $(wc -l <"$work/one.out") lines"
+    cmp -s "$work/one.out" "$work/spread.out" || fail "parallel --pipe --header gives other lines than one run"
+fi
 
 # No options and no terminal: refused with status 1, as before.
 run
@@ -62,6 +96,7 @@ source_dir=$(dirname "$(dirname "$manual")")
 build_dir=$(dirname "$binary")
 if cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null 2>&1; then
     [ -x "$work/prefix/bin/fiscalio" ] || fail "install puts no binary in bin/"
+    [ -x "$work/prefix/bin/fiscalio-batch" ] || fail "install puts no fiscalio-batch in bin/"
     [ -f "$work/prefix/share/man/man1/fiscalio.1" ] || fail "install puts no manual page in share/man/man1/"
     "$work/prefix/bin/fiscalio" --version </dev/null | grep -q "Fiscalio 1.06" || fail "installed binary"
 else

@@ -1,0 +1,24 @@
+// The batch commands, each writing its results on `out` and one line a
+// fault on `err`; each returns the exit status.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/return_summary.h"
+
+// Exit statuses of a batch: every file or row gave its result, or not.
+inline constexpr int kExitAllDone = 0;
+inline constexpr int kExitSomeFailed = 1;
+
+// fiscalio --summary: each data file's tax summary; never writes a file.
+int SummaryCommand(const std::vector<std::string>& files, SummaryFormat format, std::FILE* out, std::FILE* err);
+
+// fiscalio --compare OLD NEW: the summaries side by side with NEW − OLD.
+int CompareCommand(const std::string& older, const std::string& newer, SummaryFormat format, std::FILE* out,
+                   std::FILE* err);
+
+// fiscalio --taxsim [FILE]: TAXSIM's rows for 1993 in ("-": standard
+// input), its output columns out, a row at a time.
+int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err);

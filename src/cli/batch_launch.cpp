@@ -1,0 +1,38 @@
+#include "cli/batch_launch.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#ifndef FISCALIO_BATCH_INSTALLED
+#define FISCALIO_BATCH_INSTALLED "/usr/local/bin/fiscalio-batch"
+#endif
+
+bool IsBatchCommand(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        for (std::string_view command : {"--summary", "--compare", "--taxsim"})
+            if (arg == command || (arg.starts_with(command) && arg[command.size()] == '=')) return true;
+    }
+    return false;
+}
+
+int RunBatchCommand(char** argv) {
+    std::string beside;
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length > 0) {
+        beside.assign(self, static_cast<size_t>(length));
+        beside.erase(beside.rfind('/') + 1);
+        beside += "fiscalio-batch";
+        ::execv(beside.c_str(), argv);
+    }
+    ::execv(FISCALIO_BATCH_INSTALLED, argv);
+    std::fprintf(stderr, "fiscalio: cannot run %s: %s\n", beside.empty() ? FISCALIO_BATCH_INSTALLED : beside.c_str(),
+                 std::strerror(errno));
+    return 1;
+}

@@ -1,0 +1,46 @@
+// fiscalio-batch: the commands of fiscalio that need no keyboard. The
+// interactive program hands them over (it links no standard streams, so
+// that the interview starts small); the options are parsed here.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/batch_commands.h"
+#include "shell/command_line.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"fiscalio batch commands", "fiscalio"};
+    app.set_help_flag();
+    bool summary = false;
+    std::vector<std::string> compare;
+    std::vector<std::string> taxsim;
+    std::string format = "text";
+    std::vector<std::string> files;
+    auto* summaryFlag = app.add_flag("--summary", summary);
+    auto* compareOption = app.add_option("--compare", compare)->expected(2)->type_name("OLD NEW");
+    auto* taxsimOption = app.add_option("--taxsim", taxsim)->expected(0, 1)->type_name("[FILE]");
+    auto* formatOption =
+        app.add_option("--format", format)->check(CLI::IsMember({"text", "csv", "json"}))->type_name("FORMAT");
+    app.add_option("FILE", files);
+    summaryFlag->excludes(compareOption)->excludes(taxsimOption);
+    compareOption->excludes(taxsimOption);
+    taxsimOption->excludes(formatOption);
+    try {
+        app.parse(argc, argv);
+        if (summary && files.empty()) throw CLI::ValidationError("--summary", "needs at least one data file");
+        if (!summary && !files.empty()) throw CLI::ExtrasError({files.front()});
+        if (!summary && compare.empty() && taxsimOption->count() == 0)
+            throw CLI::ValidationError("command", "one of --summary, --compare or --taxsim is needed");
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "fiscalio: %s\nTry 'fiscalio --help' for more information.\n", e.what());
+        return kExitUsage;
+    }
+    const SummaryFormat chosen = format == "csv" ? SummaryFormat::kCsv
+                                 : format == "json" ? SummaryFormat::kJson
+                                                    : SummaryFormat::kText;
+    if (summary) return SummaryCommand(files, chosen, stdout, stderr);
+    if (!compare.empty()) return CompareCommand(compare[0], compare[1], chosen, stdout, stderr);
+    return TaxsimCommand(taxsim.empty() || taxsim.front().empty() ? std::string("-") : taxsim.front(), stdout, stderr);
+}

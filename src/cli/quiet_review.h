@@ -1,0 +1,40 @@
+// The whole return without the keyboard: menu P's Review/Print run over
+// the stored answers, on a console that reads no key and a printer that
+// keeps nothing. The interview's own code computes every figure.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/tax_return.h"
+
+struct ReviewOutcome {
+    // Every section ran to the tax summary on the stored answers.
+    bool complete = false;
+    // When not: the question the interview would have asked, as its
+    // screen shows it (empty when the console draws nothing).
+    std::string question;
+};
+
+// Installs the quiet console, clock and printer as the program's ends.
+// drawing false: nothing is drawn or formatted for the screen, and a
+// stop names no question.
+void StartQuietProgram(bool drawing);
+
+// A question the review may find open although the caller knows its
+// answer: the interview sets some answers back to unanswered on every run
+// (a separate filer's spouse's blindness), and the review stops there.
+// Where the screen shows the question, the key is typed and the review
+// goes on in both its modes. Needs a console that draws.
+struct SettledAnswer {
+    std::string_view question;
+    int key;
+};
+
+// Runs every section over the return now in Rec() as menu P does after
+// a load: figures kept outside the file are formed from its entries, then
+// filing status, income, filing requirement, estimator and tax summary
+// run in Review/Print and HyperSpeed modes. The run stops at the first
+// question the answers leave open and that is not settled.
+ReviewOutcome ReviewWholeReturn(std::span<const SettledAnswer> settled = {});

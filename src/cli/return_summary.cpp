@@ -1,0 +1,195 @@
+#include "cli/return_summary.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "data/data_file.h"
+#include "estimator/tax_summary.h"
+
+namespace {
+
+// The summary's amounts are dollars and cents: a figure carried to a
+// fraction of a cent inside the estimator is shown to the cent.
+double Cents(double amount) {
+    const double cents = std::round(amount * 100) / 100;
+    return cents == 0 ? 0 : cents;  // no "-0.00"
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// The rate is a fraction (0.31), not an amount: four places hold every
+// rate of the law and of the minimum tax.
+constexpr int kRateIndex = kSummaryAmounts - 1;
+std::string Amount(const ReturnSummary& s, int i) { return Fixed(s.amounts[i], i == kRateIndex ? 4 : 2); }
+
+// A file name in a csv field: quoted when it holds a comma, a quote or a
+// line end, its quotes doubled.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char ch : text) {
+        if (ch == '"') quoted += '"';
+        quoted += ch;
+    }
+    return quoted + '"';
+}
+
+// JSON text of a name that may not be UTF-8 (a file name is any bytes):
+// invalid bytes become U+FFFD rather than an exception.
+std::string JsonLine(const nlohmann::ordered_json& object) {
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// The summary's lines by name, the filing status among them.
+struct Line {
+    std::string_view name;
+    double value;
+    int decimals;
+};
+// NEW − OLD: to the cent for an amount, as it stands for the rate.
+double Difference(const Line& older, const Line& newer) {
+    const double difference = newer.value - older.value;
+    return older.decimals == 4 ? difference : Cents(difference);
+}
+
+std::array<Line, kSummaryAmounts + 1> Lines(const ReturnSummary& s) {
+    std::array<Line, kSummaryAmounts + 1> lines;
+    lines[0] = {"filing_status", static_cast<double>(s.filingStatus), 0};
+    for (int i = 0; i < kSummaryAmounts; ++i)
+        lines[i + 1] = {kSummaryAmountNames[i], s.amounts[i], i == kRateIndex ? 4 : 2};
+    return lines;
+}
+
+}  // namespace
+
+double IncomeTaxCredits(const TaxReturn& r) {
+    return r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit + r.otherCredits +
+           r.priorYearMinTaxCredit;
+}
+
+ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file) {
+    ReturnSummary s;
+    s.file = std::move(file);
+    s.filingStatus = r.filingStatus;
+    const double credits = IncomeTaxCredits(r);
+    const double figures[kSummaryAmounts] = {r.adjustedGrossIncome,
+                                             r.deduction,
+                                             r.exemptionAmount,
+                                             r.taxableIncome,
+                                             r.regularTax,
+                                             r.selfEmploymentTax[kTaxpayer] + r.selfEmploymentTax[kSpouse],
+                                             r.alternativeMinimumTax,
+                                             credits,
+                                             r.earnedIncomeCredit,
+                                             r.totalTax,
+                                             r.payments,
+                                             r.totalTax - r.payments,
+                                             r.topMarginalRate};
+    for (int i = 0; i < kSummaryAmounts; ++i)
+        s.amounts[i] = i == kRateIndex ? figures[i] : Cents(figures[i]);
+    return s;
+}
+
+bool ReadReturnFile(const std::string& path, TaxReturn& r, std::string& reason) {
+    const LoadResult loaded = LoadReturnFromFile(path);
+    switch (loaded.kind) {
+    case LoadResult::kLoaded:
+        r = loaded.record;
+        return true;
+    case LoadResult::kCannotOpen:
+        reason = "Error opening: " + path;
+        break;
+    case LoadResult::kNotADataFile:
+        reason = "Not a Fiscalio data file: " + path;
+        break;
+    case LoadResult::kDamaged:
+        reason = "Damaged data file: " + path + ": An amount or count in it is out of range; nothing was loaded.";
+        break;
+    }
+    return false;
+}
+
+std::string SummaryPageText(const TaxReturn& r, const std::string& file) {
+    const SummaryText page = TaxSummaryText(r);
+    std::string text = file + ":";
+    for (char ch : page.text)
+        if (ch != '\r') text += ch;
+    return text + "\n\n";
+}
+
+std::string SummaryCsvHeader() {
+    std::string header = "file,filing_status";
+    for (std::string_view name : kSummaryAmountNames) (header += ',') += name;
+    return header + "\n";
+}
+
+std::string SummaryCsvRow(const ReturnSummary& s) {
+    std::string row = CsvField(s.file) + "," + std::to_string(s.filingStatus);
+    for (int i = 0; i < kSummaryAmounts; ++i) (row += ',') += Amount(s, i);
+    return row + "\n";
+}
+
+std::string SummaryJsonLine(const ReturnSummary& s) {
+    nlohmann::ordered_json object;
+    object["file"] = s.file;
+    object["filing_status"] = s.filingStatus;
+    for (int i = 0; i < kSummaryAmounts; ++i) object[std::string(kSummaryAmountNames[i])] = s.amounts[i];
+    return JsonLine(object);
+}
+
+std::string CompareText(const ReturnSummary& older, const ReturnSummary& newer) {
+    std::string text;
+    char line[160];
+    std::snprintf(line, sizeof line, "%-32s %16s %16s %16s\n", "", "OLD", "NEW", "NEW - OLD");
+    text += line;
+    std::snprintf(line, sizeof line, "%-32s %16.16s %16.16s\n", "file", older.file.c_str(), newer.file.c_str());
+    text += line;
+    const auto olds = Lines(older);
+    const auto news = Lines(newer);
+    for (size_t i = 0; i < olds.size(); ++i) {
+        const double difference = Difference(olds[i], news[i]);
+        // Only a line that changed shows a difference.
+        const std::string shown = difference == 0 ? "" : Fixed(difference, olds[i].decimals);
+        std::snprintf(line, sizeof line, "%-32s %16s %16s %16s\n", std::string(olds[i].name).c_str(),
+                      Fixed(olds[i].value, olds[i].decimals).c_str(), Fixed(news[i].value, news[i].decimals).c_str(),
+                      shown.c_str());
+        text += line;
+    }
+    return text;
+}
+
+std::string CompareCsv(const ReturnSummary& older, const ReturnSummary& newer) {
+    std::string text = "line,old,new,difference\n";
+    text += "file," + CsvField(older.file) + "," + CsvField(newer.file) + ",\n";
+    const auto olds = Lines(older);
+    const auto news = Lines(newer);
+    for (size_t i = 0; i < olds.size(); ++i) {
+        const int decimals = olds[i].decimals;
+        text += std::string(olds[i].name) + "," + Fixed(olds[i].value, decimals) + "," +
+                Fixed(news[i].value, decimals) + "," + Fixed(Difference(olds[i], news[i]), decimals) + "\n";
+    }
+    return text;
+}
+
+std::string CompareJson(const ReturnSummary& older, const ReturnSummary& newer) {
+    nlohmann::ordered_json files;
+    files["line"] = "file";
+    files["old"] = older.file;
+    files["new"] = newer.file;
+    std::string text = JsonLine(files);
+    const auto olds = Lines(older);
+    const auto news = Lines(newer);
+    for (size_t i = 0; i < olds.size(); ++i) {
+        nlohmann::ordered_json row;
+        row["line"] = std::string(olds[i].name);
+        row["old"] = olds[i].value;
+        row["new"] = news[i].value;
+        row["difference"] = Difference(olds[i], news[i]);
+        text += JsonLine(row);
+    }
+    return text;
+}

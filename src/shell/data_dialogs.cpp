@@ -1,0 +1,193 @@
+#include "shell/data_dialogs.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/data_file.h"
+#include "platform/files.h"
+#include "shell/emergency_copy.h"
+#include "shell/program_state.h"
+#include "shell/prompts.h"
+
+namespace {
+
+const char* const kWorkingDirectoryNote =
+    "\r\n NOTE: Use the environment variable, FSCOWD, to specify a single working\r\n"
+    "       directory, such as C:\\FISCALIO\\DATA, for saving your tax data files\r\n"
+    "       by adding the following line to your AUTOEXEC.BAT file:\r\n"
+    "                        SET FSCOWD=C:\\FISCALIO\\DATA\r\n";
+const char* const kNotFound = "\r\n\n Path or filename not found";
+const char* const kOpenError = "\r\n\n Check directory path & filename: Error opening: %s";
+const char* const kNotADataFile = "\r\n\n Check directory path & filename: Not a Fiscalio data file: %s";
+const char* const kDamaged = "\r\n\n Check directory path & filename: Damaged data file: %s";
+const char* const kReadOnly = "\r\n\n Check directory path & filename: Read-only file not replaced: %s";
+
+// A DOS 8.3 name: the longest name the entry takes.
+const int kDataFileNameLength = 12;
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return UpperCaseKey(static_cast<unsigned char>(x)) == UpperCaseKey(static_cast<unsigned char>(y));
+           });
+}
+
+// "  %-12s  ": names stand in columns of 16, five to a line. A longer
+// name takes as many whole columns as it needs, so the rest stay aligned.
+std::string ListingEntry(const std::string& name) {
+    std::string entry = "  " + Printable(name) + "  ";
+    const size_t width = std::max<size_t>(16, (entry.size() + 15) / 16 * 16);
+    entry.resize(width, ' ');
+    return entry;
+}
+
+// The directory of data files: "FSCOWD" as read at the last
+// initialization, else the current directory.
+std::string DataDirectory() {
+    const auto& working = State().workingDirectory;
+    return working ? *working : CurrentDirectory();
+}
+
+// The file the name stands for. Names on Linux are case sensitive but the
+// entry upper-cases the first letter: when no file has exactly the name
+// and exactly one file matches it ignoring case, that file is meant.
+std::string ResolveName(const std::string& directory, const std::string& name) {
+    if (PathExists(JoinPath(directory, name))) return name;
+    auto names = ListFiles(directory);
+    if (!names) return name;
+    std::vector<std::string> matches;
+    for (const std::string& candidate : *names)
+        if (SameIgnoringCase(candidate, name)) matches.push_back(candidate);
+    return matches.size() == 1 ? matches.front() : name;
+}
+
+// After a failed open, read or write: names the file and the reason when
+// there is one, shows the working directory note and offers another name.
+// True for 'Y'. The answer is about the file, not a change to the return,
+// so dataChanged is kept.
+bool OfferNewName(const char* failure, const std::string& path, const char* reason = nullptr) {
+    ProgramState& s = State();
+    Con().Printf(failure, Printable(path).c_str());
+    if (reason != nullptr) Con().Printf("\r\n %s", reason);
+    Con().Write("\r\n\n");
+    Con().Write(kWorkingDirectoryNote + 2);
+    Con().Write("\r\n\n Try a new filename?..");
+    const std::int16_t changed = s.dataChanged;
+    char cell = ' ';
+    const int answer = AskYesNo(0, cell, 2);
+    s.dataChanged = changed;
+    return answer == 'Y';
+}
+
+}  // namespace
+
+std::string Printable(const std::string& text) {
+    std::string shown = text;
+    for (char& ch : shown)
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
+    return shown;
+}
+
+void ChooseDataFile() {
+    ProgramState& s = State();
+    if (Escaped()) return;
+    Con().Clear();
+    const std::string directory = DataDirectory();
+    if (!s.workingDirectory) Con().Write(kWorkingDirectoryNote);
+    Con().Printf("\r\n Current Working Directory: %s\r\n\n", Printable(directory).c_str());
+    const auto names = ListFiles(directory);
+    if (names) {
+        for (const std::string& name : *names) Con().Write(ListingEntry(name));
+    } else {
+        // A missing folder is said before and after its (empty) list.
+        Con().Write(kNotFound);
+        Con().Write(kNotFound);
+    }
+    Con().Write("\r\n\n Press Enter to accept current filename.. or Enter a new filename..");
+    Con().Printf("\r\n\n Current name: %s\r\n New name:     ", s.dataFileName.c_str());
+    const int column = Con().CursorColumn();
+    const int row = Con().CursorRow();
+    ReadNavKey(false);
+    if (Escaped()) return;
+    // The key goes back upper-cased: a name's first letter is a capital.
+    // B and M are plain letters here.
+    Con().PushBack(s.NavKey);
+    Con().SetCursor(column, row);
+    const std::string entry = Con().ReadLine(kDataFileNameLength);
+    if (!entry.empty()) s.dataFileName = entry;
+    s.dataFileName = ResolveName(directory, s.dataFileName);
+    s.dataFilePath = JoinPath(directory, s.dataFileName);
+}
+
+SaveOutcome SaveDataFile(std::int16_t announce) {
+    ProgramState& s = State();
+    if (s.dataChanged == 0) {
+        if (announce == 1) {
+            Con().Write("\r\n\n Current data already saved..");
+            Wait(2);
+        }
+        return SaveOutcome::kSafe;
+    }
+    Con().Clear();
+    WriteHigh(
+        "\r\n\n Save current data to file?"
+        "\r\n WARNING: Do NOT attempt to save if running directly from a CD-ROM.");
+    char cell = 'Y';
+    const int answer = AskYesNo(1, cell, 2);
+    if (answer == 'N') return SaveOutcome::kDeclined;
+    if (answer != 'Y') return SaveOutcome::kCancelled;
+    bool failed = false;
+    for (;;) {
+        ChooseDataFile();
+        if (Escaped()) return failed ? SaveOutcome::kFailed : SaveOutcome::kCancelled;
+        const SaveResult saved = SaveReturnToFile(Rec(), s.dataFilePath);
+        if (saved.kind == SaveResult::kSaved) {
+            Con().Printf("\r\n\n Saving data to file: %s", s.dataFileName.c_str());
+            s.dataChanged = 0;
+            RestoredReturnSaved(s.dataFilePath);
+            Wait(1);
+            return SaveOutcome::kSafe;
+        }
+        failed = true;
+        const bool again = saved.kind == SaveResult::kReadOnly
+                               ? OfferNewName(kReadOnly, s.dataFilePath)
+                               : OfferNewName(kOpenError, s.dataFilePath, std::strerror(saved.error));
+        if (!again) return SaveOutcome::kFailed;
+    }
+}
+
+bool LoadDataFile() {
+    ProgramState& s = State();
+    for (;;) {
+        ChooseDataFile();
+        if (Escaped()) return false;
+        const LoadResult loaded = LoadReturnFromFile(s.dataFilePath);
+        switch (loaded.kind) {
+        case LoadResult::kLoaded:
+            Con().Printf("\r\n\n Loading data from file: %s", s.dataFileName.c_str());
+            Rec() = loaded.record;
+            // A return restored from an emergency copy is dropped unsaved:
+            // its copy stays for the next start.
+            s.restoredCopyPath.clear();
+            if (loaded.repaired > 0) {
+                Con().Printf("\r\n\n %d answer%s in the file %s out of range and will be asked again.",
+                             loaded.repaired, loaded.repaired == 1 ? "" : "s", loaded.repaired == 1 ? "was" : "were");
+                Wait(2);
+            }
+            Wait(1);
+            s.dataChanged = 0;
+            return true;
+        case LoadResult::kDamaged:
+            if (!OfferNewName(kDamaged, s.dataFilePath, "An amount or count in it is out of range; nothing was loaded."))
+                return false;
+            break;
+        case LoadResult::kNotADataFile:
+            if (!OfferNewName(kNotADataFile, s.dataFilePath)) return false;
+            break;
+        case LoadResult::kCannotOpen:
+            if (!OfferNewName(kOpenError, s.dataFilePath)) return false;
+            break;
+        }
+    }
+}

@@ -1,0 +1,36 @@
+// The save and load dialogs: offering to save, naming the data file in the
+// working directory ("FSCOWD" when set, else the current directory), and
+// saying why a file could not be written or read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// How an offer to save ended.
+enum class SaveOutcome {
+    kSafe,       // saved, or nothing changed since the last save or load
+    kDeclined,   // the user answered no: the changes are to be dropped
+    kCancelled,  // Esc, B or '?' at the offer, or Esc at the name: no answer
+    kFailed,     // a save was tried and failed: the changes are not on disk
+};
+
+// Offers to save changed data (announce 1: menu S, which also says when
+// nothing changed). Esc leaves NavKey at Esc. A failed save says why and
+// never touches the file already there; a read-only data file is not
+// replaced. Callers go on to drop the data only after kSafe or kDeclined.
+SaveOutcome SaveDataFile(std::int16_t announce);
+
+// Returns whether a data file was read. Only a file of exactly 3262 bytes
+// whose amounts and counts a session can produce is taken; anything else
+// leaves the record and dataChanged as they were. Codes out of range in a
+// file that is taken are set back to undetermined or blank.
+bool LoadDataFile();
+
+// Shows the working directory and lets the user confirm or change the
+// data file name; sets dataFileName and dataFilePath. Esc leaves NavKey at
+// Esc and the name unchanged.
+void ChooseDataFile();
+
+// A name from the file system as the screen can show it: a control
+// character in a file or folder name would move the cursor.
+std::string Printable(const std::string& text);

@@ -1,0 +1,204 @@
+// The saved return summarized without the keyboard: a whole return saved
+// through the interview, then --summary and --compare over its file, as
+// the batch program runs them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "../bench/married_couple_keys.h"
+#include "cli/batch_commands.h"
+#include "cli/quiet_review.h"
+#include "data/tax_return.h"
+#include "platform/files.h"
+#include "session.h"
+#include "shell/menu.h"
+
+namespace batch_summary_test {
+
+// What a command wrote on each stream, and its status.
+struct Ran {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Drain(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
+
+template <class Command>
+Ran RunCommand(Command command) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    Ran ran;
+    ran.status = command(out, err);
+    ran.out = Drain(out);
+    ran.err = Drain(err);
+    return ran;
+}
+
+double Cents(double amount) { return std::round(amount * 100) / 100; }
+
+class BatchSummary : public Session {
+protected:
+    // The married couple of the benchmark through menu Q, saved as
+    // FISCALIO.DAT; the record as the interview left it.
+    void SaveMarriedCouple() {
+        for (std::string_view k : kMarriedCoupleKeys) keys.Type(k);
+        keys.Type("S");
+        keys.Type("\r");
+        keys.Type("\r");
+        try {
+            MainMenu();
+        } catch (const ScriptExhausted&) {
+        }
+        interviewed = Rec();
+        file = Folder() + "/FISCALIO.DAT";
+        ASSERT_TRUE(PathExists(file));
+    }
+
+    // A copy of the saved return with one stored answer changed.
+    std::string ChangedCopy(const char* name, void (*change)(TaxReturn&)) {
+        const auto bytes = ReadWholeFile(file);
+        TaxReturnImage image;
+        std::memcpy(image.data(), bytes->data(), image.size());
+        TaxReturn r = FromImage(image);
+        change(r);
+        const TaxReturnImage changed = ToImage(r);
+        const std::string path = Folder() + "/" + name;
+        EXPECT_TRUE(WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(changed.data()),
+                                                                changed.size())));
+        return path;
+    }
+
+    TaxReturn interviewed{};
+    std::string file;
+};
+
+TEST_F(BatchSummary, JsonGivesTheTaxSummaryFiguresOfTheInterviewToTheCent) {
+    SaveMarriedCouple();
+    const Ran ran = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SummaryCommand({file}, SummaryFormat::kJson, out, err);
+    });
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");
+    ASSERT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 1) << ran.out;
+    const auto json = nlohmann::ordered_json::parse(ran.out);
+    std::vector<std::string> keysInOrder;
+    for (const auto& item : json.items()) keysInOrder.push_back(item.key());
+    EXPECT_EQ(keysInOrder, (std::vector<std::string>{
+                               "file", "filing_status", "adjusted_gross_income", "standard_or_itemized_deduction",
+                               "exemptions", "taxable_income", "regular_tax", "self_employment_tax",
+                               "alternative_minimum_tax", "credits", "earned_income_credit", "total_tax", "payments",
+                               "balance", "top_marginal_rate"}));
+    const TaxReturn& r = interviewed;
+    EXPECT_EQ(json["file"], file);
+    EXPECT_EQ(json["filing_status"], 2);
+    EXPECT_EQ(json["total_tax"].get<double>(), Cents(kMarriedCoupleTotalTax));
+    const struct {
+        const char* key;
+        double figure;
+    } cases[] = {
+        {"adjusted_gross_income", r.adjustedGrossIncome},
+        {"standard_or_itemized_deduction", r.deduction},
+        {"exemptions", r.exemptionAmount},
+        {"taxable_income", r.taxableIncome},
+        {"regular_tax", r.regularTax},
+        {"self_employment_tax", r.selfEmploymentTax[0] + r.selfEmploymentTax[1]},
+        {"alternative_minimum_tax", r.alternativeMinimumTax},
+        {"earned_income_credit", r.earnedIncomeCredit},
+        {"total_tax", r.totalTax},
+        {"payments", r.payments},
+        {"balance", r.totalTax - r.payments},
+        {"top_marginal_rate", r.topMarginalRate},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(json[c.key].get<double>(), std::string(c.key) == "top_marginal_rate" ? c.figure : Cents(c.figure))
+            << c.key;
+    // A couple with self-employment tax and payments: figures that show.
+    EXPECT_GT(json["self_employment_tax"].get<double>(), 0);
+    EXPECT_EQ(json["payments"].get<double>(), 9000);
+}
+
+TEST_F(BatchSummary, TextIsThePrintedSummaryAndCsvHasAHeaderAndARowAFile) {
+    SaveMarriedCouple();
+    const Ran text = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SummaryCommand({file}, SummaryFormat::kText, out, err);
+    });
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("       TAX SUMMARY\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("TOTAL TAX     11393"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find('\r'), std::string::npos);
+
+    const Ran csv = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SummaryCommand({file, file}, SummaryFormat::kCsv, out, err);
+    });
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::string header =
+        "file,filing_status,adjusted_gross_income,standard_or_itemized_deduction,exemptions,taxable_income,"
+        "regular_tax,self_employment_tax,alternative_minimum_tax,credits,earned_income_credit,total_tax,payments,"
+        "balance,top_marginal_rate\n";
+    ASSERT_EQ(csv.out.substr(0, header.size()), header);
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3);
+    EXPECT_NE(csv.out.find(",11392.68,9000.00,2392.68,"), std::string::npos) << csv.out;
+}
+
+TEST_F(BatchSummary, AFileThatFailsIsOneLineAndTheOthersGoOn) {
+    SaveMarriedCouple();
+    const std::string shortFile = Folder() + "/SHORT.DAT";
+    ASSERT_TRUE(WriteFileAtomically(shortFile, "not a return"));
+    // No filing status on record: the review stops at the first question.
+    const std::string open = ChangedCopy("OPEN.DAT", [](TaxReturn& r) {
+        r.filingStatus = -1;
+        r.answerMarried = ' ';
+    });
+    const Ran ran = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SummaryCommand({shortFile, file, Folder() + "/MISSING.DAT", open}, SummaryFormat::kCsv, out, err);
+    });
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 2) << ran.out;
+    EXPECT_EQ(ran.err, "fiscalio: Not a Fiscalio data file: " + shortFile + "\n" +
+                           "fiscalio: Error opening: " + Folder() + "/MISSING.DAT\n" + "fiscalio: " + open +
+                           ": insufficient data: FILING STATUS: Married?\n");
+}
+
+TEST_F(BatchSummary, CompareShowsADifferenceOnlyOnTheLinesTheChangedAnswerReaches) {
+    SaveMarriedCouple();
+    // Another 1000 of payments: the payments and the balance move, the tax
+    // does not.
+    const std::string paid = ChangedCopy("PAID.DAT", [](TaxReturn& r) { r.otherPayments += 1000; });
+    const Ran ran = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return CompareCommand(file, paid, SummaryFormat::kJson, out, err);
+    });
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    std::vector<std::string> changed;
+    size_t start = 0;
+    int lines = 0;
+    while (start < ran.out.size()) {
+        const size_t end = ran.out.find('\n', start);
+        const auto row = nlohmann::json::parse(ran.out.substr(start, end - start));
+        start = end + 1;
+        if (lines++ == 0) continue;  // the files
+        if (row["difference"].get<double>() != 0) changed.push_back(row["line"]);
+    }
+    EXPECT_EQ(lines, 15);
+    EXPECT_EQ(changed, (std::vector<std::string>{"payments", "balance"}));
+
+    const Ran text = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return CompareCommand(file, paid, SummaryFormat::kText, out, err);
+    });
+    EXPECT_NE(text.out.find("payments                                  9000.00         10000.00          1000.00"),
+              std::string::npos)
+        << text.out;
+}
+
+}  // namespace batch_summary_test
