@@ -6,6 +6,7 @@
 
 #include "estimator/child_care_credit.h"
 #include "estimator/credit_room.h"
+#include "estimator/form_6251.h"
 #include "estimator/earned_income_credit.h"
 #include "estimator/elderly_credit.h"
 #include "estimator/mortgage_credit.h"
@@ -300,6 +301,31 @@ TEST(CreditRoom, TheRegularTaxLeftNeverBelowZero) {
     EXPECT_DOUBLE_EQ(CreditRoom(3000, 1000, 0), 2000);
 }
 
+TEST(CreditRoom, ThePersonalCreditsTakeTheMinimumTaxBeforeItsForeignTaxCredit) {
+    struct Case {
+        const char* name;
+        int status;
+        double amtIncome, tentative, foreign, before;
+    };
+    const Case cases[] = {
+        {"no foreign tax credit", 1, 60000, 6825, 0, 6825},
+        {"the credit left some: added back", 1, 60000, 5825, 1000, 6825},
+        {"the credit took it all: figured again", 1, 60000, 0, 9000, 6825},
+        {"and never more than the credit", 1, 60000, 0, 500, 500},
+        {"below the exemption: none", 1, 30000, 0, 2000, 0},
+        // Exemption 45000 - 25% of 100000 = 20000; 230000 x 26% + 55000 x 2%.
+        {"joint, above 175000 of excess: 2 points more", 2, 250000, 0, 80000, 60900},
+    };
+    for (const Case& c : cases) {
+        TaxReturn r{};
+        r.filingStatus = static_cast<std::int16_t>(c.status);
+        r.amtIncome = c.amtIncome;
+        r.tentativeMinimumTax = c.tentative;
+        r.foreignTaxCredit = c.foreign;
+        EXPECT_NEAR(TentativeMinimumTaxBeforeForeignCredit(r), c.before, 1e-9) << c.name;
+    }
+}
+
 TEST(CreditRoom, EachCreditCountsOnlyTheCreditsBeforeIt) {
     TaxReturn r{};
     r.regularTax = 5000;
@@ -314,7 +340,9 @@ TEST(CreditRoom, EachCreditCountsOnlyTheCreditsBeforeIt) {
         Credit credit;
         double room;
     } cases[] = {
-        {Credit::kChildCare, 4000},  {Credit::kElderly, 3900}, {Credit::kMortgage, 3700},
+        // The personal credits: the minimum tax before its foreign tax
+        // credit of 400, 1400.
+        {Credit::kChildCare, 3600},  {Credit::kElderly, 3500}, {Credit::kMortgage, 3300},
         {Credit::kForeignTax, 3400}, {Credit::kOther, 3000},   {Credit::kPriorYearMinimumTax, 2500},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(CreditRoomFor(r, c.credit), c.room) << static_cast<int>(c.credit);

@@ -216,7 +216,8 @@ TEST_F(DamagedFile, FiguresASessionCanReachLoadAsTheyAre) {
          }},
         {"reserved cells pass through", [](TaxReturn& r) {
              r.reserved2054[3] = std::numeric_limits<double>::quiet_NaN();
-             r.reserved3220[0] = 'x';
+             r.reserved3225[0] = 'x';
+             r.pensionTaxableByRule[0] = 'x';  // once reserved: a file may hold anything there
              r.reserved206[0] = 0xFF;
          }},
     };

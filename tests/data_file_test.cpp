@@ -30,7 +30,7 @@ TaxReturn SomeReturn(double wages) {
     r.age[0] = 44;
     r.answerMarried = 'Y';
     for (int i = 0; i < 8; ++i) r.reserved206[i] = static_cast<std::uint8_t>(0xA0 + i);
-    r.reserved3220[3] = 'x';
+    r.reserved3225[3] = 'x';
     return r;
 }
 

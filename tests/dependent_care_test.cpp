@@ -43,8 +43,13 @@ TEST_F(DependentCare, TheBenefitsSplitIntoExcludedAndTaxable) {
         {"a spouse who was neither", 2, 20000, 0, "3000\r\r5000\r1\r" "N" "\r", 0, 3000},
         {"no qualifying person: no student question", 2, 20000, 0, "3000\r\r5000\r0\r\r", 0, 3000},
         {"part forfeited", 4, 20000, 0, "3000\r500\r5000\r1\r\r", 2500, 0},
-        {"earned income with cents counts in whole dollars", 1, 1500.75, 0, "3000\r\r5000\r1\r" "N" "\r", 1500,
+        // Single: no student question, the actual earned income.
+        {"earned income with cents counts in whole dollars", 1, 1500.75, 0, "3000\r\r5000\r1\r" "\r", 1500,
          1500},
+        {"an unmarried student has no deemed income", 4, 1000, 0, "3000\r\r5000\r1\r" "\r", 1000, 2000},
+        {"nor one married filing separately", 3, 1000, 0, "3000\r\r5000\r1\r" "\r", 1000, 2000},
+        {"a student taxpayer of a joint return has it", 2, 1000, 20000, "3000\r\r5000\r1\r" "Y2400\r" "\r",
+         2400, 600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

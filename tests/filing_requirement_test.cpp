@@ -48,10 +48,14 @@ TEST(DependentFiling, LimitsByAgeBlindnessAndIncome) {
         double limit;
     };
     const Case cases[] = {
-        // Under 65: blindness does not count.
+        // Under 65: blindness raises both limits by its amount.
         {"earned over 3700", false, 17, false, 3700.01, 0, kChildElection, 3700},
         {"earned at 3700", false, 17, false, 3700, 0, kNotRequired, 3700},
-        {"no unearned income", false, 17, true, 3000, 0, kNotRequired, 3700},
+        {"no unearned income", false, 17, true, 3000, 0, kNotRequired, 4600},
+        {"blind, earned at 3700 + 900", false, 17, true, 4600, 0, kNotRequired, 4600},
+        {"blind, earned over 3700 + 900", false, 17, true, 4600.01, 0, kChildElection, 4600},
+        {"blind, 1200 of interest: under 600 + 900", false, 10, true, 0, 1200, kNotRequired, 1500},
+        {"blind, 1600 of interest", false, 10, true, 0, 1600, kChildElection, 1500},
         {"400 of interest", false, 10, false, 0, 400, kNotRequired, 600},
         {"600 of interest", false, 10, false, 0, 600, kNotRequired, 600},
         {"1200 of interest", false, 10, false, 0, 1200, kChildElection, 600},
@@ -86,6 +90,32 @@ TEST(DependentFiling, LimitsByAgeBlindnessAndIncome) {
     }
 }
 
+TEST(DependentFiling, TheParentsElectionNeedsInterestAndDividendsAlone) {
+    struct Case {
+        const char* name;
+        double interest, exclusion, dividends, capitalGain, earned;
+        bool only;
+    };
+    const Case cases[] = {
+        {"interest", 1200, 0, 0, 0, 0, true},
+        {"interest and dividends", 800, 0, 700, 0, 0, true},
+        {"interest after the bond exclusion", 1500, 300, 0, 0, 0, true},
+        {"a capital gain too", 800, 0, 0, 500, 0, false},
+        {"wages too", 800, 0, 0, 0, 100, false},
+    };
+    for (const Case& c : cases) {
+        TaxReturn r{};
+        r.taxableInterest = c.interest;
+        r.eeBondExclusion = c.exclusion;
+        r.taxableDividends = c.dividends;
+        r.capitalGainAllowed = c.capitalGain;
+        r.earnedIncome = c.earned;
+        r.unearnedIncome = c.interest - c.exclusion + c.dividends + c.capitalGain;
+        r.totalIncome = r.earnedIncome + r.unearnedIncome;
+        EXPECT_EQ(OnlyInterestAndDividends(r), c.only) << c.name;
+    }
+}
+
 TEST(DependentFiling, AChildMustFileUnlessYoungWithOnlyMiddlingUnearnedIncome) {
     EXPECT_FALSE(ChildMustFile(10, 0, 1200));
     EXPECT_FALSE(ChildMustFile(13.9, 0, 4999.99));
@@ -109,8 +139,10 @@ protected:
         NewReturn();
         State().NavKey = ' ';
     }
+    // The unearned income is interest.
     void Income(double earned, double unearned) {
         Rec().earnedIncome = earned;
+        Rec().taxableInterest = unearned;
         Rec().unearnedIncome = unearned;
         Rec().totalIncome = earned + unearned;
     }
@@ -238,6 +270,26 @@ TEST_F(FilingRequirement, EveryBranchsQuestionsVerdictAndLimit) {
         std::snprintf(shown, sizeof shown, "Your filing limit tested at: %10.0lf", c.limit);
         EXPECT_TRUE(OnScreen(shown)) << c.name << ":\n" << ScreenText();
     }
+}
+
+// A child of 10 whose 1200 came from a capital gain: no election for the
+// parents, the child files; the same with 1200 of interest is the
+// parents' choice. Blind, the child's 1200 of interest stays under the
+// raised limit of 1500.
+TEST_F(FilingRequirement, TheParentsElectionOnlyForInterestAndDividendsAndBlindnessRaisesTheLimits) {
+    Income(0, 1200);
+    Rec().taxableInterest = 0;
+    Rec().capitalGainAllowed = 1200;
+    EXPECT_EQ(Run(1, {kDependent, Age("10\r"), kNotBlind, kRequired}), 1);
+
+    Fresh();
+    Income(0, 1200);
+    EXPECT_EQ(Run(1, {kDependent, Age("10\r"), kNotBlind, {"Did child have withholding", "N"}, kElect}), 2);
+
+    Fresh();
+    Income(0, 1200);
+    EXPECT_EQ(Run(1, {kDependent, Age("10\r"), kBlind, kNoSpecialTaxes, kNoWithholding, kNotRequired}), 0);
+    EXPECT_DOUBLE_EQ(Rec().filingLimitTested, 1500);
 }
 
 TEST_F(FilingRequirement, TheVerdictScreens) {

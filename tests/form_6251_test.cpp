@@ -1,6 +1,6 @@
 // The minimum tax arithmetic: the exemption and its phase-out by status,
 // the separate filer's income increase, the rate break, the child's
-// exemption, the energy cap, and the income the form starts from.
+// exemption, and the income the form starts from.
 #include <gtest/gtest.h>
 
 #include "estimator/form_6251.h"
@@ -81,21 +81,6 @@ TEST(Form6251, AChildsExemptionIsItsEarnedIncomePlusTheParentsUnusedOrAThousand)
     const MinimumTaxResult m = ComputeAlternativeMinimumTax(f);
     EXPECT_DOUBLE_EQ(m.exemption, 3000);
     EXPECT_DOUBLE_EQ(m.tentativeMinimumTax, (22000 - 3000) * 0.26);
-}
-
-TEST(Form6251, TheEnergyPreferenceTakesAtMostFortyPercent) {
-    EXPECT_DOUBLE_EQ(EnergyPreferenceAllowed(10000, 100000), 10000);
-    EXPECT_DOUBLE_EQ(EnergyPreferenceAllowed(10000, 20000), 8000);
-    EXPECT_DOUBLE_EQ(EnergyPreferenceAllowed(10000, -5000), 0);
-    EXPECT_DOUBLE_EQ(EnergyPreferenceAllowed(-500, 20000), -500);  // as entered
-
-    MinimumTaxFacts f;
-    f.filingStatus = 2;
-    f.adjustedGrossIncome = 20000;
-    f.energyPreference = 10000;
-    const MinimumTaxResult m = ComputeAlternativeMinimumTax(f);
-    EXPECT_DOUBLE_EQ(m.incomeBeforeEnergy, 20000);
-    EXPECT_DOUBLE_EQ(m.amtIncome, 12000);
 }
 
 TEST(Form6251, TheStandardDeductionIsAddedBackWhenItIsTheOneUsed) {

@@ -230,8 +230,14 @@ TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
         {"Other adjustments to income?", "\r"},
         // 2000 each; the taxpayer is not covered by a plan, the spouse is.
         {"Do you have any IRAs??", "Y"},
+        // Each age asked with the contribution: it decides whether any of
+        // it can count.
         {"Enter TAXPAYER contributions", "2000\r"},
+        {"TAXPAYER age at end of tax year", "40\r"},
+        {"TAXPAYER blind at end of tax year?", "N"},
         {"Enter SPOUSE'S IRA contributions", "2000\r"},
+        {"SPOUSE age at end of tax year", "38\r"},
+        {"SPOUSE blind at end of tax year?", "N"},
         {"Taxpayer covered by a retirement plan", "N"},
         {"Was SPOUSE covered by a retirement plan?", "Y"},
         {"TAXPAYER IRA CONTRIBUTION:     2000", "\r"},  // no election
@@ -245,7 +251,7 @@ TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
         {"ADJUSTMENTS SUMMARY", "\r"},
     });
     Play(FilingRequired());
-    Play(kNoItemizing, SpousesAges("40\r", "38\r"));
+    Play(kNoItemizing);
     Play({
         {"How many dependents can you claim?", "\r"},
         {"Can SPOUSE be claimed as a dependent by someone else?", "N"},

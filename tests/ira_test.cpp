@@ -140,6 +140,9 @@ protected:
         r.personEarnedIncome[0] = taxpayerEarned;
         r.personEarnedIncome[1] = spouseEarned;
         r.earnedIncome = r.totalIncome = taxpayerEarned + spouseEarned;
+        // Both ages known, under 70 1/2: no age question.
+        r.age[0] = r.age[1] = 40;
+        r.age65[0] = r.age65[1] = 0;
         State().NavKey = ' ';
         Con().Clear();
     }
@@ -382,10 +385,85 @@ TEST_F(IraSection, EveryStopOfAJointReturnAndWhereBGoes) {
 
 TEST_F(IraSection, SeventyAndAHalfIsToldTheContributionIsExcess) {
     Rec().age[0] = 71;
-    Type("Y" "2000\r" "N");
+    Rec().age65[0] = 1;
+    // No coverage question: nothing of the contribution can count.
+    Type("Y" "2000\r");
     RunUntilWaiting();
     EXPECT_TRUE(OnScreen("If TAXPAYER was 70 1/2 or older at the end of 1993"));
     EXPECT_TRUE(OnScreen("subject to the 6% excess contributions tax"));
+}
+
+// The age is asked where the contribution is, when it is not known yet:
+// 71 at the end of the year makes the contribution an excess one, neither
+// deducted nor added to the basis. A joint return's spouse of 45 still
+// deducts hers, asked her own age.
+TEST_F(IraSection, TheAgeIsAskedWithTheContributionAndSeventyAndAHalfDeductsNothing) {
+    Fresh(2, 20000, 10000);
+    TaxReturn& r = Rec();
+    r.age[0] = r.age[1] = -1;
+    r.age65[0] = r.age65[1] = -1;
+    r.blind[0] = r.blind[1] = -1;
+    Type("Y" "2000\r" "71\r" "N" "1500\r" "45\r" "N" "N" "N"  // contributions, ages, neither covered
+         "\r"                                                     // the excess note
+         "\r" "\r"                                                // taxpayer: withdrawals, basis
+         "\r" "\r" "\r"                                           // spouse: election, withdrawals, basis
+         "\r");
+    RunIraSection();
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_DOUBLE_EQ(r.age[0], 71);
+    EXPECT_EQ(r.age65[0], 1);
+    EXPECT_DOUBLE_EQ(r.age[1], 45);
+    EXPECT_DOUBLE_EQ(r.iraContribution[0], 2000);
+    EXPECT_DOUBLE_EQ(r.iraDeduction[0], 0);
+    EXPECT_DOUBLE_EQ(r.nondeductibleContribution[0], 0);
+    EXPECT_DOUBLE_EQ(r.newIraBasis[0], 0);
+    EXPECT_DOUBLE_EQ(r.iraDeduction[1], 1500);
+    EXPECT_DOUBLE_EQ(r.totalAdjustments, 1500);
+
+    // B at the age goes back to the contribution.
+    Fresh(1, 20000, 0);
+    Rec().age[0] = -1;
+    Rec().age65[0] = -1;
+    Type("Y" "2000\r" "B");
+    RunUntilWaiting();
+    EXPECT_TRUE(OnScreen("Enter TAXPAYER contributions for the 1993 tax year"));
+    EXPECT_FALSE(OnScreen("age at end of tax year"));
+}
+
+TEST(IraLimits, CompensationFromSelfEmploymentIsNetOfHalfTheTaxAndKeogh) {
+    struct Case {
+        const char* name;
+        double earned0, se0, seTax0, se1, seTax1, keogh, compensation0, compensation1;
+    };
+    const Case cases[] = {
+        {"wages only", 30000, 0, 0, 0, 0, 0, 30000, 0},
+        {"a profit less half its tax", 20000, 20000, 2826, 0, 0, 0, 18587, 0},
+        {"and the Keogh/SEP", 20000, 20000, 2826, 0, 0, 3000, 15587, 0},
+        {"a loss: the wages stand", 10000, -4000, 0, 0, 0, 0, 14000, 0},
+        {"two profits share the Keogh/SEP", 30000, 30000, 4000, 10000, 1000, 4000, 25000, 8500},
+        {"never below the wages", 5000, 1000, 141, 0, 0, 9000, 4000, 0},
+    };
+    for (const Case& c : cases) {
+        TaxReturn r{};
+        r.personEarnedIncome[0] = c.earned0;
+        r.selfEmploymentIncome[0] = c.se0;
+        r.selfEmploymentTax[0] = c.seTax0;
+        r.personEarnedIncome[1] = c.se1;
+        r.selfEmploymentIncome[1] = c.se1;
+        r.selfEmploymentTax[1] = c.seTax1;
+        r.keoghSepDeduction = c.keogh;
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(IraCompensation(r, 0), c.compensation0);
+        EXPECT_DOUBLE_EQ(IraCompensation(r, 1), c.compensation1);
+    }
+}
+
+TEST(IraLimits, NoContributionFromSeventyAndAHalf) {
+    const struct {
+        double age;
+        bool allowed;
+    } cases[] = {{-1, true}, {40, true}, {70, true}, {70.49, true}, {70.5, false}, {71, false}, {85, false}};
+    for (const auto& c : cases) EXPECT_EQ(IraContributionAllowed(c.age), c.allowed) << c.age;
 }
 
 // Through the income interview: 'B' at the TOTAL INCOME SUMMARY forms the
@@ -400,7 +478,7 @@ TEST_F(IraSection, BTwiceAtTheIncomeSummaryLeavesTheAdjustmentsAlone) {
          "\r\r\r" "\r" "\r" "\r" // no interest, dividends, capital gains, 4797 gains, pension
          "\r" "\r\r\r\r" "\r"    // no supplemental income, benefits, other income, refund
          "\r" "500\r"            // adjustments
-         "Y" "2000\r" "N" + std::string(kBasisWithDeduction) + "\r" +
+         "Y" "2000\r" "40\r" "N" "N" + std::string(kBasisWithDeduction) + "\r" +  // age 40, not blind
          "B" + ira + "B" + ira + "\r" "\r");
     RunIncomeInterview();
     EXPECT_EQ(keys.Remaining(), 0u);

@@ -58,7 +58,8 @@ protected:
 TEST_F(MinimumTaxSession, LargeNonpassiveAdjustmentsAndTheSummary) {
     Rec().taxableStateRefund = 500;
     // Adjustments 200000 (incentive stock options), preferences 7000,
-    // energy preference 1000.
+    // energy preference 1000: kept, but repealed after 1992, so it takes
+    // nothing off.
     Type("200000\r" "7000\r" "1000\r");
     EXPECT_THROW(AlternativeMinimumTaxSection(), ScriptExhausted);
     EXPECT_EQ(keys.Remaining(), 0u);
@@ -70,24 +71,25 @@ TEST_F(MinimumTaxSession, LargeNonpassiveAdjustmentsAndTheSummary) {
         "       Passive activities:                       0",
         "       Other Adjustments:                   200000",
         "               TOTAL ADJUSTMENTS:                       203200",
-        "               TOTAL PREFERENCE ITEMS:                    6000",
+        "               TOTAL PREFERENCE ITEMS:                    7000",
         "",
-        "       AMT Income:                          305500",
+        "       AMT Income:                          306500",
         "       Exemption:                                0",
         "       AMT foreign tax credit:                   0",
-        "       Tentative Minimum Tax:                82040",
+        "       Tentative Minimum Tax:                82320",
         "       Regular tax:                          24646",
     };
     for (int i = 0; i < 14; ++i) EXPECT_EQ(Row(3 + i), rows[i]) << "row " << 3 + i;
-    EXPECT_TRUE(Row(17).starts_with("               ALTERNATIVE MINIMUM TAX:                  57394 Print"));
+    EXPECT_TRUE(Row(17).starts_with("               ALTERNATIVE MINIMUM TAX:                  57674 Print"));
 
     const TaxReturn& r = Rec();
     EXPECT_EQ(r.amtItemizedAdjustment, 3700);
     EXPECT_EQ(r.amtTotalAdjustments, 203200);
     EXPECT_EQ(r.amtTotalPreferences, 7000);
-    EXPECT_EQ(r.amtIncome, 305500);
-    EXPECT_NEAR(r.tentativeMinimumTax, 82040, 1e-9);
-    EXPECT_NEAR(r.alternativeMinimumTax, 57394, 1e-9);
+    EXPECT_EQ(r.amtIncome, 306500);
+    EXPECT_EQ(r.energyPreference, 1000);
+    EXPECT_NEAR(r.tentativeMinimumTax, 82320, 1e-9);
+    EXPECT_NEAR(r.alternativeMinimumTax, 57674, 1e-9);
 }
 
 TEST_F(MinimumTaxSession, WithoutRentalsOrOtherPassiveActivityOnlyThreeQuestions) {

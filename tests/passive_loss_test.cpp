@@ -112,7 +112,7 @@ protected:
         r.answerSupplementalIncome = 'Y';
         r.earnedIncome = 90000;
         r.unearnedIncome = 20000;
-        r.otherAdjustments = 10000;  // modified income 100000
+        r.otherAdjustments = 10500;  // modified income 100000, the nonpassive income in it
         r.nonpassiveIncome = 500;
         State().NavKey = ' ';
     }
@@ -143,6 +143,34 @@ TEST_F(PassiveLossLimit, ModifiedIncomeIsEarnedAndUnearnedLessOtherAdjustments) 
     Rec().unearnedIncome = 50000;  // modified income 130000
     Limit(0, 30000, 0, 0, 0);
     EXPECT_DOUBLE_EQ(Rec().allowablePassiveLoss, 10000);
+}
+
+TEST(PassiveActivityLoss, ModifiedIncomeIsTheAdjustedGrossIncomeWithoutThePassiveLoss) {
+    // unearnedIncome as the callers leave it: without the supplemental
+    // income, the taxable benefits and the bond exclusion, so none of
+    // those count; the IRA deduction is not among the adjustments here.
+    struct Case {
+        const char* name;
+        double earned, unearned, nonpassive, seTax, keogh, other, modified;
+    };
+    const Case cases[] = {
+        {"wages and interest", 140000, 5000, 0, 0, 0, 0, 145000},
+        {"royalties and other nonpassive income count", 140000, 0, 20000, 0, 0, 0, 160000},
+        {"a nonpassive loss counts too", 140000, 0, -15000, 0, 0, 0, 125000},
+        {"half the SE tax and the Keogh/SEP come off", 120000, 0, 0, 9000, 6000, 0, 109500},
+        {"the other adjustments come off", 100000, 0, 0, 0, 0, 2500, 97500},
+        {"never below 0", 1000, 0, -5000, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TaxReturn r{};
+        r.earnedIncome = c.earned;
+        r.unearnedIncome = c.unearned;
+        r.nonpassiveIncome = c.nonpassive;
+        r.selfEmploymentTax[0] = c.seTax;
+        r.keoghSepDeduction = c.keogh;
+        r.otherAdjustments = c.other;
+        EXPECT_DOUBLE_EQ(ModifiedIncomeForAllowance(r), c.modified) << c.name;
+    }
 }
 
 TEST_F(PassiveLossLimit, EscLeavesTheResultsAlone) {

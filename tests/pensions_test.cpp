@@ -78,6 +78,66 @@ const char* const kAfter1986 = "Was starting date after 1986?";
 const char* const kRecovered = "Amount of cost, if any, recovered tax free in years after 1986?";
 const char* const kCarried = "Recovered cost to be carried forward to next year:";
 
+TEST(TaxableAmountOffered, TheUsersFigureOrZeroForTheRulesOwn) {
+    const struct {
+        double stored;
+        char mark;
+        double offered;
+    } cases[] = {
+        {13500, kTaxableByRule, 0},  // the rule's figure: the rule again
+        {8000, ' ', 8000},           // typed
+        {8000, 'x', 8000},           // an older file's reserved byte: as typed
+        {0, ' ', 0},
+    };
+    for (const auto& c : cases) {
+        TaxReturn r{};
+        r.pensionTaxableAmount[2] = c.stored;
+        r.pensionTaxableByRule[2] = c.mark;
+        EXPECT_DOUBLE_EQ(TaxableAmountOffered(r, 2), c.offered) << c.stored << " " << c.mark;
+    }
+}
+
+// Each way of settling the taxable amount leaves its mark: the rule's
+// and the whole amount without a cost are figured, a typed one is not.
+TEST_F(PensionCost, TheMarkSaysWhoseFigureItIs) {
+    Type("30000\r" "\r" "62\r" "12\r" "Y" "\r" "\r");
+    AskPensionCost(0);
+    EXPECT_EQ(Rec().pensionTaxableByRule[0], kTaxableByRule);
+    EXPECT_EQ(Rec().pensionTaxableAmount[0], 13500);
+    // Run again: offered 0, the rule on the new amount.
+    Rec().pensionAmount[0] = 20000;
+    Con().Clear();
+    Type("\r" "\r" "\r" "\r" "\r" "\r" "\r");
+    AskPensionCost(0);
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_EQ(Rec().pensionTaxableAmount[0], 18500);
+    // Typed: no mark.
+    Type("\r" "9000\r");
+    AskPensionCost(0);
+    EXPECT_EQ(Rec().pensionTaxableAmount[0], 9000);
+    EXPECT_EQ(Rec().pensionTaxableByRule[0], ' ');
+    // No cost: the whole amount, figured.
+    Type("0\r");
+    AskPensionCost(0);
+    EXPECT_EQ(Rec().pensionTaxableAmount[0], 20000);
+    EXPECT_EQ(Rec().pensionTaxableByRule[0], kTaxableByRule);
+}
+
+// An annuity started before 1987 has no limit on its recovery, so no
+// cost is carried forward and no leftover figure shows; one started after
+// 1986 shows the cost recovered so far.
+TEST_F(PensionCost, OnlyAnAnnuityStartedAfter1986ShowsTheCostCarriedForward) {
+    Type("30000\r" "\r" "62\r" "12\r" "N");
+    AskPensionCost(0);
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_EQ(Rec().pensionTaxableAmount[0], 13500);
+    EXPECT_FALSE(OnScreen(kCarried));
+    Type("\r" "\r" "\r" "\r" "Y" "\r" "\r");
+    AskPensionCost(0);
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_TRUE(OnScreen(" Recovered cost to be carried forward to next year:     1500"));
+}
+
 TEST_F(PensionCost, NoCostMakesTheWholeAmountTaxable) {
     Rec().pensionTaxableAmount[0] = 700;  // from an earlier year
     Type("\r");
@@ -124,7 +184,7 @@ TEST_F(PensionCost, MonthsOutsideAYearAreAskedAgain) {
     }
     // The question again takes a count in range.
     State().NavKey = ' ';
-    Type("\r" "\r" "\r" "40\r" "12\r" "N" "\r");
+    Type("\r" "\r" "\r" "40\r" "12\r" "N");  // started before 1987: no closing figure
     AskPensionCost(0);
     EXPECT_EQ(keys.Remaining(), 0u);
     EXPECT_EQ(Rec().monthsPaid[0], 12);
@@ -194,7 +254,7 @@ TEST_F(PensionCost, BackAtTheClosingPauseReturnsToThePensionBefore) {
          "\r"                    // no dependent care benefits
          "\r\r\r" "\r" "\r"       // no interest, dividends, capital gains or Form 4797
          "15000\r" "\r"           // pension 1, no cost
-         "15000\r" "30000\r" "\r" "62\r" "12\r" "N" "B");
+         "15000\r" "30000\r" "\r" "62\r" "12\r" "Y" "\r" "B");
     EXPECT_THROW(RunIncomeInterview(), ScriptExhausted);
     EXPECT_TRUE(OnScreen("Enter total for Pension NUMBER 1:"));
     EXPECT_FALSE(OnScreen("Pension NUMBER 2:"));

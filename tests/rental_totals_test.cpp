@@ -190,23 +190,27 @@ TEST(RentalTotals, RentedFewerThan15DaysAddsNothing) {
     EXPECT_DOUBLE_EQ(ComputeRentalTotals(r, 0).rentalLosses, 8000);
 }
 
-TEST(RentalTotals, MinimumTaxModeDepreciatesEveryRentalOver40Years) {
+TEST(RentalTotals, MinimumTaxModeDepreciatesOver40YearsOnlyWhatCameAfter1986) {
     TaxReturn r = OneRental(10000, 3000);  // 1990: 4000 regular, 2750 under the minimum tax
     r.rentalPropertyIncome[1] = 10000;
     r.rentalExpenses[1] = 3000;
     r.rentalCostBasis[1] = 80000;
     r.rentalYearPlaced[1] = 1985;
     r.rentalMonthPlaced[1] = 6;
-    r.rentalDepreciation[1] = 5000;  // entered; the minimum tax uses 80000 x 2.5% = 2000
+    r.rentalDepreciation[1] = 5000;  // entered; before 1987, the minimum tax takes it as it is
     r.rentalDaysRented[1] = 365;
     r.answerActiveParticipation[1] = 'Y';
     const TaxReturn before = r;
     const RentalTotals regular = ComputeRentalTotals(r, 0);
     const RentalTotals amt = ComputeRentalTotals(r, 1);
     EXPECT_DOUBLE_EQ(regular.rentalIncome, 3000 + 2000);
-    EXPECT_DOUBLE_EQ(amt.rentalIncome, 4250 + 5000);
+    EXPECT_DOUBLE_EQ(amt.rentalIncome, 4250 + 2000);
     EXPECT_DOUBLE_EQ(amt.rentals[0].depreciation, 2750);
-    EXPECT_DOUBLE_EQ(amt.rentals[1].depreciation, 2000);
+    EXPECT_DOUBLE_EQ(amt.rentals[1].depreciation, 5000);
+    // Placed in service in 1987 instead: 40 years, 80000 x 2.5% = 2000.
+    r.rentalYearPlaced[1] = 1987;
+    EXPECT_DOUBLE_EQ(ComputeRentalTotals(r, 1).rentals[1].depreciation, 2000);
+    r.rentalYearPlaced[1] = 1985;
     // The entries are only read.
     EXPECT_EQ(ToImage(r), ToImage(before));
 }

@@ -99,26 +99,47 @@ TEST(ScheduleA, TheLimitationSparesMedicalInvestmentInterestAndCasualty) {
     EXPECT_DOUBLE_EQ(t.itemizedDeductions, 15000 + 5000 + 5000 + 1000 - 800);
 }
 
+TEST(ScheduleA, GiftsToCharityUpToHalfTheIncomeTheRestCarriedOver) {
+    const struct {
+        double gifts, income, allowed, carryover;
+    } cases[] = {
+        {15000, 20000, 10000, 5000}, {10000, 20000, 10000, 0}, {4000, 20000, 4000, 0},
+        {3000, 0, 0, 3000},          {3000, -8000, 0, 3000},   {0, 20000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gifts);
+        SCOPED_TRACE(c.income);
+        EXPECT_DOUBLE_EQ(CharityAllowed(c.gifts, c.income), c.allowed);
+        ItemizedEntries e;
+        e.charitableGifts = c.gifts;
+        e.stateLocalIncomeTaxes = 1000;
+        const ItemizedTotals t = ComputeItemizedDeductions(e, c.income, 1);
+        EXPECT_DOUBLE_EQ(t.charityAllowed, c.allowed);
+        EXPECT_DOUBLE_EQ(t.charityCarryover, c.carryover);
+        EXPECT_DOUBLE_EQ(t.itemizedDeductions, 1000 + c.allowed);
+    }
+}
+
 TEST(ScheduleA, TheMinimumTaxAddBackIsFiguredBeforeTheLimitation) {
     ItemizedEntries e;
     e.medicalExpenses = 12000;  // floor 7500 at 100000: 4500 allowed, 2500 of it added back
     e.stateLocalIncomeTaxes = 4000;
     e.realEstateTaxes = 3000;
     e.personalPropertyTaxes = 200;
-    e.investmentInterest = 1000;
+    e.investmentInterest = 1000;  // deductible under the minimum tax too: not added back
     e.miscExpenses = 2500;  // floor 2000: 500
     e.mortgageInterestDeduction = 9000;
     e.charitableGifts = 2000;
     const ItemizedTotals t = ComputeItemizedDeductions(e, 100000, 1);
-    EXPECT_DOUBLE_EQ(t.amtItemizedAdjustment, 2500 + 500 + 4000 + 3000 + 200 + 1000);
+    EXPECT_DOUBLE_EQ(t.amtItemizedAdjustment, 2500 + 500 + 4000 + 3000 + 200);
     EXPECT_DOUBLE_EQ(t.itemizedDeductions, 4500 + 4000 + 3000 + 200 + 9000 + 1000 + 2000 + 500);
     // Medical allowed below 2.5% of income comes back whole.
     e.medicalExpenses = 8000;
-    EXPECT_DOUBLE_EQ(ComputeItemizedDeductions(e, 100000, 1).amtItemizedAdjustment, 500 + 500 + 8200);
+    EXPECT_DOUBLE_EQ(ComputeItemizedDeductions(e, 100000, 1).amtItemizedAdjustment, 500 + 500 + 7200);
     // Above the threshold the add-back does not shrink with the limitation.
     const ItemizedTotals high = ComputeItemizedDeductions(e, 300000, 1);
     EXPECT_GT(high.itemizedLimitation, 0);
-    EXPECT_DOUBLE_EQ(high.amtItemizedAdjustment, 8200);
+    EXPECT_DOUBLE_EQ(high.amtItemizedAdjustment, 7200);
 }
 
 }  // namespace

@@ -303,7 +303,14 @@ constexpr TaxReturnField kFields[] = {
     WHOLE(3217, answerPriorYearMinTax, ' '),
     WHOLE(3218, answerEicQualify, ' '),
     WHOLE(3219, answerCareClaimedForChild, ' '),
-    WHOLE(3220, reserved3220, ' '),
+    // Taken from the ten reserved cells once at 3220: one per pension, 'R'
+    // when its taxable amount was figured by the Simplified General Rule
+    // (or is the whole amount, without a cost) rather than typed at
+    // "Taxable amount if determined?". Anything else, the blank of a
+    // new return or of an older file among it, means the stored figure is
+    // the answer as typed.
+    WHOLE(3220, pensionTaxableByRule, ' '),
+    WHOLE(3225, reserved3225, ' '),
     WHOLE(3230, w4AllowanceStatus, 'M'),
     WHOLE(3240, answerStatutoryEmployee, 'N'),
     WHOLE(3250, answerSeExemption, 'N'),

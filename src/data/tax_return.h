@@ -21,6 +21,9 @@ inline constexpr int kSpouse = 1;
 inline constexpr const char* kTaxpayerName = "TAXPAYER";
 inline constexpr const char* kSpouseName = "SPOUSE";
 
+// The mark of a pension whose taxable amount the program figured.
+inline constexpr char kTaxableByRule = 'R';
+
 struct TaxReturn {
     std::int16_t blind[2];
     std::int16_t notDependent[2];
@@ -264,7 +267,8 @@ struct TaxReturn {
     char answerPriorYearMinTax;
     char answerEicQualify;
     char answerCareClaimedForChild;
-    char reserved3220[10];
+    char pensionTaxableByRule[5];  // kTaxableByRule: pensionTaxableAmount is the rule's, not typed
+    char reserved3225[5];
     char w4AllowanceStatus[10];
     char answerStatutoryEmployee[2][5];
     char answerSeExemption[2];

@@ -83,7 +83,7 @@ void ComputeChildCareCredit() {
             in.excludedBenefits = State().excludedCareBenefits;
             in.adjustedGrossIncome = r.adjustedGrossIncome;
             in.regularTax = r.regularTax;
-            in.tentativeMinimumTax = r.tentativeMinimumTax;
+            in.tentativeMinimumTax = TentativeMinimumTaxFor(r, Credit::kChildCare);
             in.qualifyingPersonCount = r.qualifyingPersonCount;
             const ChildCareCredit credit = ComputeChildCareCreditAmounts(in);
             r.childCareCredit = credit.allowed;

@@ -12,6 +12,12 @@ enum class Credit { kChildCare, kElderly, kMortgage, kForeignTax, kOther, kPrior
 // tax, never below 0.
 double CreditRoom(double regularTax, double creditsBefore, double tentativeMinimumTax);
 
+// The tentative minimum tax a credit's room subtracts: for the personal
+// credits (child care, elderly, mortgage interest) the one before the
+// minimum tax foreign tax credit (IRC 26(a)); for the others the one on
+// record, after it.
+double TentativeMinimumTaxFor(const TaxReturn& r, Credit credit);
+
 // The room of `credit` on a return: the credits before it in the order
 // are the ones on record.
 double CreditRoomFor(const TaxReturn& r, Credit credit);

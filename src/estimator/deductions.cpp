@@ -1,5 +1,7 @@
 #include "estimator/deductions.h"
 
+#include <cstdio>
+
 #include "estimator/mortgage_credit.h"
 #include "estimator/schedule_a.h"
 #include "estimator/standard_deduction.h"
@@ -201,6 +203,13 @@ bool AskItemizedDeductions() {
 
 // The ITEMIZED DEDUCTIONS SUMMARY. Returns the key that ended it.
 int ItemizedDeductionsSummary(const TaxReturn& r, const ItemizedTotals& t) {
+    // Gifts above half the income go forward: a line of their own, only
+    // when there are some.
+    char carryover[96] = "";
+    if (t.charityCarryover > 0)
+        std::snprintf(carryover, sizeof carryover,
+                      "\r\n       Gifts to Charity carried over to %d                    %8.0lf", kNextYear,
+                      t.charityCarryover);
     FormatSummary(
         "\r\n\n       ITEMIZED DEDUCTIONS SUMMARY:       ACTUAL       FLOOR     ALLOWED\r\n\n"
         "       Medical and Dental               %8.0lf    %8.0lf    %8.0lf\r\n"
@@ -215,13 +224,13 @@ int ItemizedDeductionsSummary(const TaxReturn& r, const ItemizedTotals& t) {
         "       Job & most Misc deductions       %8.0lf    %8.0lf    %8.0lf\r\n"
         "       Certain other Misc deductions                            %8.0lf\r\n"
         "       Itemized deduction limitation                            %8.0lf\r\n\n"
-        "       TOTAL ITEMIZED DEDUCTIONS allowable                      %8.0lf",
+        "       TOTAL ITEMIZED DEDUCTIONS allowable                      %8.0lf%s",
         r.medicalExpenses, t.floors.medical, r.medicalAllowed, r.stateLocalIncomeTaxes, r.realEstateTaxes,
-        r.personalPropertyTaxes, r.mortgageInterestDeduction, r.investmentInterest, r.charitableGifts,
+        r.personalPropertyTaxes, r.mortgageInterestDeduction, r.investmentInterest, t.charityAllowed,
         r.casualtyLosses, t.floors.casualty, r.casualtyAllowed, r.movingExpenses, r.miscExpenses, t.floors.misc,
         r.miscAllowed, t.otherMiscAllowed, r.itemizedLimitation > 0 ? -r.itemizedLimitation : r.itemizedLimitation,
-        r.itemizedDeductions);
-    return DisplaySummary(17);
+        r.itemizedDeductions, carryover);
+    return DisplaySummary(carryover[0] != '\0' ? 18 : 17);
 }
 
 }  // namespace

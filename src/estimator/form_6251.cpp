@@ -64,10 +64,6 @@ double PassiveActivitiesAdjustment(double amtSupplementalIncome, double suppleme
     return amtSupplementalIncome - supplementalIncome;
 }
 
-double EnergyPreferenceAllowed(double energyPreference, double incomeBeforeEnergy) {
-    return std::min(energyPreference, std::max(0.0, 0.4 * incomeBeforeEnergy));
-}
-
 double SeparateFilerIncomeIncrease(double amtIncome) {
     const double exemption = K::AmtExemption[1];
     const double start = K::AmtPhaseoutThreshold[1] + 4 * exemption;
@@ -93,6 +89,14 @@ double TentativeTaxOnExcess(double excess, int filingStatus) {
     return tax;
 }
 
+double TentativeMinimumTaxBeforeForeignCredit(const TaxReturn& r) {
+    const double credit = std::max(0.0, r.foreignTaxCredit);
+    if (r.tentativeMinimumTax > 0) return r.tentativeMinimumTax + credit;
+    if (credit <= 0 || !(r.amtIncome > 0)) return 0;
+    const double excess = std::max(0.0, r.amtIncome - AmtExemptionAfterPhaseout(r.filingStatus, r.amtIncome));
+    return std::min(credit, TentativeTaxOnExcess(excess, r.filingStatus));
+}
+
 MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
     MinimumTaxResult out;
     out.totalAdjustments =
@@ -101,9 +105,10 @@ MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
     // The add-back counts the items before the limitation; the limitation
     // comes off only when those limited deductions were the ones taken.
     const double limitation = f.itemizedDeductionsUsed ? f.itemizedLimitation : 0;
-    out.incomeBeforeEnergy = f.adjustedGrossIncome - f.deduction + f.netOperatingLoss - limitation +
-                             out.totalAdjustments + out.totalPreferences;
-    out.amtIncome = out.incomeBeforeEnergy - EnergyPreferenceAllowed(f.energyPreference, out.incomeBeforeEnergy);
+    // The energy preference deduction was repealed for years after 1992:
+    // an amount a return still holds takes nothing off.
+    out.amtIncome = f.adjustedGrossIncome - f.deduction + f.netOperatingLoss - limitation + out.totalAdjustments +
+                    out.totalPreferences;
     // A status outside 1..5 has no exemption row and no regular schedule
     // either: no minimum tax against a regular tax of 0.
     if (!(out.amtIncome > 0) || !K::IsFilingStatus(f.filingStatus)) return out;

@@ -62,10 +62,6 @@ PassiveLossResult ComputeMinimumTaxPassiveActivities(const TaxReturn& r, const P
 // and holding the passive income otherwise).
 double PassiveActivitiesAdjustment(double amtSupplementalIncome, double supplementalIncome);
 
-// The energy preference deduction allowed: the amount entered, but never
-// more than 40% of the income before it, nor below 0 through that cap.
-double EnergyPreferenceAllowed(double energyPreference, double incomeBeforeEnergy);
-
 // What the minimum tax income of a married person filing separately is
 // increased by: a quarter of the income above 165000 (the status's
 // phase-out threshold plus four times its exemption), at most 22500 (the
@@ -86,6 +82,14 @@ double ChildAmtExemption(double exemption, double earnedIncome, double parentsEx
 // more on the part above 175000 (87500 married filing separately).
 double TentativeTaxOnExcess(double excess, int filingStatus);
 
+// The tentative minimum tax before the minimum tax foreign tax credit, as
+// the personal credits' limit takes it (IRC 26(a)): the one on record plus
+// the credit when the credit left some of it; otherwise figured again from
+// the minimum tax income on record with the status's exemption, and never
+// more than the credit that took it to 0. (A child's limited exemption is
+// not on record: there the status's is used.)
+double TentativeMinimumTaxBeforeForeignCredit(const TaxReturn& r);
+
 // What the minimum tax is figured from.
 struct MinimumTaxFacts {
     int filingStatus = -1;
@@ -105,7 +109,6 @@ struct MinimumTaxFacts {
     double passiveActivities = 0;
     double nonpassiveAdjustments = 0;
     double nonpassivePreferences = 0;
-    double energyPreference = 0;
     // The taxpayer is under 14 and can be claimed as a dependent.
     bool childOfParents = false;
     double earnedIncome = 0;
@@ -119,7 +122,6 @@ struct MinimumTaxFacts {
 struct MinimumTaxResult {
     double totalAdjustments = 0;
     double totalPreferences = 0;
-    double incomeBeforeEnergy = 0;
     // With the increase of a married person filing separately.
     double amtIncome = 0;
     double exemption = 0;

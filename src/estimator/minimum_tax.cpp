@@ -114,7 +114,6 @@ MinimumTaxFacts FactsOf(const TaxReturn& r, double passiveActivities) {
     f.passiveActivities = passiveActivities;
     f.nonpassiveAdjustments = r.amtNonpassiveAdjustments;
     f.nonpassivePreferences = r.amtNonpassivePreferences;
-    f.energyPreference = r.energyPreference;
     f.earnedIncome = r.earnedIncome;
     f.parentsExcessAmtExemption = r.parentsExcessAmtExemption;
     f.foreignTaxCredit = r.foreignTaxCredit;
@@ -147,7 +146,7 @@ void MinimumTaxSummary(const TaxReturn& r, const MinimumTaxResult& m, double pas
         "               ALTERNATIVE MINIMUM TAX:              %9.0lf",
         r.amtItemizedAdjustment, r.taxableStateRefund > 0 ? -r.taxableStateRefund : r.taxableStateRefund,
         passiveActivities, r.amtNonpassiveAdjustments, r.amtTotalAdjustments,
-        r.amtTotalPreferences - r.energyPreference, r.amtIncome, m.exemption, r.foreignTaxCredit,
+        r.amtTotalPreferences, r.amtIncome, m.exemption, r.foreignTaxCredit,
         r.tentativeMinimumTax, r.scheduleTax + r.form4970Tax - r.foreignTaxCredit, r.alternativeMinimumTax);
     int lines = 16;
     // The minimum-tax carryovers matter only when the minimum tax is paid.
@@ -229,8 +228,12 @@ void AlternativeMinimumTaxSection() {
             step = BackedUp() ? kPassivePreferences : kEnergy;
             break;
         case kEnergy:
+            // Repealed after 1992 (Energy Policy Act of 1992): the amount is
+            // kept with the return, and said to change nothing.
             AskAmountInto(r.energyPreference,
-                    "\r\n\n Enter energy preference adjustment for certain taxpayers (see Pub 909):");
+                    "\r\n\n Enter energy preference adjustment for certain taxpayers (see Pub 909):\r\n"
+                    " (repealed for years after 1992: kept with the return, it no longer\r\n"
+                    " reduces AMT income)");
             step = BackedUp() ? kNonpassivePreferences : kParentsExemption;
             break;
         case kParentsExemption: {

@@ -6,6 +6,11 @@
 
 namespace K = TaxYearConstants;
 
+namespace {
+// Gifts to public charities are deductible up to half the income.
+constexpr double kCharityIncomeShare = 0.5;
+}  // namespace
+
 DeductionFloors ComputeDeductionFloors(double adjustedGrossIncome) {
     // A loss year has no floor: a negative income never makes one.
     const double income = std::max(0.0, adjustedGrossIncome);
@@ -13,6 +18,11 @@ DeductionFloors ComputeDeductionFloors(double adjustedGrossIncome) {
 }
 
 double AllowedAboveFloor(double amount, double floor) { return std::max(0.0, amount - floor); }
+
+double CharityAllowed(double gifts, double adjustedGrossIncome) {
+    if (!(gifts > 0)) return gifts;
+    return std::min(gifts, std::max(0.0, adjustedGrossIncome) * kCharityIncomeShare);
+}
 
 double ItemizedLimitationThreshold(int filingStatus) {
     // PhaseoutThreshold[1] is the single filer's exemption threshold,
@@ -37,15 +47,19 @@ ItemizedTotals ComputeItemizedDeductions(const ItemizedEntries& e, double adjust
     t.miscAllowed = AllowedAboveFloor(e.miscExpenses, t.floors.misc);
     t.gamblingAllowed = std::min(e.gamblingLosses, e.gamblingWinnings);
     t.otherMiscAllowed = e.otherMiscDeductions + t.gamblingAllowed;
+    t.charityAllowed = CharityAllowed(e.charitableGifts, adjustedGrossIncome);
+    t.charityCarryover = e.charitableGifts - t.charityAllowed;
     const double total = t.medicalAllowed + e.stateLocalIncomeTaxes + e.realEstateTaxes + e.personalPropertyTaxes +
-                         e.mortgageInterestDeduction + e.investmentInterest + e.charitableGifts +
+                         e.mortgageInterestDeduction + e.investmentInterest + t.charityAllowed +
                          t.casualtyAllowed + e.movingExpenses + t.miscAllowed + t.otherMiscAllowed;
     // The minimum tax floors medical expenses at 10%: the 2.5 points above
     // the regular floor come back, measured like the floors on an income
-    // of at least 0.
+    // of at least 0. Investment interest stays deductible: only a
+    // difference between the regular limit and the one on the minimum
+    // tax's net investment income would come back, and with the one
+    // amount entered here the two deductions are the same.
     t.amtItemizedAdjustment = std::min(t.medicalAllowed, std::max(0.0, adjustedGrossIncome) * 0.025) + t.miscAllowed +
-                              e.stateLocalIncomeTaxes + e.realEstateTaxes + e.personalPropertyTaxes +
-                              e.investmentInterest;
+                              e.stateLocalIncomeTaxes + e.realEstateTaxes + e.personalPropertyTaxes;
     const double limitedItems =
         total - t.medicalAllowed - e.investmentInterest - t.casualtyAllowed - t.gamblingAllowed;
     t.itemizedLimitation = ComputeItemizedLimitation(adjustedGrossIncome, filingStatus, limitedItems);

@@ -45,16 +45,24 @@ struct ItemizedTotals {
     double gamblingAllowed = 0;
     // The other miscellaneous deductions with the gambling losses allowed.
     double otherMiscAllowed = 0;
+    // Gifts to charity allowed this year, and the rest carried to the next.
+    double charityAllowed = 0;
+    double charityCarryover = 0;
     // The reduction by the limitation, 0 when none.
     double itemizedLimitation = 0;
     // Total allowable, after the limitation.
     double itemizedDeductions = 0;
     // What the minimum tax adds back: the medical expenses above the
     // regular floor but within 10% of income (2.5 more points), the
-    // miscellaneous deductions, the taxes and the investment interest.
-    // Figured before the limitation.
+    // miscellaneous deductions and the taxes. Figured before the
+    // limitation.
     double amtItemizedAdjustment = 0;
 };
+
+// Gifts to charity deductible this year: at most half the adjusted gross
+// income (IRC 170(b)(1)(A)), none on an income of 0 or less; the rest is
+// a carryover to the next year. A negative entry passes as it is.
+double CharityAllowed(double gifts, double adjustedGrossIncome);
 
 // The threshold of the limitation: 108450, half that for a married person
 // filing separately (status 3).

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kOnePersonLimit = 2400;
 constexpr double kTwoPersonLimit = 4800;
-// Deemed monthly income of a student or disabled spouse.
+// Deemed monthly income of a student or disabled spouse of a joint return.
 constexpr int kDeemedMonthlyOne = 200;
 constexpr int kDeemedMonthlyTwo = 400;
 
@@ -82,6 +82,8 @@ void RestoreCareFigures() {
     State().qualifyingPersonsAsked = r.dependentCareBenefits > 0 ? 1 : 0;
 }
 
+bool DeemedIncomeApplies(int filingStatus) { return filingStatus == 2; }
+
 double AskQualifyingPersons(std::string_view personName, int person, double& expenseLimit, double earned,
                             double& studentIncome, double benefits) {
     TaxReturn& r = Rec();
@@ -97,7 +99,7 @@ double AskQualifyingPersons(std::string_view personName, int person, double& exp
             expenseLimit = CareExpenseLimit(r.qualifyingPersonCount);
         }
         if (r.qualifyingPersonCount <= 0 || Escaped()) return dollars;
-        if (!(expenseLimit > earned)) return dollars;
+        if (!(expenseLimit > earned) || !DeemedIncomeApplies(r.filingStatus)) return dollars;
         char& answer = r.answerStudentOrDisabled[person];
         if (benefits > 0) {
             // Asked with the benefits already: the deemed income given

@@ -17,12 +17,18 @@ inline constexpr double kCareExclusionCapSeparate = 2500;
 // its first question or its summary.
 void AskDependentCareBenefits();
 
+// The deemed income of a student or disabled person ($200 or $400 a
+// month) stands for the earned income of a spouse on a joint return only
+// (IRC 21(d)(2)): anyone else's limit is the actual earned income, and the
+// question is not asked.
+bool DeemedIncomeApplies(int filingStatus);
+
 // Asks the number of qualifying persons once per interview ('?' runs the
 // dependency test), sets expenseLimit from the number on record, and
 // returns person's earned income for the care rules: whole dollars, or
-// the deemed income of a student or disabled person (studentIncome, asked
-// only while benefits is 0 or less; the answer given before counts when
-// benefits were entered). Leaves NavKey 'B' when the user backs out.
+// the deemed income of a student or disabled spouse of a joint return
+// (studentIncome, asked only while benefits is 0 or less; the answer given
+// before counts when benefits were entered). Leaves NavKey 'B' when the user backs out.
 double AskQualifyingPersons(std::string_view personName, int person, double& expenseLimit, double earned,
                             double& studentIncome, double benefits);
 

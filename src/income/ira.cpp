@@ -26,6 +26,8 @@ constexpr double kMinimumLimit = 200;
 constexpr double kEndSingle = 35000;
 constexpr double kEndJoint = 50000;
 constexpr double kEndSeparateTogether = 10000;
+// From this age at the end of the year no contribution is allowed.
+constexpr double kContributionAgeLimit = 70.5;
 
 
 double NonNegative(double x) { return std::max(0.0, x); }
@@ -35,8 +37,10 @@ double NonNegative(double x) { return std::max(0.0, x); }
 enum class IraStep {
     Contribution,
     ContributionCap,
+    Age,
     SpouseContribution,
     SpouseContributionCap,
+    SpouseAge,
     Coverage,
     SpouseCoverage,
     PhaseOutEnd,
@@ -50,8 +54,18 @@ enum class IraStep {
 }  // namespace
 
 double IraCompensation(const TaxReturn& r, int k) {
-    return r.personEarnedIncome[k] - std::min(r.selfEmploymentIncome[k], 0.0);
+    // Net earnings from self-employment count only after the deduction
+    // for half the SE tax and the Keogh/SEP contributions made for the
+    // person; the one Keogh/SEP amount of the return is shared by the
+    // self-employment profits. A loss does not reduce the wages.
+    const double profit[2] = {NonNegative(r.selfEmploymentIncome[0]), NonNegative(r.selfEmploymentIncome[1])};
+    const double profits = profit[0] + profit[1];
+    const double keogh = profits > 0 ? r.keoghSepDeduction * profit[k] / profits : 0;
+    const double reduction = std::min(profit[k], r.selfEmploymentTax[k] / 2 + NonNegative(keogh));
+    return r.personEarnedIncome[k] - std::min(r.selfEmploymentIncome[k], 0.0) - reduction;
 }
+
+bool IraContributionAllowed(double age) { return age < kContributionAgeLimit; }
 
 double IraReducedLimit(double room, double factor) {
     double tens = room * factor;
@@ -194,6 +208,16 @@ void RunIraSection() {
                     r.priorIraBasis[k], r.newIraBasis[k], r.iraWithholdingEntry[k], r.iraWithholding[k],
                     r.iraValue[k], r.lateNondeductible[k], r.iraDistributions[k], r.taxableIraDistributions[k], 0);
     };
+    // The deduction's limit turns on the age at the end of the year: asked
+    // here, where it matters first, unless it is known. Its 'B' goes back
+    // to the contribution.
+    auto askAge = [&r](int k) {
+        if (r.iraContribution[k] > 0 && r.age65[k] < 0) AskAgeAndBlind(k == kTaxpayer ? kTaxpayerName : kSpouseName, r.age[k],
+                                                     r.blind[k], r.age65[k]);
+    };
+    auto countedContribution = [&r](int k) {
+        return IraContributionAllowed(r.age[k]) ? r.iraContribution[k] : 0.0;
+    };
     // Every figure below is a function of the answers, so one pass of the
     // computation is already its own fixed point: a second pass would
     // reproduce it exactly.
@@ -217,6 +241,10 @@ void RunIraSection() {
                 Con().Write("\r\n\n Maximum contribution allowable to individual IRA =$2000");
                 PauseScreen();
             }
+            go(IraStep::Contribution, IraStep::Age);
+            break;
+        case IraStep::Age:
+            askAge(kTaxpayer);
             go(IraStep::Contribution, spouse ? IraStep::SpouseContribution : IraStep::Coverage);
             break;
         case IraStep::SpouseContribution:
@@ -233,11 +261,15 @@ void RunIraSection() {
                 Con().Write("\r\n\n Maximum contribution to individual IRA =$2000");
                 PauseScreen();
             }
+            go(IraStep::SpouseContribution, IraStep::SpouseAge);
+            break;
+        case IraStep::SpouseAge:
+            askAge(kSpouse);
             go(IraStep::SpouseContribution, IraStep::Coverage);
             break;
         case IraStep::Coverage: {
             phaseOut = false;
-            if (r.iraContribution[0] + r.iraContribution[1] <= 0) {
+            if (countedContribution(kTaxpayer) + countedContribution(kSpouse) <= 0) {
                 step = IraStep::Deductions;
                 break;
             }
@@ -284,7 +316,7 @@ void RunIraSection() {
             IraDeductionInputs in;
             in.filingStatus = r.filingStatus;
             for (int k = 0; k < 2; ++k) {
-                in.contribution[k] = r.iraContribution[k];
+                in.contribution[k] = countedContribution(k);
                 in.compensation[k] = IraCompensation(r, k);
             }
             in.phaseOut = phaseOut;

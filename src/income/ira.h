@@ -11,9 +11,17 @@
 // question or of the taxpayer's contribution.
 void RunIraSection();
 
-// Compensation for the IRA limit: earned income with a self-employment
-// loss added back.
+// Compensation for the IRA limit (IRC 219(f)(1), 401(c)(2)): earned
+// income with a self-employment loss added back, and the profit of
+// self-employment less half the person's SE tax and the person's share of
+// the Keogh/SEP deduction (shared by the profits), never below 0.
 double IraCompensation(const TaxReturn& r, int k);
+
+// Whether a person of this age at the end of the year may contribute at
+// all (IRC 219(d)(1)): not from 70 1/2. Such a contribution is an excess
+// one, neither deductible nor nondeductible. An age not yet known (below
+// 0) does not bar it.
+bool IraContributionAllowed(double age);
 
 // The reduced limit inside the phase-out: the limit taken down in
 // proportion to the room left below the phase-out end and rounded up to

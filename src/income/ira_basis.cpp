@@ -9,9 +9,6 @@
 
 namespace {
 
-// From this age at the end of the year no contribution is allowed.
-constexpr double kContributionAgeLimit = 70.5;
-
 enum class BasisStep { Intro, Election, Withdrawals, PriorBasis, Late, Value, Withholding, Done };
 
 }  // namespace
@@ -66,7 +63,7 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
             nondeductibleContribution = limitNondeductible;
             if (ask) {
                 ShowTitle("\r\n Nondeductible IRA Contributions, IRA Basis, and Nontaxable IRA Distributions");
-                if (iraContribution > 0 && age >= kContributionAgeLimit) {
+                if (iraContribution > 0 && !IraContributionAllowed(age)) {
                     Con().Printf(
                         "\r\n\n If %s was 70 1/2 or older at the end of %d, you can make neither\r\n"
                         " deductible nor nondeductible contributions to your IRA. Therefore,\r\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "income/adjustments.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "status/filing_status.h"
@@ -75,7 +76,13 @@ PassiveLossResult ComputePassiveActivityLoss(const PassiveLossInputs& in) {
 }
 
 double ModifiedIncomeForAllowance(const TaxReturn& r) {
-    return std::max(0.0, r.earnedIncome + r.unearnedIncome - r.otherAdjustments);
+    // Adjusted gross income without the passive items (their net is a
+    // loss whenever the allowance matters), the taxable benefits, the IRA
+    // deduction and the bond exclusion: the nonpassive income of Schedule
+    // E counts, and so do the other adjustments, half the SE tax and the
+    // Keogh/SEP deduction among them.
+    return std::max(0.0, r.earnedIncome + r.unearnedIncome + r.nonpassiveIncome - HalfSelfEmploymentTax(r) -
+                             r.keoghSepDeduction - r.otherAdjustments);
 }
 
 void PassiveActivityLossLimit(double activeRentalIncome, double activeRentalLosses, double priorRentalLoss,

@@ -55,9 +55,13 @@ double ComputeSpecialAllowance(const PassiveLossInputs& in);
 // is the nonpassive income plus the net passive income.
 PassiveLossResult ComputePassiveActivityLoss(const PassiveLossInputs& in);
 
-// Modified income for the phase-out, as the income interview forms it
-// before it adds the supplemental income: earned plus unearned income
-// less the other adjustments, never below 0.
+// Modified income for the phase-out (IRC 469(i)(3)): adjusted gross
+// income figured without the passive activity loss, the taxable social
+// security benefits, the IRA deduction and the savings bond exclusion.
+// unearnedIncome must hold the income before those (the income interview
+// and the IRA section call the limitation before they add the
+// supplemental income and the benefits and take the exclusion off);
+// never below 0.
 double ModifiedIncomeForAllowance(const TaxReturn& r);
 
 // Limits the passive losses given by the five amounts, with the

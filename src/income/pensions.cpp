@@ -47,6 +47,10 @@ SimplifiedRuleResult ComputeSimplifiedGeneralRule(const SimplifiedRuleInputs& in
     return out;
 }
 
+double TaxableAmountOffered(const TaxReturn& r, int i) {
+    return r.pensionTaxableByRule[i] == kTaxableByRule ? 0 : r.pensionTaxableAmount[i];
+}
+
 void AskPensionCost(std::int16_t i) {
     if (Escaped()) return;
     TaxReturn& r = Rec();
@@ -64,6 +68,7 @@ void AskPensionCost(std::int16_t i) {
             // No cost in the plan: all of it is taxable.
             if (r.pensionCost[i] <= 0) {
                 r.pensionTaxableAmount[i] = r.pensionAmount[i];
+                r.pensionTaxableByRule[i] = kTaxableByRule;
                 return;
             }
             step = PensionStep::Taxable;
@@ -85,15 +90,24 @@ void AskPensionCost(std::int16_t i) {
                 "      years of guaranteed payments was less than 5.\r\n\n"
                 " When a zero value is Entered, the taxable portion of your pension will be\r\n"
                 " calculated by the Simplified General Rule:");
-            r.pensionTaxableAmount[i] = AskAmount(r.pensionTaxableAmount[i]);
-            if (Escaped()) return;
-            if (BackedUp()) {
-                step = PensionStep::Cost;
-                break;
+            {
+                // A figure the rule gave is no answer of the user's: the
+                // question offers 0 (the rule) again, so that the rule runs
+                // on this year's entries.
+                const double typed = AskAmount(TaxableAmountOffered(r, i));
+                if (Escaped()) return;
+                if (BackedUp()) {
+                    step = PensionStep::Cost;
+                    break;
+                }
+                ShowTitle(kPensionsTitle);
+                // A taxable amount already known stands as it is.
+                if (typed > 0) {
+                    r.pensionTaxableAmount[i] = typed;
+                    r.pensionTaxableByRule[i] = ' ';
+                    return;
+                }
             }
-            ShowTitle(kPensionsTitle);
-            // A taxable amount already known stands as it is.
-            if (r.pensionTaxableAmount[i] > 0) return;
             step = PensionStep::StartAge;
             break;
         case PensionStep::StartAge:
@@ -143,6 +157,10 @@ void AskPensionCost(std::int16_t i) {
     in.costRecoveredBefore = r.costRecoveredBefore[i];
     const SimplifiedRuleResult result = ComputeSimplifiedGeneralRule(in);
     r.pensionTaxableAmount[i] = result.taxable;
+    r.pensionTaxableByRule[i] = kTaxableByRule;
+    // Only an annuity started after 1986 counts its recovered cost against
+    // a limit; an older one carries nothing forward, so no figure shows.
+    if (!in.startedAfter1986) return;
     Con().Printf("\r\n\n Recovered cost to be carried forward to next year: %8.0lf", result.carriedForward);
     PauseScreen();
 }

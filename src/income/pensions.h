@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "data/tax_return.h"
+
 // Expected number of monthly payments by the retiree's age at the annuity
 // starting date. Each band's lower age belongs to the band below it:
 // exactly 55 gives 300, exactly 60 gives 260.
@@ -29,6 +31,11 @@ struct SimplifiedRuleResult {
 // back. The exclusion is never negative, so nothing more than the amount
 // received is ever taxed.
 SimplifiedRuleResult ComputeSimplifiedGeneralRule(const SimplifiedRuleInputs& in);
+
+// What "Taxable amount if determined?" offers for pension i: the amount
+// the user typed there, or 0 (the rule runs again) when the stored figure
+// is one the program figured.
+double TaxableAmountOffered(const TaxReturn& r, int i);
 
 // Sets pensionTaxableAmount[i] for pension i (0..4), whose amount the
 // income interview has just asked. Leaves NavKey 'B' when the user backs

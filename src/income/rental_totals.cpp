@@ -104,10 +104,12 @@ RentalTotals ComputeRentalTotals(const TaxReturn& r, std::int16_t mode) {
         const std::int16_t month = StoredWholeNumber(r.rentalMonthPlaced[i]);
         const bool postMacrs = year > kLastPreMacrsYear;
         double depreciation;
-        if (mode == 1)
-            depreciation = AmtRealPropertyRate(year, month) * r.rentalCostBasis[i];
-        else if (!postMacrs)
+        // The minimum tax depreciates over 40 years only what was placed in
+        // service after 1986; older property keeps its regular deduction.
+        if (!postMacrs)
             depreciation = r.rentalDepreciation[i];
+        else if (mode == 1)
+            depreciation = AmtRealPropertyRate(year, month) * r.rentalCostBasis[i];
         else
             depreciation = ResidentialMacrsRate(year, month) * r.rentalCostBasis[i];
         rental.expenses = r.rentalExpenses[i];

@@ -378,7 +378,12 @@ void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double 
                                double supplementalIncome, double rentalLossCarryover,
                                double passiveLossCarryover, double operatingLossCarryover,
                                double casualtyLossCarryover) {
-    if (Escaped() || Rec().answerSupplementalIncome != 'Y' || supplementalIncome == 0) return;
+    if (Escaped() || Rec().answerSupplementalIncome != 'Y') return;
+    // A loss disallowed in full leaves a total of 0, yet its carryover to
+    // next year must show somewhere: the summary stays whenever one does.
+    if (supplementalIncome == 0 &&
+        !(rentalLossCarryover + passiveLossCarryover + operatingLossCarryover + casualtyLossCarryover > 0.5))
+        return;
     // The allowable loss shows as a negative figure; 0 - x keeps a zero
     // from printing as "-0".
     FormatSummary(

@@ -43,7 +43,8 @@ struct RentalTotals {
 
 // The totals of the rental and passive entries of `r`: mode 0 under the
 // regular rules, mode 1 under the minimum tax rules (40-year straight-line
-// depreciation for every rental). Reads only the entries; the caller
+// depreciation for rentals placed in service after 1986; the regular
+// deduction entered for older ones). Reads only the entries; the caller
 // decides where the totals go, so the minimum tax never rewrites the
 // regular figures.
 RentalTotals ComputeRentalTotals(const TaxReturn& r, std::int16_t mode);
@@ -94,7 +95,8 @@ struct VacationHomeResult {
 VacationHomeResult ComputeVacationHome(const VacationHomeInputs& in);
 
 // The SUPPLEMENTAL INCOME SUMMARY screen, from the figures given; not
-// shown without supplemental income.
+// shown without supplemental income, nor with a total of 0 unless a loss
+// is carried over to the next year.
 void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double priorYearRentalLoss,
                                double otherPassiveIncome, double otherPassiveLosses,
                                double allowablePassiveLoss, double nonpassiveIncome,

@@ -1,6 +1,7 @@
 #include "status/filing_requirement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/tax_year_constants.h"
 #include "shell/program_state.h"
@@ -260,7 +261,7 @@ std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, doubl
 
 std::int16_t ChildElectionTest() {
     TaxReturn& r = Rec();
-    if (ChildMustFile(r.age[kTaxpayer], r.earnedIncome, r.totalIncome)) return 1;
+    if (ChildMustFile(r.age[kTaxpayer], r.earnedIncome, r.totalIncome) || !OnlyInterestAndDividends(r)) return 1;
     const int answer = AskNeededYesNo(
         [] { Con().Write("\r\n\n Did child have withholding or make estimated tax payments?"); }, 0,
         r.answerChildWithholding);
@@ -302,6 +303,12 @@ DependentFilingResult ComputeDependentFiling(const DependentFilingFacts& f) {
         result.outcome = DependentFiling::kNotRequired;
         return result;
     }
+    // A blind dependent under 65 has both limits raised by the blindness
+    // amount (the 1993 instructions' chart for dependents).
+    if (f.blind) {
+        earnedLimit += f.addition;
+        unearnedLimit += f.addition;
+    }
     result.outcome = DependentFiling::kChildElection;
     if (exceeds(f.earnedIncome, earnedLimit)) return result;
     result.outcome = DependentFiling::kNotRequired;
@@ -309,6 +316,11 @@ DependentFilingResult ComputeDependentFiling(const DependentFilingFacts& f) {
     if (!exceeds(f.totalIncome, unearnedLimit)) return result;
     result.outcome = DependentFiling::kChildElection;
     return result;
+}
+
+bool OnlyInterestAndDividends(const TaxReturn& r) {
+    const double interestAndDividends = r.taxableInterest - r.eeBondExclusion + r.taxableDividends;
+    return r.earnedIncome == 0 && std::fabs(r.totalIncome - interestAndDividends) < 0.005;
 }
 
 bool ChildMustFile(double age, double earnedIncome, double totalIncome) {

@@ -54,13 +54,19 @@ struct DependentFilingResult {
 // limit, unearned income the unearned limit, or total income the larger of
 // the unearned limit and earned income (plus the additions) up to the
 // earned limit; each limit is raised by the addition for age and again for
-// blindness. A younger dependent (blindness not considered) files when
-// earned income passes the earned limit, or when there is unearned income
-// and total income passes the unearned limit; the child election test
-// then decides between the child's return and the parents'.
+// blindness. A younger dependent files when earned income passes the
+// earned limit, or when there is unearned income and total income passes
+// the unearned limit, both limits raised by the addition when blind; the
+// child election test then decides between the child's return and the
+// parents'.
 DependentFilingResult ComputeDependentFiling(const DependentFilingFacts& facts);
 
 // A child must file a return of its own (no election for the parents) at
 // 14 or older, with any earned income, or with total income of 500 or
 // less or of 5000 or more; otherwise only the child's withholding decides.
 bool ChildMustFile(double age, double earnedIncome, double totalIncome);
+
+// The parents' election (Form 8814) is open only when the child's income
+// was interest and dividends alone: no earned income, and the total
+// income is the taxable interest (after the bond exclusion) and dividends.
+bool OnlyInterestAndDividends(const TaxReturn& r);
