@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/tax_return.h"
+#include "platform/files.h"
 #include "session.h"
 #include "shell/emergency_copy.h"
 #include "shell/menu.h"
