@@ -30,6 +30,9 @@ struct ProgramState {
     std::string dataFileName = "FISCALIO.DAT";
     std::string dataFilePath;
     std::string configFilePath;
+    // The emergency copy the return in memory was restored from, removed
+    // once the return is saved; empty when there is none.
+    std::string restoredCopyPath;
     std::int16_t qualifyingPersonsAsked = 0;
     double excludedCareBenefits = 0;
     double netShortTermGain = 0;
