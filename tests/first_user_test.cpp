@@ -71,6 +71,10 @@ TEST_F(FullInterview, AnEmptiedFieldIsNoInputError) {
     EXPECT_EQ(Rec().form4970Tax, 0);
     EXPECT_EQ(ScreenOf("Form 4972").find("Input Error"), std::string::npos);
     EXPECT_EQ(ScreenOf("Form 4970").find("Input Error"), std::string::npos);
+    // The age, never given before, is asked without a default.
+    const std::string age = ScreenOf("Taxpayer age at end of tax year");
+    EXPECT_EQ(age.find("-1.00"), std::string::npos) << age;
+    ExpectRows(age, {"(including the following January 1)?\n\n Amount? >\n"});
 }
 
 // A head of household with one job and a dependent child, through menu Q.
