@@ -409,7 +409,7 @@ TEST_F(FullInterview, MenuPWalksToTheSummariesAndTheMenuClosesThePrintedPage) {
     EXPECT_EQ(State().printLineCount, 0);
 }
 
-TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
+TEST_F(FullInterview, MarriedFilingSeparatelyReviewPassesWithTheSpouseStatusKept) {
     Play(kStartUp);
     Play({{kMenu, "Q"}}, kSeparateStatus);
     // One job and nothing else.
@@ -428,20 +428,18 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
     });
     Play(QuietEstimatorEnd({.payments = "6500\r"}));
     Play({
-        // Without a spouse section the income interview sets the spouse's
-        // blindness and dependency back to unknown, so the review stops
-        // for the missing answer and both review modes end there: the
-        // questions after it are shown again with their answers.
+        // The spouse's status, asked by the estimator, stays with a
+        // separate return: the review asks nothing and stops only at
+        // the summaries.
         {kMenu, "P"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
-        {"How many dependents can you claim?", "\r"},
-        {"Did your spouse have any income?", "\r"},
-        {"Is your spouse filing a return?", "\r"},
-        {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
     });
-    Play(QuietEstimatorEnd());
+    Play({
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    });
     RunToMenu();
 
     // By hand, married filing separately: 40000 - 3100 standard deduction

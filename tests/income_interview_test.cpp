@@ -154,10 +154,12 @@ TEST_F(IncomeInterview, TheSpouseSectionBelongsToJointReturnsAndQualifyingWidowe
                                   r.iraDeduction[1], r.iraWithholding[1], r.studentDisabledIncome[1],
                                   r.disabilityIncome[1]};
         for (double value : cleared) EXPECT_DOUBLE_EQ(value, 0);
-        EXPECT_EQ(r.blind[1], -1);
-        EXPECT_EQ(r.age65[1], -1);
-        EXPECT_EQ(r.notDependent[1], -1);
-        EXPECT_EQ(r.disabled[1], -1);
+        // A separate return still asks the spouse's status, and keeps it.
+        const int kept = status == 3 ? 1 : -1;
+        EXPECT_EQ(r.blind[1], kept);
+        EXPECT_EQ(r.age65[1], kept);
+        EXPECT_EQ(r.notDependent[1], kept);
+        EXPECT_EQ(r.disabled[1], kept);
         EXPECT_DOUBLE_EQ(r.earnedIncome, 30000);
         // The spouse's own answers stay for a later joint return.
         EXPECT_DOUBLE_EQ(r.wagesByJob[1][0], 20000);

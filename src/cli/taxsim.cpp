@@ -151,20 +151,10 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
 
 namespace {
 
-// The interview sets a separate filer's spouse's blindness back to
-// unanswered on every run and asks it again; TAXSIM's spouse is not blind.
-constexpr SettledAnswer kSeparateSpouse[] = {{"SPOUSE blind at end of tax year?", 'N'}};
-
-// Reviews the row's return; a separate return on a console that draws,
-// so that the spouse's question is seen and answered.
+// Reviews the row's return as menu P reviews a loaded one.
 bool Review(const TaxsimRow& row) {
     TaxsimReturn(row, Rec());
-    if (row[kMstat] != 6) return ReviewWholeReturn().complete;
-    const bool drawing = Con().Drawing();
-    Con().SetDrawing(true);
-    const bool complete = ReviewWholeReturn(kSeparateSpouse).complete;
-    Con().SetDrawing(drawing);
-    return complete;
+    return ReviewWholeReturn().complete;
 }
 
 }  // namespace

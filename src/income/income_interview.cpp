@@ -61,7 +61,11 @@ enum class IncomeStep {
 };
 
 // Without a spouse section none of the spouse's income, IRA or status
-// figures may stay from an earlier return or filing status.
+// figures may stay from an earlier return or filing status. A separate
+// return keeps the spouse's age, blindness, dependency and disability:
+// its deduction, exemptions and credits still ask them, and clearing them
+// on every run would ask them again on every run, so that a review
+// (menu P) could never pass a separate return.
 void ClearSpouseFigures(TaxReturn& r) {
     r.personEarnedIncome[1] = 0;
     r.wagesTotal[1] = 0;
@@ -80,10 +84,12 @@ void ClearSpouseFigures(TaxReturn& r) {
     r.iraWithholding[1] = 0;
     r.studentDisabledIncome[1] = 0;
     r.disabilityIncome[1] = 0;
-    r.blind[1] = -1;
-    r.age65[1] = -1;
-    r.notDependent[1] = -1;
-    r.disabled[1] = -1;
+    if (r.filingStatus != 3) {
+        r.blind[1] = -1;
+        r.age65[1] = -1;
+        r.notDependent[1] = -1;
+        r.disabled[1] = -1;
+    }
 }
 
 // The earned-income sections of person k, one call each.
