@@ -68,9 +68,12 @@ const char* TaxsimRowFault(const TaxsimRow& row) {
     if (row[kState] != 0) return "state";
     const double m = row[kMstat];
     if (m != 1 && m != 2 && m != 6 && m != 8) return "mstat";
+    // An unmarried return has no spouse. A separate return has one, whose
+    // age may come with the row; the spouse's income is on the spouse's
+    // own return, and taxing it on neither would go unsaid.
     if (m != 2) {
         for (int c : {kSage, kSwages, kSsemp, kSui})
-            if (row[c] != 0) return kColumnNames[c].data();
+            if (row[c] != 0 && !(m == 6 && c == kSage)) return kColumnNames[c].data();
     }
     for (int c : {kPage, kSage, kDepx, kAge1, kAge2, kAge3, kDep13, kDep17, kDep18})
         if (row[c] < 0 || row[c] > 150) return kColumnNames[c].data();
