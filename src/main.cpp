@@ -30,9 +30,6 @@ void KeepUnsavedReturnAndSay() {
     case EmergencyCopy::kKept:
         std::fprintf(stderr, "fiscalio: the unsaved return was kept in %s\n", copy.path.c_str());
         break;
-    case EmergencyCopy::kIsTheDataFile:
-        std::fprintf(stderr, "fiscalio: the unsaved return was not kept: %s is the data file\n", copy.path.c_str());
-        break;
     case EmergencyCopy::kFailed:
         std::fprintf(stderr, "fiscalio: the unsaved return could not be kept in %s: %s\n", copy.path.c_str(),
                      copy.reason.c_str());

@@ -1,8 +1,14 @@
 #include "menu_actions.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "data/tax_year_constants.h"
 #include "estimator/estimator.h"
 #include "estimator/tax_summary.h"
 #include "income/income_interview.h"
+#include "income/income_totals.h"
 #include "income/unsaved_figures.h"
 #include "shell/data_dialogs.h"
 #include "shell/menu.h"
@@ -29,6 +35,150 @@ void RepeatWhileBackedUp(Action action) {
     } while (BackedUp());
 }
 
+// The filing status before a test left it to be found again: the income
+// is asked again only when the new status takes it another way.
+std::int16_t statusBeforeTest = -1;
+
+// Whether the income interview asks the same of two statuses: a spouse's
+// section, and the married person's questions.
+bool SameIncomeQuestions(int a, int b) {
+    const auto married = [](int status) { return HasSpouseSection(status) || status == 3; };
+    return HasSpouseSection(a) == HasSpouseSection(b) && married(a) == married(b);
+}
+
+// A status found again after a test: the income is asked again when the
+// new status asks it another way.
+void AfterStatusFound() {
+    if (TaxYearConstants::IsFilingStatus(statusBeforeTest) && TaxYearConstants::IsFilingStatus(Rec().filingStatus)) {
+        if (!SameIncomeQuestions(statusBeforeTest, Rec().filingStatus)) Rec().incomeSectionState = -1;
+        statusBeforeTest = -1;
+    }
+}
+
+// The steps of the interview of menus Q, T and F, each passed over when
+// settled; menu F offers the estimator before running it. 'B' at a step's first question goes back to the step shown
+// before it (into the filing requirement at its deciding question), and
+// from the first step shown to the menu. Leaves NavKey 'B' only for a
+// back-up over questions HyperSpeed passed, which the menu answers by
+// running the interview again with HyperSpeed off.
+void SteppedInterview(bool offerEstimator) {
+    TaxReturn& r = Rec();
+    enum Step { kStatus, kIncome, kRequirement, kEstimator, kSummary };
+    std::vector<Step> shown;
+    Step step = kStatus;
+    // Back to the step shown before; false when there is none.
+    const auto back = [&] {
+        if (shown.empty()) {
+            if (!State().hyperSpeed) ResetNavigation();
+            return false;
+        }
+        step = shown.back();
+        shown.pop_back();
+        State().NavKey = ' ';
+        if (step == kStatus) r.filingStatus = -1;
+        if (step == kIncome) r.incomeSectionState = -1;
+        return true;
+    };
+    // 'B' on the screen after the filing verdict: back to the question
+    // that decided it when the verdict was shown in this walk; false when
+    // the walk goes back out to the menu.
+    const auto backIntoVerdict = [&] {
+        if (!shown.empty() && shown.back() == kRequirement) {
+            State().NavKey = ' ';
+            BackIntoFilingRequirement(r.filingStatus);
+            if (Escaped()) return false;
+            if (!BackedUp()) return true;  // a verdict again: on from it
+            shown.pop_back();
+        }
+        return back();
+    };
+    bool backingUp = false;
+    for (;;) {
+        switch (step) {
+        case kStatus:
+            if (TaxYearConstants::IsFilingStatus(r.filingStatus)) {
+                step = kIncome;
+                break;
+            }
+            FilingStatusInterview();
+            if (Escaped()) return;
+            if (BackedUp()) {
+                back();
+                return;
+            }
+            AfterStatusFound();
+            shown.push_back(kStatus);
+            step = kIncome;
+            break;
+        case kIncome:
+            if (r.incomeSectionState != -1) {
+                step = kRequirement;
+                break;
+            }
+            RunIncomeInterview();
+            if (Escaped()) return;
+            if (BackedUp()) {
+                if (!back()) return;
+                break;
+            }
+            shown.push_back(kIncome);
+            step = kRequirement;
+            break;
+        case kRequirement:
+            if (r.filingRequirement >= 0) {
+                step = kEstimator;
+                break;
+            }
+            FilingRequirementTest(r.filingStatus);
+            if (Escaped()) return;
+            if (BackedUp()) {
+                if (!back()) return;
+                break;
+            }
+            shown.push_back(kRequirement);
+            step = kEstimator;
+            break;
+        case kEstimator: {
+            if (offerEstimator) {
+                // Menu F offers the estimator after a return found required;
+                // backing up from the estimator over the offer that
+                // HyperSpeed passes goes on back, as if 'B' were typed there.
+                if (r.filingRequirement <= 0) return;
+                const bool passed = backingUp && State().hyperSpeed &&
+                                    (r.answerRunEstimator == 'Y' || r.answerRunEstimator == 'N');
+                backingUp = false;
+                if (!passed) WriteHigh("\r\n\n Run the Fiscalio Estimator?");
+                const int answer = passed ? 'B' : AskYesNo(1, r.answerRunEstimator, 2);
+                if (Escaped()) return;
+                if (answer == 'B') {
+                    if (!backIntoVerdict()) return;
+                    break;
+                }
+                if (answer != 'Y') return;
+            }
+            RunEstimator();
+            if (Escaped()) return;
+            if (BackedUp()) {
+                if (offerEstimator) {
+                    // 'B' at the estimator's first question: the offer again.
+                    backingUp = true;
+                    State().NavKey = ' ';
+                    Con().Clear();
+                    break;
+                }
+                if (!backIntoVerdict()) return;
+                break;
+            }
+            step = kSummary;
+            break;
+        }
+        case kSummary:
+            TaxSummary();
+            return;
+        }
+    }
+}
+
 bool WithholdingAllowances() {
     RepeatWhileBackedUp([] {
         ResetNavigation();
@@ -37,52 +187,78 @@ bool WithholdingAllowances() {
     return false;
 }
 
+// 'B' that left a test from its first question: true when it was shown,
+// and the menu comes back; one passed over by HyperSpeed is shown again.
+bool BackToTheMenu() {
+    if (!BackedUp() || State().hyperSpeed) return false;
+    ResetNavigation();
+    return true;
+}
+
 bool Dependency() {
     TaxReturn& r = Rec();
+    bool left = false;
     RepeatWhileBackedUp([&] {
         ResetNavigation();
-        r.notDependent[0] = r.notDependent[1] = -1;
         DependencyTest();
+        left = BackToTheMenu();
     });
-    // A new filing status means new income totals (a former spouse's
-    // wages must not stay in a single return).
-    r.filingStatus = r.filingRequirement = r.incomeSectionState = -1;
+    if (left || Escaped()) return false;
+    // The test was of someone's dependency, the taxpayer's or the
+    // spouse's perhaps: theirs is asked again, and the filing requirement
+    // and the tax that follow from it are found again by menu T.
+    r.notDependent[0] = r.notDependent[1] = -1;
+    r.filingRequirement = -1;
     PauseScreen();
     return false;
 }
 
 bool FilingStatusAndRequirements() {
     TaxReturn& r = Rec();
+    // Left before a status is found (Esc, or 'B' at the first question),
+    // the menu item changes nothing: what it asks again stays as it was.
+    const TaxReturn before = r;
+    const auto keepWhenLeft = [&] {
+        if (TaxYearConstants::IsFilingStatus(r.filingStatus)) return;
+        r.filingStatus = before.filingStatus;
+        r.filingRequirement = before.filingRequirement;
+        std::copy(std::begin(before.disabled), std::end(before.disabled), std::begin(r.disabled));
+        std::copy(std::begin(before.age65), std::end(before.age65), std::begin(r.age65));
+        std::copy(std::begin(before.blind), std::end(before.blind), std::begin(r.blind));
+        std::copy(std::begin(before.notDependent), std::end(before.notDependent), std::begin(r.notDependent));
+        r.incomeSectionState = before.incomeSectionState;
+    };
     r.filingStatus = r.filingRequirement = -1;
     r.disabled[0] = r.disabled[1] = -1;
     r.age65[0] = r.age65[1] = -1;
     r.blind[0] = r.blind[1] = -1;
     r.notDependent[0] = r.notDependent[1] = -1;
     r.incomeSectionState = -1;
-    RepeatWhileBackedUp([&] {
+    RepeatWhileBackedUp([] {
         ResetNavigation();
-        FilingStatusInterview();
-        if (BackedUp()) return;
-        RunIncomeInterview();
-        if (BackedUp()) return;
-        if (FilingRequirementTest(r.filingStatus) <= 0 || BackedUp()) return;
-        WriteHigh("\r\n\n Run the Fiscalio Estimator?");
-        if (AskYesNo(1, r.answerRunEstimator, 2) == 'Y') {
-            RunEstimator();
-            if (!BackedUp()) TaxSummary();
-        }
+        SteppedInterview(/*offerEstimator=*/true);
     });
+    keepWhenLeft();
     return false;
 }
 
 bool HeadOfHousehold() {
-    RepeatWhileBackedUp([] {
-        ResetNavigation();
-        HeadOfHouseholdTest(0);
-    });
-    PauseScreen();
     TaxReturn& r = Rec();
-    r.filingStatus = r.filingRequirement = r.incomeSectionState = -1;
+    bool left = false;
+    std::int16_t qualifies = 0;
+    RepeatWhileBackedUp([&] {
+        ResetNavigation();
+        qualifies = HeadOfHouseholdTest(0);
+        left = BackToTheMenu();
+    });
+    if (left || Escaped()) return false;
+    PauseScreen();
+    // A verdict against the status leaves the status to be found again,
+    // and the filing requirement and the tax with it.
+    if ((qualifies != 0) != (r.filingStatus == 4)) {
+        if (TaxYearConstants::IsFilingStatus(r.filingStatus)) statusBeforeTest = r.filingStatus;
+        r.filingStatus = r.filingRequirement = -1;
+    }
     return false;
 }
 
@@ -129,7 +305,7 @@ bool Estimator() {
         ResetNavigation();
         TaxReturn& r = Rec();
         r.incomeSectionState = r.filingRequirement = -1;
-        FullInterviewChain();
+        SteppedInterview(false);
     });
     return false;
 }
@@ -139,12 +315,18 @@ bool Save() {
     return false;
 }
 
+// The summary; what changed answers left undetermined is found first, and
+// nothing else is asked again.
 bool TaxSummaryReview() {
     const TaxReturn& r = Rec();
-    if (r.incomeSectionState != -1 && r.filingRequirement != -1)
+    if (r.incomeSectionState != -1 && r.filingRequirement != -1 && TaxYearConstants::IsFilingStatus(r.filingStatus)) {
         TaxSummary();
-    else
-        FullInterviewChain();
+        return false;
+    }
+    RepeatWhileBackedUp([] {
+        ResetNavigation();
+        SteppedInterview(false);
+    });
     return false;
 }
 
@@ -161,6 +343,7 @@ bool Leave() {
 void FullInterviewChain() {
     FilingStatusInterview();
     if (BackedUp()) return;
+    AfterStatusFound();
     RunIncomeInterview();
     if (BackedUp()) return;
     FilingRequirementTest(Rec().filingStatus);

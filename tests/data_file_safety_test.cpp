@@ -2,6 +2,8 @@
 // fails or is killed, what the menu does after a save offer that did not
 // save, and what a load makes of a damaged file.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -79,21 +81,26 @@ TEST_F(SafeFile, TheOfferSaysHowItEnded) {
     EXPECT_EQ(SaveDataFile(0), SaveOutcome::kSafe) << "nothing changed: nothing to save";
 }
 
-TEST_F(SafeFile, WhatAKilledSaveLeftIsReplacedByTheNextSave) {
-    // A save killed part way left its temporary file, here even as a link
-    // to a file of the user's, which must not be written through.
-    WriteBytes(PathOf(".FISCALIO.DAT.tmp"), "half a return");
+TEST_F(SafeFile, WhatAKilledSaveLeftIsRemovedByTheNextSave) {
+    // A save killed part way left its temporary file; its process is gone.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    WriteBytes(PathOf(TemporaryFileName("FISCALIO.DAT", gone, 1)), "half a return");
     Type("\r\r");
     EXPECT_EQ(SaveDataFile(0), SaveOutcome::kSafe);
     EXPECT_EQ(Entries(Folder()), std::vector<std::string>{"FISCALIO.DAT"});
 
+    // A link planted under such a name, to a file of the user's, is
+    // neither written through nor taken for a leftover of ours.
     WriteBytes(PathOf("letter.txt"), "Dear IRS");
-    fs::create_symlink("letter.txt", PathOf(".FISCALIO.DAT.tmp"));
+    const std::string planted = TemporaryFileName("FISCALIO.DAT", gone, 2);
+    fs::create_symlink("letter.txt", PathOf(planted));
     State().dataChanged = 1;
     Type("\r\r");
     EXPECT_EQ(SaveDataFile(0), SaveOutcome::kSafe);
     EXPECT_EQ(ReadBytes(PathOf("letter.txt")), "Dear IRS");
-    EXPECT_EQ(Entries(Folder()), (std::vector<std::string>{"FISCALIO.DAT", "letter.txt"}));
+    EXPECT_EQ(Entries(Folder()), (std::vector<std::string>{planted, "FISCALIO.DAT", "letter.txt"}));
     EXPECT_EQ(ReadBytes(PathOf("FISCALIO.DAT")), ImageBytes(Rec()));
 }
 
@@ -161,7 +168,8 @@ TEST_F(DamagedFile, NumbersNoSessionProducesAreRefused) {
         {"wages not a number", [](TaxReturn& r) { r.wagesByJob[0][1] = bad; }},
         {"a total infinite", [](TaxReturn& r) { r.totalIncome = -bad; }},
         {"an amount far beyond any entry", [](TaxReturn& r) { r.medicalExpenses = 1e300; }},
-        {"just past the record's limit", [](TaxReturn& r) { r.regularTax = 1.0000001e15; }},
+        {"just past the record's limit", [](TaxReturn& r) { r.regularTax = 1.0000001e12; }},
+        {"a figure of the old, wider limit", [](TaxReturn& r) { r.totalIncome = 1e15; }},
         {"32767 dependents", [](TaxReturn& r) { r.dependentCount = 32767; }},
         {"a negative exemption count", [](TaxReturn& r) { r.exemptionCount = -32768; }},
         {"13 months", [](TaxReturn& r) { r.monthsPaid[4] = 13; }},
@@ -193,7 +201,7 @@ TEST_F(DamagedFile, FiguresASessionCanReachLoadAsTheyAre) {
     const Case cases[] = {
         // Sums of entries pass the entry limit of 999,999,999.99.
         {"a total of ten maximal wages", [](TaxReturn& r) { r.totalIncome = r.wagesTotal[0] = 9999999999.9; }},
-        {"the record's limit itself", [](TaxReturn& r) { r.taxableIncome = -1e15; }},
+        {"the record's limit itself", [](TaxReturn& r) { r.taxableIncome = -1e12; }},
         {"ages of a new return", [](TaxReturn& r) { r.age[0] = r.age[1] = -1; }},
         {"a dependency test asked for", [](TaxReturn& r) { r.qualifyingPersonCount = -1; }},
         {"no second child", [](TaxReturn& r) { r.secondChildBirthYear = 0; }},

@@ -247,8 +247,10 @@ TEST_F(DataFile, WithoutFscowdTheCurrentDirectoryIsUsedAndTheNoteShown) {
     State().NavKey = ' ';
     ChooseDataFile();
     EXPECT_EQ(Row(2), " NOTE: Use the environment variable, FSCOWD, to specify a single working");
-    EXPECT_EQ(Row(3), "       directory, such as C:\\FISCALIO\\DATA, for saving your tax data files");
-    EXPECT_EQ(Row(5), "                        SET FSCOWD=C:\\FISCALIO\\DATA");
+    // In the rows of the note of old, the Linux way to set it.
+    EXPECT_EQ(Row(3), "       directory, such as ~/fiscalio/data, for saving your tax data files");
+    EXPECT_EQ(Row(4), "       by adding the following line to your shell's profile (~/.profile):");
+    EXPECT_EQ(Row(5), "                        export FSCOWD=\"$HOME/fiscalio/data\"");
     EXPECT_TRUE(OnScreen(" Current Working Directory: " + fs::current_path().string()));
     EXPECT_EQ(State().NavKey, kKeyEsc);
 }

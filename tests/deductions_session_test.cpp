@@ -53,7 +53,9 @@ TEST_F(DeductionsSession, ItemizedAmountsTheirFloorsAndTheSummary) {
         "",
     };
     for (int i = 0; i < 15; ++i) EXPECT_EQ(Row(3 + i), rows[i]) << "row " << 3 + i;
-    EXPECT_TRUE(Row(18).starts_with("       TOTAL ITEMIZED DEDUCTIONS allowable                         15100 Print"));
+    // The print prompt does not fit after the last figure: the next line.
+    EXPECT_EQ(Row(18), "       TOTAL ITEMIZED DEDUCTIONS allowable                         15100");
+    EXPECT_TRUE(Row(19).starts_with(" Print Summary (Y/N=Enter)?..>"));
 
     const TaxReturn& r = Rec();
     EXPECT_EQ(r.answerItemize, 'Y');

@@ -125,18 +125,33 @@ TEST_F(DependencySession, UnansweredQuestionsAreAskedInReviewPrintMode) {
     EXPECT_EQ(Rec().answerCitizenTest, 'N');
 }
 
-TEST_F(DependencySession, MenuDRunsTheTestAndForgetsTheStatuses) {
+TEST_F(DependencySession, MenuDRunsTheTestAndForgetsTheDependencyOfThoseOnTheReturn) {
     Rec().filingStatus = 1;
     Rec().filingRequirement = 1;
+    Rec().incomeSectionState = 1;
     Rec().notDependent[0] = 1;
     // Welcome and notes screens, D, a dependent; the menu's pause comes next.
     Type("\r\rDYYNYN");
     EXPECT_THROW(MainMenu(), ScriptExhausted);
     EXPECT_TRUE(OnScreen("DEPENDENT - exemption may be claimed."));
     EXPECT_TRUE(OnScreen("Press Enter to Continue..."));
-    EXPECT_EQ(Rec().filingStatus, -1);
+    // The status and the income stand; the requirement follows from the
+    // dependency, found again.
+    EXPECT_EQ(Rec().filingStatus, 1);
+    EXPECT_EQ(Rec().incomeSectionState, 1);
     EXPECT_EQ(Rec().filingRequirement, -1);
     EXPECT_EQ(Rec().notDependent[0], -1);
+}
+
+TEST_F(DependencySession, BAtTheFirstQuestionOfMenuDReturnsToTheMenu) {
+    Rec().filingStatus = 1;
+    Rec().filingRequirement = 1;
+    Rec().notDependent[0] = 1;
+    Type("\r\rDB");
+    EXPECT_THROW(MainMenu(), ScriptExhausted);
+    EXPECT_TRUE(OnScreen("Enter a letter from the menu >"));
+    EXPECT_EQ(Rec().filingRequirement, 1);
+    EXPECT_EQ(Rec().notDependent[0], 1);
 }
 
 TEST_F(DependencySession, MenuDRepeatsTheTestWhileItIsBackedOutOf) {
@@ -172,18 +187,19 @@ TEST_F(ExemptionsSession, CountsDependentsAndOwnExemption) {
     EXPECT_EQ(Rec().exemptionAmount, 7050);
 }
 
-TEST_F(ExemptionsSession, AQuestionMarkRunsTheTestAndOffersItsVerdict) {
+TEST_F(ExemptionsSession, AQuestionMarkRunsTheTestAndKeepsTheCount) {
     Rec().dependentCount = 2;
-    // '?' and a dependent: the verdict is the count offered next.
+    // '?' and a dependent: the verdict is about one person; the count of
+    // all is offered again as it was, never set to the verdict.
     Type("?YYNYN");
     EXPECT_THROW(DependentsAndExemptions(), ScriptExhausted);
     EXPECT_TRUE(OnScreen("DEPENDENT - exemption may be claimed."));
-    EXPECT_TRUE(OnScreen(" Number? > 1"));
-    EXPECT_EQ(Rec().dependentCount, 1);
-    Type("\r");
+    EXPECT_TRUE(OnScreen(" Number? > 2"));
+    EXPECT_EQ(Rec().dependentCount, 2);
+    Type("3\r");
     DependentsAndExemptions();
-    EXPECT_EQ(Rec().dependentCount, 1);
-    EXPECT_EQ(Rec().exemptionCount, 2);
+    EXPECT_EQ(Rec().dependentCount, 3);
+    EXPECT_EQ(Rec().exemptionCount, 4);
 }
 
 TEST_F(ExemptionsSession, EscInTheTestKeepsTheCountAndTheAmount) {

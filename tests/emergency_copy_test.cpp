@@ -1,5 +1,6 @@
 // The emergency copy of an unsaved return: what is kept, where, never
 // over the data file, and how the next start offers it.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "data/tax_return.h"
+#include "platform/files.h"
 #include "session.h"
 #include "shell/emergency_copy.h"
 #include "shell/menu.h"
@@ -56,7 +58,6 @@ TEST_F(EmergencyCopySession, NothingIsKeptWithoutUnsavedChanges) {
 
 TEST_F(EmergencyCopySession, AnUnsavedReturnIsWrittenWholeBesideTheDataFile) {
     WriteBytes(InFolder("FISCALIO.DAT"), "the saved return");
-    WriteBytes(InFolder("FISCALIO.SAV"), "an older copy");
     Rec().totalIncome = 41250.5;
     Rec().answerMarried = 'Y';
     State().dataChanged = 1;
@@ -69,23 +70,74 @@ TEST_F(EmergencyCopySession, AnUnsavedReturnIsWrittenWholeBesideTheDataFile) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"FISCALIO.DAT", "FISCALIO.SAV"})) << "no temporary file left";
 }
 
-TEST_F(EmergencyCopySession, NeverOverTheDataFile) {
-    State().dataChanged = 1;
-    // The user's own data file is called FISCALIO.SAV (any case).
-    WriteBytes(InFolder("fiscalio.sav"), "the saved return");
-    State().dataFileName = "fiscalio.sav";
-    EXPECT_EQ(KeepUnsavedReturn().outcome, EmergencyCopy::kIsTheDataFile);
-    EXPECT_EQ(ReadBytes(InFolder("fiscalio.sav")), "the saved return");
+// Whatever holds the name FISCALIO.SAV is left as it is, whatever it
+// leads to; the return goes to the next free name, which the caller says.
+TEST_F(EmergencyCopySession, NothingUnderTheNameIsReplacedOrFollowed) {
+    struct Case {
+        const char* name;
+        void (*plant)(const std::string& sav, const std::string& victim);
+    };
+    const Case cases[] = {
+        {"an older kept return", [](const std::string& sav, const std::string&) { WriteBytes(sav, "older"); }},
+        {"a link to a file of the user's",
+         [](const std::string& sav, const std::string& victim) {
+             WriteBytes(victim, "export PATH");
+             ASSERT_EQ(::symlink(victim.c_str(), sav.c_str()), 0);
+         }},
+        {"a link to a name not yet made",
+         [](const std::string& sav, const std::string& victim) {
+             ASSERT_EQ(::symlink(victim.c_str(), sav.c_str()), 0);
+         }},
+        {"a named pipe", [](const std::string& sav, const std::string&) { ASSERT_EQ(::mkfifo(sav.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& sav, const std::string&) { ASSERT_EQ(::mkdir(sav.c_str(), 0700), 0); }},
+        {"the data file itself",
+         [](const std::string& sav, const std::string&) {
+             WriteBytes(sav, "the saved return");
+             State().dataFileName = "FISCALIO.SAV";
+         }},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        const std::string sav = InFolder("FISCALIO.SAV");
+        const std::string victim = InFolder("victim/.bashrc");
+        std::filesystem::create_directory(InFolder("victim"));
+        c.plant(sav, victim);
+        const auto before = std::filesystem::symlink_status(sav).type();
+        // A named pipe is never opened: it would wait for a writer.
+        const std::string savBytes = IsRegularFile(sav) ? ReadBytes(sav) : "";
+        const bool victimThere = std::filesystem::exists(victim);
+        const std::string victimBytes = ReadBytes(victim);
+        Rec().answerMarried = 'N';
+        State().dataChanged = 1;
 
-    // FISCALIO.SAV leads to the data file.
-    TearDown();
-    SetUp();
+        const EmergencyCopy copy = KeepUnsavedReturn();
+        EXPECT_EQ(copy.outcome, EmergencyCopy::kKept) << c.name;
+        EXPECT_EQ(copy.path, InFolder("FISCALIO.S01")) << c.name << ": said where";
+        EXPECT_EQ(ReadBytes(InFolder("FISCALIO.S01")), Image()) << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(sav).type(), before) << c.name;
+        if (IsRegularFile(sav)) {
+            EXPECT_EQ(ReadBytes(sav), savBytes) << c.name;
+        }
+        EXPECT_EQ(std::filesystem::exists(victim), victimThere) << c.name;
+        EXPECT_EQ(ReadBytes(victim), victimBytes) << c.name;
+        EXPECT_EQ(KeptReturnNames(Folder()).size(), IsRegularFile(sav) ? 2u : 1u)
+            << c.name << ": only ordinary files are kept returns";
+    }
+}
+
+// Programs ended at once each keep their own return.
+TEST_F(EmergencyCopySession, EachEndedProgramKeepsItsOwnCopy) {
     State().dataChanged = 1;
-    WriteBytes(InFolder("FISCALIO.DAT"), "the saved return");
-    State().dataFilePath = InFolder("FISCALIO.DAT");
-    ASSERT_EQ(::symlink("FISCALIO.DAT", InFolder("FISCALIO.SAV").c_str()), 0);
-    EXPECT_EQ(KeepUnsavedReturn().outcome, EmergencyCopy::kIsTheDataFile);
-    EXPECT_EQ(ReadBytes(InFolder("FISCALIO.DAT")), "the saved return");
+    std::vector<std::string> images;
+    for (int i = 0; i < 3; ++i) {
+        Rec().totalIncome = 1000.0 * (i + 1);
+        images.push_back(Image());
+        EXPECT_EQ(KeepUnsavedReturn().outcome, EmergencyCopy::kKept);
+    }
+    EXPECT_EQ(KeptReturnNames(Folder()), (std::vector<std::string>{"FISCALIO.SAV", "FISCALIO.S01", "FISCALIO.S02"}));
+    EXPECT_EQ(ReadBytes(InFolder("FISCALIO.SAV")), images[0]);
+    EXPECT_EQ(ReadBytes(InFolder("FISCALIO.S02")), images[2]);
 }
 
 TEST_F(EmergencyCopySession, AFailureSaysWhy) {
@@ -97,34 +149,107 @@ TEST_F(EmergencyCopySession, AFailureSaysWhy) {
     EXPECT_EQ(copy.reason, "No such file or directory");
 }
 
-TEST_F(EmergencyCopySession, TheNextStartSaysSoAndLLoadsIt) {
-    // A session answers one question and is ended before it saves.
-    ResetProgram(keys, clock, printer);
-    Type("\r\r");                  // welcome, notes: no notice yet
-    Type("F");                     // filing status
-    Type("N");                     // Married? no
-    Type(kEsc);                    // back to the menu
-    ASSERT_EQ(Run(), -1);
-    ASSERT_EQ(Rec().answerMarried, 'N');
-    ASSERT_EQ(KeepUnsavedReturn().outcome, EmergencyCopy::kKept);
+TEST_F(EmergencyCopySession, TheNextStartOffersEachKeptReturn) {
+    // Two sessions each answer one question and are ended before they
+    // save; the second is offered the first's copy and keeps it.
+    for (char married : {'N', 'Y'}) {
+        ResetProgram(keys, clock, printer);
+        Type("\r\r");  // welcome, notes
+        if (married == 'Y') Type("\r");
+        Type("F");
+        Type(std::string(1, married));
+        Type(kEsc);
+        ASSERT_EQ(Run(), -1);
+        ASSERT_EQ(Rec().answerMarried, married);
+        ASSERT_EQ(KeepUnsavedReturn().outcome, EmergencyCopy::kKept);
+    }
 
-    // The next start: the notice stops before the menu.
+    // The next start lists both and asks about the first.
     ResetProgram(keys, clock, printer);
     Type("\r\r");
     EXPECT_EQ(Run(), -1);
-    EXPECT_TRUE(OnScreen("UNSAVED RETURN KEPT")) << ScreenText();
+    EXPECT_TRUE(OnScreen("UNSAVED RETURNS KEPT")) << ScreenText();
     EXPECT_TRUE(OnScreen(" " + Folder() + "\n"));
-    EXPECT_TRUE(OnScreen("L on the menu loads it: enter FISCALIO.SAV as the new name."));
+    EXPECT_TRUE(OnScreen("   FISCALIO.SAV   kept "));
+    EXPECT_TRUE(OnScreen("   FISCALIO.S01   kept "));
+    EXPECT_TRUE(OnScreen(" FISCALIO.SAV: R = Restore it (it counts as unsaved until you save it with S)"));
     EXPECT_FALSE(OnScreen("Enter a letter from the menu >"));
 
-    // Enter there, then L and the kept file's name.
+    // Enter keeps the first for later and asks about the second; R
+    // restores it, unsaved.
     ResetProgram(keys, clock, printer);
-    Type("\r\r\r");
-    Type("L");
-    Type("FISCALIO.SAV\r");
+    Type("\r\r\rR");
     Run();
-    EXPECT_EQ(Rec().answerMarried, 'N') << "the kept return is loaded";
+    EXPECT_EQ(Rec().answerMarried, 'Y') << "the second kept return";
+    EXPECT_EQ(State().dataChanged, 1) << "a restored return counts as unsaved";
+    EXPECT_EQ(State().restoredCopyPath, InFolder("FISCALIO.S01"));
+    EXPECT_TRUE(OnScreen("Enter a letter from the menu >"));
+    EXPECT_EQ(KeptReturnNames(Folder()).size(), 2u) << "nothing removed before a save";
+
+    // S saves it; only then is its copy removed. The other stays.
+    ResetProgram(keys, clock, printer);
+    Type("\r\r\rR");
+    Type("S\r\r");
+    Run();
     EXPECT_EQ(State().dataChanged, 0);
+    EXPECT_EQ(ReadBytes(InFolder("FISCALIO.DAT")), Image());
+    EXPECT_EQ(KeptReturnNames(Folder()), std::vector<std::string>{"FISCALIO.SAV"});
+
+    // D discards the other; the start after that goes straight on.
+    ResetProgram(keys, clock, printer);
+    Type("\r\rD");
+    Run();
+    EXPECT_TRUE(KeptReturnNames(Folder()).empty());
+    EXPECT_TRUE(OnScreen("Enter a letter from the menu >"));
+}
+
+TEST_F(EmergencyCopySession, ARestoredReturnDroppedUnsavedKeepsItsCopy) {
+    struct Case {
+        const char* name;
+        const char* keys;  // at the menu after the restore
+    };
+    const Case cases[] = {
+        {"a new return, not saved", "IN"},
+        {"another file loaded, not saved", "LNOTHER.DAT\r"},
+        {"the program left, not saved", "XN"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        WriteBytes(InFolder("OTHER.DAT"), Image());
+        Rec().answerMarried = 'Y';
+        WriteBytes(InFolder("FISCALIO.SAV"), Image());
+        ResetProgram(keys, clock, printer);
+        Type("\r\rR");
+        Type(c.keys);
+        Type("S");  // after the drop: nothing of the restored return to save
+        Run();
+        EXPECT_EQ(KeptReturnNames(Folder()), std::vector<std::string>{"FISCALIO.SAV"}) << c.name << ScreenText();
+    }
+}
+
+TEST_F(EmergencyCopySession, SavedUnderTheCopysOwnNameTheFileStays) {
+    Rec().answerMarried = 'Y';
+    WriteBytes(InFolder("FISCALIO.SAV"), Image());
+    ResetProgram(keys, clock, printer);
+    Type("\r\rR");
+    Type("S\rFISCALIO.SAV\r");
+    Run();
+    EXPECT_EQ(State().dataChanged, 0);
+    EXPECT_EQ(ReadBytes(InFolder("FISCALIO.SAV")), Image());
+}
+
+TEST_F(EmergencyCopySession, ADamagedCopyIsNotRestoredAndMayBeDiscarded) {
+    WriteBytes(InFolder("FISCALIO.SAV"), "half a return");
+    ResetProgram(keys, clock, printer);
+    Type("\r\rR");
+    Run();
+    EXPECT_TRUE(OnScreen("FISCALIO.SAV is not a whole return and cannot be restored.")) << ScreenText();
+    EXPECT_EQ(State().dataChanged, 0);
+    ResetProgram(keys, clock, printer);
+    Type("\r\rRD");
+    Run();
+    EXPECT_TRUE(KeptReturnNames(Folder()).empty());
 }
 
 TEST_F(EmergencyCopySession, TheNoticeStopsEvenAfterEscAtTheWelcome) {

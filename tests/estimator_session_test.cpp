@@ -138,7 +138,10 @@ TEST_F(EstimatorSession, MaximumRateOnCapitalGainAndItsSummary) {
     EXPECT_THROW(RunEstimator(), ScriptExhausted);
     EXPECT_EQ(Row(3), "       CAPITAL GAINS SUMMARY");
     EXPECT_EQ(Row(12), "       Net 1993 Long-Term Gain/Loss         40000");
-    EXPECT_TRUE(Row(15).starts_with("       Net 1993 Gain/Loss allowed           40000 Print Summary"));
+    // The print prompt, its cursor included, does not fit after the last
+    // figure: the next line.
+    EXPECT_EQ(Row(15), "       Net 1993 Gain/Loss allowed           40000");
+    EXPECT_TRUE(Row(16).starts_with(" Print Summary (Y/N=Enter)?..>"));
     EXPECT_EQ(Rec().taxableIncome, 100000);
     EXPECT_NEAR(Rec().scheduleTax, 14122 + 11200, 1e-9);
     EXPECT_EQ(Rec().topMarginalRate, 0.31);

@@ -132,9 +132,10 @@ TEST_F(StandardDeductionSession, AnUndeterminedStatusKeepsTheStandardDeduction) 
 TEST_F(StandardDeductionSession, BAtAQuestionBacksOutInsteadOfAskingOn) {
     // Married filing jointly with nothing known: the questions are the
     // taxpayer's dependency, then each person's age and blindness. 'B' at
-    // any of them clears the screen and leaves: no question follows it
-    // (the age and blindness prompts would take the pending 'B' for no
-    // answer and ask), and nothing is set.
+    // the blindness goes back to the age; 'B' at any other clears the
+    // screen and leaves: no question follows it (the age and blindness
+    // prompts would take the pending 'B' for no answer and ask), and
+    // nothing is set.
     struct Case {
         const char* name;
         const char* keys;
@@ -142,9 +143,9 @@ TEST_F(StandardDeductionSession, BAtAQuestionBacksOutInsteadOfAskingOn) {
     const Case cases[] = {
         {"at the dependency", "B"},
         {"at the taxpayer's age", "NB"},
-        {"at the taxpayer's blindness", "N40\rB"},
+        {"at the taxpayer's blindness", "N40\rBB"},
         {"at the spouse's age", "N40\rNB"},
-        {"at the spouse's blindness", "N40\rN41\rB"},
+        {"at the spouse's blindness", "N40\rN41\rBB"},
     };
     for (const Case& c : cases) {
         NewReturn();

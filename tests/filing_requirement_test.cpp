@@ -332,27 +332,35 @@ TEST_F(FilingRequirement, AQuestionLeftGivesNoVerdict) {
     const Case cases[] = {
         {"B at the dependency question", 1, 7000, 0, {{"Can Taxpayer be claimed", "B"}}, 'B'},
         {"Esc at the dependency question", 1, 7000, 0, {{"Can Taxpayer be claimed", kEsc}}, kKeyEsc},
-        // An age left unanswered is not 65 or older (-1 is not 0).
-        {"B at the age", 1, 6500, 0, {kNotDependent, Age("B")}, 'B'},
+        // An age left unanswered is not 65 or older (-1 is not 0). 'B'
+        // goes back one question at a time, out of the test from the first.
+        {"B at the age", 1, 6500, 0, {kNotDependent, Age("B"), {"Can Taxpayer be claimed", "B"}}, 'B'},
         {"B at the age, head of household", 4, 8000, 0, {Age("B")}, 'B'},
         // Neither the spouse's age nor the child's question follows.
-        {"B at the taxpayer's age, joint", 2, 11000, 0, {kNotDependent, {"Living with spouse", "Y"}, Age("B")}, 'B'},
-        {"B at a dependent's age", 1, 0, 1200, {kDependent, Age("B")}, 'B'},
+        {"B at the taxpayer's age, joint", 2, 11000, 0,
+         {kNotDependent, {"Living with spouse", "Y"}, Age("B"), {"Living with spouse", "B"},
+          {"Can Taxpayer be claimed", "B"}}, 'B'},
+        {"B at a dependent's age", 1, 0, 1200, {kDependent, Age("B"), {"Can Taxpayer be claimed", "B"}}, 'B'},
         {"Esc at the age", 4, 8000, 0, {Age(kEsc)}, kKeyEsc},
-        {"B at the blindness", 5, 9000, 0, {Age("70\r"), {"Taxpayer blind at end of tax year?", "B"}}, 'B'},
-        {"B at the spouse's age", 2, 11000, 0, {kNotDependent, {"Living with spouse", "Y"}, Age("40\r"), kNotBlind,
-                                             SpouseAge("B")}, 'B'},
-        {"B at living with spouse", 2, 3000, 0, {kNotDependent, {"Living with spouse", "B"}}, 'B'},
+        {"B at the blindness, then at the age it goes back to", 5, 9000, 0,
+         {Age("70\r"), {"Taxpayer blind at end of tax year?", "B"}, Age("B")}, 'B'},
+        {"B at the spouse's age, back to the start", 2, 11000, 0,
+         {kNotDependent, {"Living with spouse", "Y"}, Age("40\r"), kNotBlind, SpouseAge("B"),
+          {"Taxpayer blind at end of tax year?", "B"}, Age("B"), {"Living with spouse", "B"},
+          {"Can Taxpayer be claimed", "B"}}, 'B'},
+        {"B at living with spouse", 2, 3000, 0,
+         {kNotDependent, {"Living with spouse", "B"}, {"Can Taxpayer be claimed", "B"}}, 'B'},
         {"Esc at the special taxes", 1, 5000, 0, {kNotDependent, Age("30\r"), kNotBlind,
                                                {"Does Taxpayer owe any special taxes", kEsc}}, kKeyEsc},
         {"Esc at the withholding", 1, 5000, 0, {kNotDependent, Age("30\r"), kNotBlind, kNoSpecialTaxes,
                                              {"Did Taxpayer make estimated tax payments", kEsc}}, kKeyEsc},
-        {"B at the child's withholding", 1, 0, 1200, {kDependent, Age("10\r"), kNotBlind,
-                                                {"Did child have withholding", "B"}}, 'B'},
-        // Back at the special taxes, nothing before it is asked again:
-        // the back-up leaves the test.
-        {"B at the special taxes", 1, 5000, 0, {kNotDependent, Age("30\r"), kNotBlind,
-                                             {"Does Taxpayer owe any special taxes", "B"}}, 'B'},
+        {"B at the child's withholding, back to the start", 1, 0, 1200,
+         {kDependent, Age("10\r"), kNotBlind, {"Did child have withholding", "B"},
+          {"Taxpayer blind at end of tax year?", "B"}, Age("B"), {"Can Taxpayer be claimed", "B"}}, 'B'},
+        // Back from the special taxes to the question before it.
+        {"B at the special taxes, back to the start", 1, 5000, 0,
+         {kNotDependent, Age("30\r"), kNotBlind, {"Does Taxpayer owe any special taxes", "B"},
+          {"Taxpayer blind at end of tax year?", "B"}, Age("B"), {"Can Taxpayer be claimed", "B"}}, 'B'},
     };
     for (const Case& c : cases) {
         Fresh();
@@ -365,36 +373,44 @@ TEST_F(FilingRequirement, AQuestionLeftGivesNoVerdict) {
 }
 
 TEST_F(FilingRequirement, BackingUpFromTheQuestionsUnderTheLimit) {
-    // 'B' at the withholding goes back to the special taxes, and 'B' at
-    // the not-required verdict too: a yes there makes filing required.
+    // 'B' at the not-required verdict goes back to the withholding that
+    // decided it, 'B' there to the special taxes: a yes there makes filing
+    // required.
     Income(5000, 0);
     EXPECT_EQ(Run(1, {kNotDependent, Age("30\r"), kNotBlind, kNoSpecialTaxes,
                       {"Did Taxpayer make estimated tax payments", "B"}, kNoSpecialTaxes, kNoWithholding,
-                      {"Filing NOT required", "B"}, {"Does Taxpayer owe any special taxes", "Y"}, kRequired}),
+                      {"Filing NOT required", "B"}, {"Did Taxpayer make estimated tax payments", "B"},
+                      {"Does Taxpayer owe any special taxes", "Y"}, {"FILING REQUIRED", "B"},
+                      // The special taxes' verdict goes back to them.
+                      {"Does Taxpayer owe any special taxes", "Y"}, kRequired}),
               1);
+    // Backing up never made the facts behind it unknown.
+    EXPECT_EQ(Rec().age65[0], 0);
+    EXPECT_EQ(Rec().blind[0], 0);
 
-    // For spouses living together, the special taxes back up to the
-    // question whether they live together, which can change the limit.
+    // For spouses living together, the special taxes back up one question
+    // at a time to whether they live together, which can change the limit.
     Fresh();
     Income(11000, 0);
     EXPECT_EQ(Run(2, {kNotDependent, {"Living with spouse", "Y"}, Age("70\r"), kNotBlind,
-                      {"Does Taxpayer owe any special taxes", "B"}, {"Living with spouse", "N"}, kRequired}),
+                      {"Does Taxpayer owe any special taxes", "B"}, {"Taxpayer blind at end of tax year?", "B"},
+                      Age("B"), {"Living with spouse", "N"}, kRequired}),
               1);
     EXPECT_DOUBLE_EQ(Rec().filingLimitTested, 2350);
+    EXPECT_EQ(Rec().age65[0], 1);
+    EXPECT_EQ(Rec().blind[0], 0);
 }
 
 TEST_F(FilingRequirement, BackingUpFromARequiredVerdictNeverReachesTheSpecialTaxes) {
-    // Required by income: 'B' at the verdict takes it back and starts the
-    // test again from its first question. Everything there is settled, so
-    // the back-up leaves the test without a verdict; the special taxes
-    // question, whose no would make a required filer not required, is
-    // never asked.
+    // Required by income: 'B' at the verdict takes it back to the question
+    // before it, the blindness; the special taxes question, whose no
+    // would make a required filer not required, is never asked.
     Income(7000, 0);
-    EXPECT_EQ(Run(1, {kNotDependent, Age("30\r"), kNotBlind, {"FILING REQUIRED", "B"}}), -1);
-    EXPECT_EQ(Rec().filingRequirement, -1);
-    EXPECT_EQ(State().NavKey, 'B');
+    EXPECT_EQ(Run(1, {kNotDependent, Age("30\r"), kNotBlind, {"FILING REQUIRED", "B"},
+                      {"Taxpayer blind at end of tax year?", "B"}, Age("\r"), kNotBlind, kRequired}),
+              1);
 
-    // Where the start has a question to show, it is asked again.
+    // Where the last question is a yes/no, it is asked again.
     Fresh();
     Income(3000, 0);
     EXPECT_EQ(Run(2, {kNotDependent, {"Living with spouse", "N"}, {"FILING REQUIRED", "B"},
@@ -505,17 +521,94 @@ TEST_F(FullInterview, MenuFOnASingleFilerOverTheLimitOffersTheEstimator) {
 
 }
 
-TEST_F(FullInterview, MenuFBackingUpFromTheVerdictShowsItAgain) {
+TEST_F(FullInterview, MenuFBackingUpFromTheVerdictOrTheEstimatorsOfferGoesToTheDecidingQuestion) {
     Play(kStartUp);
     Play(SingleWithWages("7000\r"));
     Play({
-        // Nothing of the test is left to ask: the verdict comes again.
+        // Back to the question before the verdict, and on again.
         {"FILING REQUIRED", "B"},
+        {"Taxpayer blind at end of tax year?", "N"},
         {"FILING REQUIRED", "\r"},
+        // The offer stands on the verdict's screen: 'B' there goes back
+        // the same way; an older age raises the limit.
+        {"Run the Fiscalio Estimator?", "B"},
+        {"Taxpayer blind at end of tax year?", "B"},
+        {"Taxpayer age at end of tax year", "66\r"},
+        {"Taxpayer blind at end of tax year?", "N"},
+        {"FILING REQUIRED", "\r"},
+        {"Run the Fiscalio Estimator?", "Y"},
+        // 'B' at the estimator's first question: the offer again.
+        {"Do you want to itemize deductions?", "B"},
         {"Run the Fiscalio Estimator?", "N"},
     });
     RunToMenu();
     EXPECT_EQ(Rec().filingRequirement, 1);
+    EXPECT_DOUBLE_EQ(Rec().age[0], 66);
+    EXPECT_DOUBLE_EQ(Rec().filingLimitTested, 6950);
+}
+
+TEST_F(FullInterview, MenuFBackingUpOverTheOfferHyperSpeedPassesGoesOnBack) {
+    Play(kStartUp);
+    Play(SingleWithWages("7000\r"));
+    Play({
+        {"FILING REQUIRED", "\r"},
+        {"Run the Fiscalio Estimator?", "Y"},
+        // HyperSpeed on, then 'B': the offer, answered, is passed over and
+        // the back-up goes on to the question that decided the verdict.
+        {"Do you want to itemize deductions?", "MB"},
+        {"Taxpayer blind at end of tax year?", kEsc},
+    });
+    RunToMenu();
+}
+
+TEST_F(FullInterview, MenuFBackingUpFromTheRequirementsFirstQuestionGoesBackToTheIncome) {
+    Play(kStartUp);
+    Play({{kMenu, "F"}}, kSingleStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "7000\r"}},
+         QuietEarnedIncome("TAXPAYER"), NoCareBenefits(/*lowEarnedIncome=*/true), QuietUnearnedIncome(),
+         kQuietOtherIncomeAndAdjustments);
+    Play({
+        {"Can Taxpayer be claimed as a dependent by someone else?", "B"},
+        {"TAXPAYER'S EARNED INCOME - WAGES", kEsc},
+    });
+    RunToMenu();
+    EXPECT_NE(ScreenOf("TAXPAYER'S EARNED INCOME - WAGES").find("Amount? > 7000.00"), std::string::npos);
+    EXPECT_EQ(Rec().filingStatus, 1);
+}
+
+TEST_F(FullInterview, MenuFBackingUpFromTheSpecialTaxesVerdictGoesBackToThem) {
+    Play(kStartUp);
+    Play(SingleWithWages("5000\r"));
+    Play({
+        {"Does Taxpayer owe any special taxes, such as:", "Y"},
+        {"FILING REQUIRED", "B"},
+        {"Does Taxpayer owe any special taxes, such as:", "Y"},
+        {"FILING REQUIRED", "\r"},
+        {"Run the Fiscalio Estimator?", "B"},
+        {"Does Taxpayer owe any special taxes, such as:", "N"},
+        {"Did Taxpayer make estimated tax payments or was federal", "N"},
+        {"Filing NOT required", "B"},
+        {"Did Taxpayer make estimated tax payments or was federal", "Y"},
+        {"FILE to get a tax refund (filing not required)", "\r"},
+    });
+    RunToMenu();
+    EXPECT_EQ(Rec().filingRequirement, 0);
+}
+
+TEST_F(FullInterview, MenuFLeftBeforeAStatusChangesNothing) {
+    Play(kStartUp);
+    Play(SingleWithWages("7000\r"));
+    Play({{"FILING REQUIRED", "\r"}, {"Run the Fiscalio Estimator?", "N"}});
+    // 'B' at the first question is the menu again; Esc before a status is
+    // found leaves too. Neither forgets what the return knew.
+    Play({{kMenu, "F"}, {"Married?", "B"}, {kMenu, "F"}, {"Married?", "N"}, {"Widow(er)?", kEsc}});
+    Play({{kMenu, "T"}, {kTaxSummary, "\r"}});
+    RunToMenu();
+    EXPECT_EQ(Rec().filingStatus, 1);
+    EXPECT_EQ(Rec().filingRequirement, 1);
+    EXPECT_EQ(Rec().age65[0], 0);
+    EXPECT_EQ(Rec().blind[0], 0);
+    EXPECT_EQ(Rec().notDependent[0], 1);
+    ExpectRows(ScreenOf(kTaxSummary), {"Taxpyr Age: 30   Dependent: No    Blind: No    File Status: S"});
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
                 "\n"
                 "       Estimated Quarterly Payments (1/15, 4/15, 6/15, 9/15):     151.00\n"
                 "       Withholding Monthly:        50.33   Withholding Weekly:     11.62\n"
-                "       Withholding Semi-monthly:   25.17   Withholding Biweekly:   23.23 Print S"});
+                "       Withholding Semi-monthly:   25.17   Withholding Biweekly:   23.23\n"
+                " Print Summary (Y/N=Enter)?..>"});
     ExpectRows(ScreenOf(kRates), {"Your top marginal tax rate is: 28.0%",
                                   "A $100 deduction can save $28 in tax.",
                                   "              7.00                           9.72"});
@@ -408,7 +409,7 @@ TEST_F(FullInterview, MenuPWalksToTheSummariesAndTheMenuClosesThePrintedPage) {
     EXPECT_EQ(State().printLineCount, 0);
 }
 
-TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
+TEST_F(FullInterview, MarriedFilingSeparatelyReviewPassesWithTheSpouseStatusKept) {
     Play(kStartUp);
     Play({{kMenu, "Q"}}, kSeparateStatus);
     // One job and nothing else.
@@ -427,20 +428,18 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
     });
     Play(QuietEstimatorEnd({.payments = "6500\r"}));
     Play({
-        // Without a spouse section the income interview sets the spouse's
-        // blindness and dependency back to unknown, so the review stops
-        // for the missing answer and both review modes end there: the
-        // questions after it are shown again with their answers.
+        // The spouse's status, asked by the estimator, stays with a
+        // separate return: the review asks nothing and stops only at
+        // the summaries.
         {kMenu, "P"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
-        {"SPOUSE blind at end of tax year?", "N"},
-        {"How many dependents can you claim?", "\r"},
-        {"Did your spouse have any income?", "\r"},
-        {"Is your spouse filing a return?", "\r"},
-        {"Can SPOUSE be claimed as a dependent by someone else?", "N"},
     });
-    Play(QuietEstimatorEnd());
+    Play({
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    });
     RunToMenu();
 
     // By hand, married filing separately: 40000 - 3100 standard deduction
@@ -458,21 +457,42 @@ TEST_F(FullInterview, MarriedFilingSeparatelyReviewAsksTheSpouseStatusAgain) {
                 "       TOTAL TAX      6618   PAYMENTS         6500   TAX DUE         118\n"});
 }
 
-TEST_F(FullInterview, BAtTheEstimatorsFirstQuestionStartsTheChainAgain) {
+TEST_F(FullInterview, BAtTheEstimatorsFirstQuestionGoesBackToTheQuestionBeforeTheVerdict) {
     Play(kStartUp);
     Play(kHouseholdIncome);
     Play({
-        // 'B' leaves the estimator at once; Q runs the
-        // chain again from its top, where the filing status is settled and
-        // the income interview starts over at the first job.
+        // 'B' at the estimator's first question: the filing verdict stood
+        // before it, so back to the question that decided the verdict, and
+        // on again from there. Back further, one question at a time, into
+        // the income's summaries: the income interview again.
         {"Do you want to itemize deductions?", "B"},
+        {"Taxpayer blind at end of tax year?", "N"},
+        {"FILING REQUIRED", "\r"},
+        {"Do you want to itemize deductions?", "B"},
+        {"Taxpayer blind at end of tax year?", "B"},
+        {"Taxpayer age at end of tax year", "B"},
         {"TAXPAYER'S EARNED INCOME - WAGES", kEsc},
     });
     RunToMenu();
     EXPECT_NE(ScreenOf("TAXPAYER'S EARNED INCOME - WAGES").find("Amount? > 52000.00"), std::string::npos);
-    EXPECT_EQ(Rec().notDependent[0], -1);
-    EXPECT_EQ(Rec().age65[0], 1);  // from the filing requirement
+    // Backing up out of the test left its facts as they were.
+    EXPECT_EQ(Rec().age65[0], 1);
+    EXPECT_EQ(Rec().blind[0], 0);
     EXPECT_EQ(Rec().filingStatus, 4);
+}
+
+TEST_F(FullInterview, BAtTheFirstQuestionOfMenuQReturnsToTheMenu) {
+    Play(kStartUp);
+    Play({
+        {kMenu, "Q"},
+        {"Married?", "B"},
+        {kMenu, "Q"},
+        {"Married?", "N"},
+        {"Widow(er)?", "B"},
+        {"Married?", "B"},
+    });
+    RunToMenu();
+    EXPECT_EQ(Rec().filingStatus, -1);
 }
 
 TEST_F(FullInterview, AWidowerFoundSingleOnTheConflictIsTaxedAsSingle) {

@@ -248,10 +248,11 @@ TEST_F(HeadOfHousehold, ABlankAnswerInReviewModeIsAskedNotGuessed) {
 // Menu H: a B at the first question runs the test again; the verdict waits
 // on a pause; then the filing status and requirement are to be determined
 // again.
-TEST_F(HeadOfHousehold, MenuRunsTheTestRepeatsItOnBackUpAndPauses) {
+TEST_F(HeadOfHousehold, MenuRunsTheTestLeavesItOnBackUpAndPauses) {
     HangGuard guard;
     Type("H");
-    Type("B");    // unmarried: leaves the test, the menu runs it again
+    Type("B");    // unmarried: back to the menu
+    Type("H");
     Type("YYY");  // unmarried, home cost, dependent child
     EXPECT_THROW(MainMenu(), ScriptExhausted);
     EXPECT_TRUE(OnScreen(kQualified));

@@ -213,9 +213,10 @@ TEST_F(EarnedIncomeSession, BusinessesAndTheSeTaxSummary) {
     EXPECT_EQ(Row(8), "       Church employee income:                           0");
     EXPECT_EQ(Row(9), "       Business income:                              23000");
     EXPECT_EQ(Row(10), "       SE tax on Business/Church income:                        2119");
-    // The print prompt follows on the same row and wraps.
-    EXPECT_EQ(Row(12).substr(0, 68), "       TOTAL SELF-EMPLOYMENT TAX:                               2119");
-    EXPECT_TRUE(OnScreen("2119 Print Summa"));
+    // The print prompt would break at the edge of the screen after the
+    // last figure: it starts on the next line, whole.
+    EXPECT_EQ(Row(12), "       TOTAL SELF-EMPLOYMENT TAX:                               2119");
+    EXPECT_TRUE(Row(13).starts_with(" Print Summary (Y/N=Enter)?..>"));
 }
 
 TEST_F(EarnedIncomeSession, ChurchWagesAskForTheExemption) {

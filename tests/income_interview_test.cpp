@@ -88,7 +88,7 @@ TEST_F(IncomeInterview, BackUpFromEveryStep) {
     } backUps[] = {
         {0, 0},   {1, 0},   {2, 0},   {3, 2},   {4, 3},   {5, 3},   {6, 5},   {7, 6},   {8, 7},   {9, 8},
         {10, 9},  {11, 10}, {12, 11}, {13, 12}, {14, 13}, {15, 8},  {16, 15}, {17, 16}, {18, 17}, {19, 18},
-        {20, 19}, {21, 20}, {22, 21}, {23, 22}, {24, 23}, {25, 24}, {26, 24}, {27, 24}, {28, 23}, {29, 28},
+        {20, 19}, {21, 20}, {22, 21}, {23, 22}, {24, 23}, {25, 24}, {26, 25}, {27, 24}, {28, 23}, {29, 28},
         {30, 28}, {31, 30}, {32, 0},
     };
     // The whole walk first: every stop in its order, then the end.
@@ -154,10 +154,12 @@ TEST_F(IncomeInterview, TheSpouseSectionBelongsToJointReturnsAndQualifyingWidowe
                                   r.iraDeduction[1], r.iraWithholding[1], r.studentDisabledIncome[1],
                                   r.disabilityIncome[1]};
         for (double value : cleared) EXPECT_DOUBLE_EQ(value, 0);
-        EXPECT_EQ(r.blind[1], -1);
-        EXPECT_EQ(r.age65[1], -1);
-        EXPECT_EQ(r.notDependent[1], -1);
-        EXPECT_EQ(r.disabled[1], -1);
+        // A separate return still asks the spouse's status, and keeps it.
+        const int kept = status == 3 ? 1 : -1;
+        EXPECT_EQ(r.blind[1], kept);
+        EXPECT_EQ(r.age65[1], kept);
+        EXPECT_EQ(r.notDependent[1], kept);
+        EXPECT_EQ(r.disabled[1], kept);
         EXPECT_DOUBLE_EQ(r.earnedIncome, 30000);
         // The spouse's own answers stay for a later joint return.
         EXPECT_DOUBLE_EQ(r.wagesByJob[1][0], 20000);
@@ -455,31 +457,31 @@ TEST_F(IncomeInterview, ANontaxableEarnedIncomeQuestionBelowTheCreditLimit) {
     EXPECT_TRUE(OnScreen(" INTEREST & DIVIDENDS"));
 }
 
-TEST_F(IncomeInterview, ANewFilingStatusFromMenuDOrHRebuildsTheIncome) {
-    for (const char* item : {"D", "H"}) {
-        SCOPED_TRACE(std::string("menu ") + item);
-        // A joint return with the spouse's wages, completed.
-        Fresh(2);
-        Type(std::string(kWagesOnly) + "20000\r\r\r\r\r\r" + kNoInvestments + "\r" + kNothingAfterPensions + "\r\r");
-        RunIncomeInterview();
-        ASSERT_EQ(Rec().incomeSectionState, 1);
-        ASSERT_DOUBLE_EQ(Rec().totalIncome, 50000);
+TEST_F(IncomeInterview, ANewFilingStatusAfterMenuHRebuildsTheIncome) {
+    // A joint return with the spouse's wages, completed.
+    Fresh(2);
+    Type(std::string(kWagesOnly) + "20000\r\r\r\r\r\r" + kNoInvestments + "\r" + kNothingAfterPensions + "\r\r");
+    RunIncomeInterview();
+    ASSERT_EQ(Rec().incomeSectionState, 1);
+    ASSERT_DOUBLE_EQ(Rec().totalIncome, 50000);
 
-        // The test of the menu item leaves the filing status to be found
-        // again, and the income with it.
-        Type(std::string(item) + kEsc);
-        EXPECT_THROW(MainMenu(), ScriptExhausted);  // back at the menu
-        EXPECT_EQ(Rec().filingStatus, -1);
-        EXPECT_EQ(Rec().incomeSectionState, -1);
+    // Menu H: unmarried, home cost, a dependent child at home; the verdict
+    // is against the joint status, which is to be found again.
+    Type("HYYY\r");
+    EXPECT_THROW(MainMenu(), ScriptExhausted);  // back at the menu
+    EXPECT_EQ(Rec().filingStatus, -1);
 
-        // Single now: the next interview drops the former spouse's wages.
-        Rec().filingStatus = 1;
-        State().NavKey = ' ';
-        Type(std::string(kWagesOnly) + kNoInvestments + "\r" + kNothingAfterPensions + "\r\r");
-        EXPECT_DOUBLE_EQ(RunIncomeInterview(), 30000);
-        EXPECT_DOUBLE_EQ(Rec().wagesTotal[1], 0);
-        EXPECT_EQ(keys.Remaining(), 0u);
-    }
+    // Menu T finds the status (single now) and, as single takes the income
+    // without a spouse's section, the income again: the former spouse's
+    // wages are dropped.
+    State().NavKey = ' ';
+    Type("T" "NN" "NN\r");
+    Type(std::string(kWagesOnly) + kNoInvestments + "\r" + kNothingAfterPensions + "\r\r");
+    EXPECT_THROW(MainMenu(), ScriptExhausted);  // past the income
+    EXPECT_EQ(Rec().filingStatus, 1);
+    EXPECT_DOUBLE_EQ(Rec().totalIncome, 30000);
+    EXPECT_DOUBLE_EQ(Rec().wagesTotal[1], 0);
+    EXPECT_EQ(Rec().incomeSectionState, 1);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(Menu, InitializeStartsANewReturnOnTheNextPass) {
     EXPECT_EQ(Rec().answerMarried, ' ');
 }
 
-TEST_F(Menu, HeadOfHouseholdSendsTheFilingStatusBackToUndetermined) {
+TEST_F(Menu, AHeadOfHouseholdTestLeftWithoutAVerdictChangesNothing) {
     PassStartUp();
     EXPECT_EQ(Run(), -1);
     Rec().filingStatus = 4;
@@ -114,8 +114,10 @@ TEST_F(Menu, HeadOfHouseholdSendsTheFilingStatusBackToUndetermined) {
     Type("h");
     Type(kEsc);  // leave the test at its first question
     EXPECT_EQ(Run(), -1);
-    EXPECT_EQ(Rec().filingStatus, -1);
-    EXPECT_EQ(Rec().filingRequirement, -1);
+    Type("hB");  // or back out of it
+    EXPECT_EQ(Run(), -1);
+    EXPECT_EQ(Rec().filingStatus, 4);
+    EXPECT_EQ(Rec().filingRequirement, 1);
 }
 
 TEST_F(Menu, ReturningToTheMenuEndsTheReviewModes) {

@@ -80,7 +80,9 @@ TEST_F(MinimumTaxSession, LargeNonpassiveAdjustmentsAndTheSummary) {
         "       Regular tax:                          24646",
     };
     for (int i = 0; i < 14; ++i) EXPECT_EQ(Row(3 + i), rows[i]) << "row " << 3 + i;
-    EXPECT_TRUE(Row(17).starts_with("               ALTERNATIVE MINIMUM TAX:                  57674 Print"));
+    // The print prompt does not fit after the last figure: the next line.
+    EXPECT_EQ(Row(17), "               ALTERNATIVE MINIMUM TAX:                  57674");
+    EXPECT_TRUE(Row(18).starts_with(" Print Summary (Y/N=Enter)?..>"));
 
     const TaxReturn& r = Rec();
     EXPECT_EQ(r.amtItemizedAdjustment, 3700);

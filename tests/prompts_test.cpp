@@ -31,6 +31,8 @@ TEST_F(Prompts, AmountEntries) {
         {"left arrow edits the entry", std::string("12\0K3\r", 6), 0, 13, false},
         {"keys past 17 characters are ignored", "-123,456,789.0001234\r", 0, -123456789.0001, false},
         {"an error, then a good entry", "x\r42\r", 0, 42, true},
+        {"an entry erased to nothing is 0", "5\b\r", 250, 0, false},
+        {"blanks only are 0", "  \r", 250, 0, false},
     };
     for (const AmountCase& c : cases) {
         SetUp();
@@ -176,6 +178,7 @@ TEST_F(Prompts, NumberEntries) {
         {"past int16 is an error", "40000\r\r", 7, true},
         {"letters are an error", "ab\r\r", 7, true},
         {"only five characters are kept", "1234567\r", 12345, false},
+        {"an entry erased to nothing keeps the count", "35\b\b\r", 7, false},
     };
     for (const NumberCase& c : cases) {
         SetUp();
@@ -207,6 +210,8 @@ TEST_F(Prompts, RangedNumbersTakeOnlyTheirRange) {
         {"Enter keeps a shown value in range", 7, false, "\r", 7, false},
         {"Enter on a shown value out of range is an error", -1, false, "\r5\r", 5, true},
         {"B leaves the value", 7, false, "B", 7, false},
+        {"an entry erased keeps a shown value in range", 7, false, "3\b\r", 7, false},
+        {"an entry erased on a value out of range is an error", -1, false, "3\b\r5\r", 5, true},
     };
     for (const RangedNumberCase& c : cases) {
         SetUp();
@@ -245,6 +250,7 @@ TEST_F(Prompts, AgeAndBlindness) {
         {"65\rN", 1, 0, false},
         {"64.9\rY", 0, 1, false},
         {"\r70\r\r", 1, 0, true},  // a bare Enter leaves the age unknown
+        {"40\rB66\rN", 1, 0, false},  // 'B' at the blindness: the age again
     };
     for (const Case& c : cases) {
         SetUp();
@@ -254,6 +260,8 @@ TEST_F(Prompts, AgeAndBlindness) {
         EXPECT_EQ(AskAgeAndBlind("TAXPAYER", age, blind, age65), c.age65) << c.keys;
         EXPECT_EQ(blind, c.blind) << c.keys;
         EXPECT_EQ(OnScreen("Input error or missing"), c.reported) << c.keys;
+        // An age never given is no default to show.
+        EXPECT_FALSE(OnScreen("-1.00")) << c.keys;
         TearDown();
     }
     Type("B");

@@ -157,6 +157,26 @@ TEST_F(Printing, ThePromptAnswersAndTheHyperSpeedKey) {
     EXPECT_EQ(Row(3).rfind(" Print Summary (Y/N=Enter)?..>", 0), 0u) << Row(3);
 }
 
+TEST_F(Printing, ThePromptStartsOnTheNextLineWhenTheLastLineCannotHoldIt) {
+    // The prompt takes 32 columns and the screen wraps at the 80th: after
+    // a last line of 47 characters it fits, after one of 48 it would not.
+    struct Case {
+        int lastLineLength;
+        int promptRow;
+        int promptColumn;
+    };
+    for (const Case c : {Case{47, 2, 48}, Case{48, 3, 1}, Case{79, 3, 1}}) {
+        SetUp();
+        FormatSummary("\r\n%s", std::string(static_cast<size_t>(c.lastLineLength), 'x').c_str());
+        Type("\r");
+        DisplaySummary(2);
+        EXPECT_EQ(Row(c.promptRow).find(" Print Summary (Y/N=Enter)?..>"), static_cast<size_t>(c.promptColumn - 1))
+            << c.lastLineLength << ":\n" << ScreenText();
+        EXPECT_EQ(Row(2).substr(0, static_cast<size_t>(c.lastLineLength)), std::string(static_cast<size_t>(c.lastLineLength), 'x'));
+        TearDown();
+    }
+}
+
 TEST_F(Printing, MInReviewPrintModeIsRefusedAndThePromptAsksAgain) {
     State().hyperSpeed = 1;
     State().reviewPrintMode = 1;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "estimator/tax_summary.h"
 #include "session.h"
 #include "shell/menu.h"
@@ -150,12 +153,57 @@ TEST(TaxSummaryText, HeaderOfEachStatus) {
     }
 }
 
-TEST(TaxSummaryText, UnansweredFlagsReadAsSet) {
+TEST(TaxSummaryText, UnansweredFlagsReadAsUnknown) {
     TaxReturn r = SingleReturn();
     r.notDependent[0] = -1;
     r.blind[0] = -1;
     r.age[0] = -1;
-    EXPECT_TRUE(Contains(TaxSummaryText(r).text, "Taxpyr Age: -1   Dependent: No    Blind: Yes"));
+    EXPECT_TRUE(Contains(TaxSummaryText(r).text, "Taxpyr Age:  ?   Dependent: ?     Blind: ?     File Status: S"));
+}
+
+// Figures up to the largest a return can hold: a blank always between
+// label and figure, every line within 79 columns (the 80th would wrap on
+// the screen), and the line count the printer is told still right.
+TEST(TaxSummaryText, FiguresAtTheRecordsLimitKeepTheirBlanksAndColumns) {
+    struct Case {
+        const char* name;
+        double figure;
+        double payments;
+    };
+    const Case cases[] = {
+        {"usual figures", 12345, 1000},
+        {"eight digits after a label with no blank", 10000000, 1000},
+        {"the entry limit", 999999999.99, 1000},
+        {"the record's limit", 1e12, 999999999.99},
+        {"the record's negative limit", -1e12, 999999999.99},
+        {"a refund at the record's limit", 1e11, 1e12},
+    };
+    for (const Case& c : cases) {
+        TaxReturn r{};
+        InitializeReturn(r);
+        r.filingStatus = 2;
+        VisitAmountsAndCells(r, [&](double& amount) { amount = c.figure; }, [](char&) {});
+        r.age[0] = r.age[1] = 45;
+        r.payments = c.payments;
+        const SummaryText s = TaxSummaryText(r);
+        size_t lineEnds = 0, start = 0;
+        for (;;) {
+            const size_t end = s.text.find('\n', start);
+            std::string line = s.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            EXPECT_LE(line.size(), 79u) << c.name << ": " << line;
+            for (size_t i = 1; i < line.size(); ++i) {
+                const bool digitAfterLetter = std::isdigit(static_cast<unsigned char>(line[i])) &&
+                                              (std::isalpha(static_cast<unsigned char>(line[i - 1])) ||
+                                               (line[i - 1] == '-' && i >= 2 && line[i - 2] != ' '));
+                EXPECT_FALSE(digitAfterLetter && line.compare(i - 2, 3, "W-2") != 0) << c.name << ": " << line;
+            }
+            if (end == std::string::npos) break;
+            ++lineEnds;
+            start = end + 1;
+        }
+        EXPECT_EQ(static_cast<size_t>(s.lineCount), lineEnds) << c.name;
+    }
 }
 
 TEST(InterestRateEquivalency, TaxableRatesAtTheTopMarginalRate) {

@@ -1,5 +1,7 @@
 // The withholding allowances calculator: the percentage-method tables and
 // the list of income sources as tables, menu A as scripted sessions.
+#include <cstring>
+
 #include "full_interview.h"
 #include "withholding/withholding.h"
 
@@ -75,16 +77,25 @@ TEST(WageTypeIncomes, TheOrderAndWhatCounts) {
     EXPECT_TRUE(WageTypeIncomes(TaxReturn{}, 2).empty());
 }
 
-// Menu A on a return set up in the test: no start-up screens.
+// Menu A on a return set up in the test: no start-up screens. The tax and
+// payments the test gives count as the estimator's last run on it.
 class Calculator : public FullInterview {
 protected:
     void SetUp() override {
         FullInterview::SetUp();
         NewReturn();
     }
+    void RunToMenu() {
+        if (figuresCurrent_) State().lastEstimate = ToImage(Rec());
+        FullInterview::RunToMenu();
+    }
+    bool figuresCurrent_ = true;
 };
 
 constexpr std::string_view kIntro = "Withholding allowances can be determined by computing the tax using the";
+constexpr std::string_view kNoWages = "There is no wage or pension income on this return, so there is no";
+constexpr std::string_view kWithheld = "how much of the other payments is income tax withheld from wages and";
+constexpr std::string_view kOffer = "Run the Fiscalio Estimator first?";
 constexpr std::string_view kRerun = "Rerun Allowances (Y/N=Enter)?..>";
 constexpr std::string_view kChoose = "You may withhold at the higher single tax rate-> choose (S/M)?..>";
 
@@ -258,7 +269,8 @@ TEST_F(Calculator, BackingUpOutOfTheFirstIncomeShowsTheIntroductionAgain) {
     r.w4Allowances[1] = 4;
     Play({
         {kMenu, "A"},
-        {kIntro, "B"},  // 'B' at the introduction: the menu runs it again
+        {kIntro, "B"},  // 'B' at the introduction: back to the menu
+        {kMenu, "A"},
         {kIntro, "\r"},
         {Allowances(1, "B")},
         {kIntro, "\r"},
@@ -285,6 +297,10 @@ TEST_F(Calculator, WithoutWageIncomeTheTaxSummaryLeadsBackToTheMenu) {
     Play({
         {kMenu, "A"},
         {kIntro, "\r"},
+        // Said before the estimator's first question; 'B' there goes back.
+        {kNoWages, "B"},
+        {kIntro, "\r"},
+        {kNoWages, "\r"},
         {"Do you want to itemize deductions?", "\r"},
         {"How many dependents can you claim?", "\r"},
     });
@@ -335,6 +351,170 @@ TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
                                   "                  TOTAL TAX LIABILITY    10351\n",
                                   "                  ADDITIONAL W/H REQD    3518\n",
                                   " Additional Amount: Weekly= 67.66     Monthly= 293.21"});
+}
+
+// Single, wages of 40000, the 6457 of the W-2's withholding among the
+// other payments: 6633 of tax.
+Stops SingleWithWithholdingPaid() {
+    return Join({kStartUp, {{kMenu, "Q"}}, kSingleStatus, {{"TAXPAYER'S EARNED INCOME - WAGES", "40000\r"}},
+                 QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(),
+                 kQuietOtherIncomeAndAdjustments, FilingRequired("40\r"), kNoItemizing,
+                 {{"How many dependents can you claim?", "\r"}}, QuietEstimatorEnd({.payments = "6457\r"})});
+}
+
+TEST_F(FullInterview, WithholdingAmongTheOtherPaymentsIsCountedOnce) {
+    Play(SingleWithWithholdingPaid());
+    Play({
+        {kMenu, "A"},
+        {kIntro, "\r"},
+        // All of the other payments is offered the first time.
+        {kWithheld, "\r"},
+        {Allowances(1, "2\r")},
+        {kRerun, "\r"},
+    });
+    RunToMenu();
+    EXPECT_NE(ScreenOf(kWithheld).find("Your other payments of 6457 may include"), std::string::npos);
+    EXPECT_NE(ScreenOf(kWithheld).find("Amount? > 6457.00"), std::string::npos);
+    // 40000 - 4700 = 35300 single: 3138.75 + 28% of 11850 = 6456.75;
+    // 6633 - 0 - 6456.75 = 176.25 more.
+    ExpectRows(ScreenOf(kRerun), {"       1.        40000           6457              2             S\n",
+                                  "                  TOTAL TAX LIABILITY    6633\n",
+                                  "                  TOTAL WITHHOLDING      6457\n",
+                                  "                  PAYMENTS & CREDITS     0\n",
+                                  "                  ADDITIONAL W/H REQD    176\n",
+                                  " Additional Amount: Weekly= 3.39"});
+    // The answer is kept with the return in bytes the file had reserved:
+    // the file keeps its size and every other byte its meaning.
+    EXPECT_EQ(State().dataChanged, 1);
+    SaveStartAgainAndLoad();
+    Play({
+        {kMenu, "A"},
+        {kIntro, "\r"},
+        // A loaded return has not been through the estimator in this run.
+        {kOffer, "N"},
+        // The last answer is offered; a part of it leaves the rest as a
+        // payment.
+        {kWithheld, "5000\r"},
+        {Allowances(1, "\r")},
+        {kRerun, "\r"},
+    });
+    RunToMenu();
+    const std::string saved = ReadBytes(Folder() + "/FISCALIO.DAT");
+    ASSERT_EQ(saved.size(), 3262u);
+    double kept = 0;
+    std::memcpy(&kept, saved.data() + 2126, sizeof kept);
+    EXPECT_EQ(kept, 6457);
+    EXPECT_EQ(saved[3229], 'Y');
+    EXPECT_NE(ScreenOf(kWithheld).find("Amount? > 6457.00"), std::string::npos);
+    // 6633 - 1457 - 6456.75 = -1280.75.
+    ExpectRows(ScreenOf(kRerun), {"                  PAYMENTS & CREDITS     1457\n",
+                                  "                  ADDITIONAL W/H REQD    -1281  (REFUND)\n"});
+    EXPECT_EQ(Rec().withheldInOtherPayments, 5000);
+}
+
+TEST_F(Calculator, TheWithheldPartLiesWithinTheOtherPaymentsAndBIsOneStepBack) {
+    TaxReturn& r = Rec();
+    r.filingStatus = 1;
+    r.wagesByJob[0][0] = 30000;
+    r.otherPayments = r.payments = 3000;
+    r.totalTax = 5000;
+    Play({
+        {kMenu, "A"},
+        {kIntro, "\r"},
+        {kWithheld, "3001\r"},
+        {"***Input Error..Enter an amount from 0 to 3000", "B"},
+        {kIntro, "\r"},
+        {kWithheld, "-1\r"},
+        {"***Input Error..Enter an amount from 0 to 3000", "1000\r"},
+        {Allowances(1, "B")},
+        {kWithheld, "\r"},
+        {Allowances(1, "1\r")},
+        // 'B' at the rerun question: the allowances again.
+        {kRerun, "B"},
+        {Allowances(1, "\r")},
+        {kRerun, "\r"},
+    });
+    RunToMenu();
+    // 5000 - 2000 - 4314.75 = -1314.75.
+    ExpectRows(ScreenOf(kRerun), {"                  PAYMENTS & CREDITS     2000\n",
+                                  "                  ADDITIONAL W/H REQD    -1315  (REFUND)\n"});
+}
+
+TEST_F(Calculator, BackFromTheEstimatorWithHyperSpeedGoesOnBackOverTheOffer) {
+    TaxReturn& r = Rec();
+    MakeKnownSingle(r, 30000);
+    r.wagesByJob[0][0] = 30000;
+    figuresCurrent_ = false;
+    Play({
+        {kMenu, "A"},
+        {kIntro, "\r"},
+        {kOffer, "Y"},
+        // HyperSpeed on, then 'B' out of the estimator: the offer, which
+        // HyperSpeed passes, is gone over to the introduction.
+        {"Do you want to itemize deductions?", "MB"},
+        {kIntro, kEsc},
+    });
+    RunToMenu();
+}
+
+// Answers changed since the estimator ran: the calculator says so and
+// offers to run it first.
+TEST_F(FullInterview, FiguresFromAnEarlierRunAreOfferedAnEstimatorRunFirst) {
+    Play(SingleWithWithholdingPaid());
+    // A second job since: the tax of the last run is out of date.
+    Play({
+        {kMenu, "F"},
+        {"Married?", "N"},
+        {"Widow(er)?", "N"},
+        {"Did you pay more than half the cost of maintaining your home", "N"},
+        {"dependent father or mother", "N"},
+        {"SINGLE - check BOX 1", "\r"},
+        {"TAXPAYER'S EARNED INCOME - WAGES", "\r"},
+        {"JOB NUMBER 2:", "10000\r"},
+        {"JOB NUMBER 3:", "\r"},
+        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
+        {"CHURCH EMPLOYEE INCOME?", "\r"},
+        {"BUSINESS NUMBER 1:", "\r"},
+        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
+    });
+    Play(NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments, FilingRequired("\r"));
+    Play({
+        {"Run the Fiscalio Estimator?", "N"},
+        {kMenu, "A"},
+        {kIntro, "\r"},
+        // 'B' at the offer goes back; a no keeps the old figures.
+        {kOffer, "B"},
+        {kIntro, "\r"},
+        {kOffer, "N"},
+        {kWithheld, "\r"},
+        {Allowances(1, "2\r")},
+        {Allowances(2, "0\r")},
+        {kRerun, "\r"},
+        {kMenu, "A"},
+        {kIntro, "\r"},
+        {kOffer, "Y"},
+    });
+    Play(kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}}, kQuietAdditionalTaxes, kQuietMinimumTax,
+         QuietCredits(), Stops{{kPayments, "\r"}});
+    Play({
+        {kWithheld, "\r"},
+        {Allowances(1, "\r")},
+        {Allowances(2, "\r")},
+        {kRerun, "\r"},
+        // Run now on the answers as they stand: no offer.
+        {kMenu, "A"},
+        {kIntro, "\r"},
+        {kWithheld, "\r"},
+        {Allowances(1, "\r")},
+        {Allowances(2, "\r")},
+        {kRerun, "\r"},
+    });
+    RunToMenu();
+    EXPECT_NE(ScreenOf(kOffer).find("The tax and payments are not the estimator's for the answers as they"),
+              std::string::npos);
+    // 50000 - 3700 - 2350 = 43950 taxable: 3315 + 28% of 21850 = 9433.
+    EXPECT_DOUBLE_EQ(Rec().totalTax, 9433);
+    ExpectRows(ScreenOf(kRerun), {"                  TOTAL TAX LIABILITY    9433\n"});
 }
 
 }  // namespace

@@ -53,21 +53,12 @@ public:
         if (s.hyperSpeed && s.reviewPrintMode) return kKeyEnter;
         if (!stopped) {
             if (Con().Drawing()) question = QuestionOnScreen(Con().screen().Text());
-            for (const SettledAnswer& answer : settled) {
-                // A settled question comes once a person; more is a loop.
-                if (question.find(answer.question) == std::string::npos || ++settledTyped > 4) continue;
-                s.hyperSpeed = 1;
-                s.reviewPrintMode = 1;
-                return answer.key;
-            }
             stopped = true;
         }
         return kKeyEsc;
     }
     bool stopped = false;
     std::string question;
-    std::span<const SettledAnswer> settled;
-    int settledTyped = 0;
 };
 
 // Pauses are for a reader: there is none.
@@ -95,12 +86,10 @@ void StartQuietProgram(bool drawing) {
     Con().SetDrawing(drawing);
 }
 
-ReviewOutcome ReviewWholeReturn(std::span<const SettledAnswer> settled) {
+ReviewOutcome ReviewWholeReturn() {
     ProgramState& s = State();
     keys.stopped = false;
     keys.question.clear();
-    keys.settled = settled;
-    keys.settledTyped = 0;
     // As after a load: the file holds the entries, not every figure
     // formed from them.
     RestoreUnsavedFigures();

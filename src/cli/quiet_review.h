@@ -3,7 +3,6 @@
 // keeps nothing. The interview's own code computes every figure.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,19 +21,9 @@ struct ReviewOutcome {
 // stop names no question.
 void StartQuietProgram(bool drawing);
 
-// A question the review may find open although the caller knows its
-// answer: the interview sets some answers back to unanswered on every run
-// (a separate filer's spouse's blindness), and the review stops there.
-// Where the screen shows the question, the key is typed and the review
-// goes on in both its modes. Needs a console that draws.
-struct SettledAnswer {
-    std::string_view question;
-    int key;
-};
-
 // Runs every section over the return now in Rec() as menu P does after
 // a load: figures kept outside the file are formed from its entries, then
 // filing status, income, filing requirement, estimator and tax summary
 // run in Review/Print and HyperSpeed modes. The run stops at the first
-// question the answers leave open and that is not settled.
-ReviewOutcome ReviewWholeReturn(std::span<const SettledAnswer> settled = {});
+// question the answers leave open.
+ReviewOutcome ReviewWholeReturn();

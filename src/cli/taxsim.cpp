@@ -68,9 +68,12 @@ const char* TaxsimRowFault(const TaxsimRow& row) {
     if (row[kState] != 0) return "state";
     const double m = row[kMstat];
     if (m != 1 && m != 2 && m != 6 && m != 8) return "mstat";
+    // An unmarried return has no spouse. A separate return has one, whose
+    // age may come with the row; the spouse's income is on the spouse's
+    // own return, and taxing it on neither would go unsaid.
     if (m != 2) {
         for (int c : {kSage, kSwages, kSsemp, kSui})
-            if (row[c] != 0) return kColumnNames[c].data();
+            if (row[c] != 0 && !(m == 6 && c == kSage)) return kColumnNames[c].data();
     }
     for (int c : {kPage, kSage, kDepx, kAge1, kAge2, kAge3, kDep13, kDep17, kDep18})
         if (row[c] < 0 || row[c] > 150) return kColumnNames[c].data();
@@ -151,20 +154,10 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
 
 namespace {
 
-// The interview sets a separate filer's spouse's blindness back to
-// unanswered on every run and asks it again; TAXSIM's spouse is not blind.
-constexpr SettledAnswer kSeparateSpouse[] = {{"SPOUSE blind at end of tax year?", 'N'}};
-
-// Reviews the row's return; a separate return on a console that draws,
-// so that the spouse's question is seen and answered.
+// Reviews the row's return as menu P reviews a loaded one.
 bool Review(const TaxsimRow& row) {
     TaxsimReturn(row, Rec());
-    if (row[kMstat] != 6) return ReviewWholeReturn().complete;
-    const bool drawing = Con().Drawing();
-    Con().SetDrawing(true);
-    const bool complete = ReviewWholeReturn(kSeparateSpouse).complete;
-    Con().SetDrawing(drawing);
-    return complete;
+    return ReviewWholeReturn().complete;
 }
 
 }  // namespace

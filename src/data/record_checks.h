@@ -11,10 +11,12 @@
 #include "data/tax_return.h"
 
 // No figure of a return comes near this, entered or computed: an entry is
-// at most 999,999,999.99 and the largest results are sums of a few hundred
-// entries, so a valid file never reaches it. Beyond it, or not a finite
-// number at all, is damage.
-inline constexpr double kRecordAmountLimit = 1e15;
+// at most 999,999,999.99, the record has 382 amounts in all, and a figure
+// counts an entry at most about twice (the minimum tax adds back what the
+// regular tax took off), so no sum of entries reaches a thousand of them.
+// Beyond it, or not a finite number at all, is damage. The summaries keep
+// a blank before every figure and their lines within 80 columns up to it.
+inline constexpr double kRecordAmountLimit = 1e12;
 
 // Numbers of the record that no session can produce: an amount that is
 // not finite or beyond kRecordAmountLimit, a count or year outside its

@@ -214,6 +214,7 @@ constexpr TaxReturnField kFields[] = {
     WHOLE(1894, rentalIndirectExpenses, 0),
     WHOLE(1974, rentalOperatingExpenses, 0),
     WHOLE(2054, reserved2054, 0),
+    WHOLE(2126, withheldInOtherPayments, 0),
     WHOLE(2134, rentalDepreciation, 0),
     WHOLE(2214, rentalExpenses, 0),
     WHOLE(2294, rentalAtRisk, 0),
@@ -311,6 +312,9 @@ constexpr TaxReturnField kFields[] = {
     // the answer as typed.
     WHOLE(3220, pensionTaxableByRule, ' '),
     WHOLE(3225, reserved3225, ' '),
+    // The last of them: 'Y' once the withholding calculator has been told
+    // how much of the other payments is withholding from wages and pensions.
+    WHOLE(3229, answerWithheldInPaymentsTold, ' '),
     WHOLE(3230, w4AllowanceStatus, 'M'),
     WHOLE(3240, answerStatutoryEmployee, 'N'),
     WHOLE(3250, answerSeExemption, 'N'),

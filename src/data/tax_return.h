@@ -177,7 +177,11 @@ struct TaxReturn {
     double rentalTaxesInterest[10];
     double rentalIndirectExpenses[10];
     double rentalOperatingExpenses[10];
-    double reserved2054[10];
+    double reserved2054[9];
+    // Of otherPayments, the income tax withheld from wages and pensions, as
+    // last told to the withholding calculator (answerWithheldInPaymentsTold
+    // says whether it was ever told).
+    double withheldInOtherPayments;
     double rentalDepreciation[10];
     double rentalExpenses[10];
     double rentalAtRisk[10];
@@ -268,7 +272,8 @@ struct TaxReturn {
     char answerEicQualify;
     char answerCareClaimedForChild;
     char pensionTaxableByRule[5];  // kTaxableByRule: pensionTaxableAmount is the rule's, not typed
-    char reserved3225[5];
+    char reserved3225[4];
+    char answerWithheldInPaymentsTold;
     char w4AllowanceStatus[10];
     char answerStatutoryEmployee[2][5];
     char answerSeExemption[2];

@@ -1,7 +1,10 @@
 #include "estimator/tax_summary.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 
 #include "data/tax_year_constants.h"
 #include "shell/program_state.h"
@@ -24,9 +27,16 @@ const char* StatusAbbreviation(int filingStatus) {
     return TaxYearConstants::IsFilingStatus(filingStatus) ? kNames[filingStatus - 1] : "";
 }
 
-// Any nonzero flag, the unanswered -1 included, reads as set.
-const char* DependentText(std::int16_t notDependent) { return notDependent != 0 ? "No " : "Yes"; }
-const char* BlindText(std::int16_t blind) { return blind != 0 ? "Yes" : "No "; }
+// A question never asked (-1) is shown as unknown, never as an answer.
+const char* DependentText(std::int16_t notDependent) {
+    return notDependent < 0 ? "?  " : notDependent != 0 ? "No " : "Yes";
+}
+const char* BlindText(std::int16_t blind) { return blind < 0 ? "?  " : blind != 0 ? "Yes" : "No "; }
+std::string AgeText(double age) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%2.0lf", age);
+    return age < 0 ? " ?" : text;
+}
 
 // Shows the text as a summary screen with its print offer.
 void Show(const SummaryText& s) {
@@ -36,57 +46,123 @@ void Show(const SummaryText& s) {
 
 }  // namespace
 
+namespace {
+
+// One labelled figure of a summary row: the label, then the figure
+// right-aligned in `field` columns, or in one column more than it takes
+// when it is wider, so that a blank always stands between the two.
+struct Cell {
+    const char* label;
+    int field;
+    double value;
+    int decimals = 0;
+};
+
+std::string CellText(const Cell& cell) {
+    char figure[64];
+    const int length = std::snprintf(figure, sizeof figure, "%.*f", cell.decimals, cell.value);
+    const int width = std::max(cell.field, length + 1);
+    std::string text = cell.label;
+    text.append(static_cast<size_t>(width - length), ' ');
+    text += figure;
+    return text;
+}
+
+// The summary's rows: cells after the indent, three blanks apart. A cell
+// that would pass column 79 (a figure far larger than usual) starts a
+// line of its own at the indent, so that no line wraps on the screen or
+// the printed page. Counts the lines added after the first.
+void AppendRow(SummaryText& s, std::initializer_list<Cell> cells, bool continuesLine = false) {
+    const size_t kIndent = 7, kGap = 3, kLastColumn = 79;
+    size_t column = continuesLine ? s.text.size() - s.text.rfind('\n') - 1 : 0;
+    bool first = !continuesLine;
+    for (const Cell& cell : cells) {
+        const std::string text = CellText(cell);
+        if (first) {
+            s.text.append(kIndent, ' ');
+            column = kIndent;
+        } else if (column + kGap + text.size() > kLastColumn) {
+            s.text += "\r\n";
+            s.text.append(kIndent, ' ');
+            column = kIndent;
+            ++s.lineCount;
+        } else {
+            s.text.append(kGap, ' ');
+            column += kGap;
+        }
+        s.text += text;
+        column += text.size();
+        first = false;
+    }
+}
+
+}  // namespace
+
 SummaryText TaxSummaryText(const TaxReturn& r) {
     SummaryText s;
     const char* const status = StatusAbbreviation(r.filingStatus);
     Appendf(s.text,
             "\r\n\n       TAX SUMMARY\r\n\n"
-            "       Taxpyr Age: %2.0lf   Dependent: %s   Blind: %s   File Status: %s",
-            r.age[kTaxpayer], DependentText(r.notDependent[kTaxpayer]), BlindText(r.blind[kTaxpayer]), status);
+            "       Taxpyr Age: %s   Dependent: %s   Blind: %s   File Status: %s",
+            AgeText(r.age[kTaxpayer]).c_str(), DependentText(r.notDependent[kTaxpayer]), BlindText(r.blind[kTaxpayer]),
+            status);
     s.lineCount = 4;
     if (r.filingStatus == 2 || r.filingStatus == 3) {
-        Appendf(s.text, "\r\n       Spouse Age: %2.0lf   Dependent: %s   Blind: %s", r.age[kSpouse],
+        Appendf(s.text, "\r\n       Spouse Age: %s   Dependent: %s   Blind: %s", AgeText(r.age[kSpouse]).c_str(),
                 DependentText(r.notDependent[kSpouse]), BlindText(r.blind[kSpouse]));
         s.lineCount = 5;
     }
     const double credits = r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit +
                            r.otherCredits + r.priorYearMinTaxCredit;
-    Appendf(s.text,
-            "\r\n       Dependents: %2d   Exemptions: %2d\r\n\n"
-            "       W-2 Income %8.0lf   Unreport Tips%8.0lf   Self-emp In%8.0lf\r\n"
-            "       Tx Exmt Int%8.0lf   Earned Inc   %8.0lf   Unearned In%8.0lf\r\n"
-            "       Total Inc  %8.0lf   Total Adjust %8.0lf   AGI        %8.0lf\r\n\n"
-            "       Std Deduct %8.0lf   Item Deduct  %8.0lf   Deduction  %8.0lf\r\n"
-            "       Exemption  %8.0lf   Taxable Inc  %8.0lf   Regular Tax%8.0lf\r\n"
-            "       Tip SSec Tx%8.0lf   Self-emp Tax %8.0lf   Credits    %8.0lf\r\n"
-            "       AMT Income %8.0lf   Ten Min Tax  %8.0lf   AMT        %8.0lf\r\n\n"
-            "       TOTAL TAX  %8.0lf",
-            r.dependentCount, r.exemptionCount, r.wagesTotal[kTaxpayer] + r.wagesTotal[kSpouse],
-            r.tipsSubjectToSocialSecurity[kTaxpayer] + r.tipsSubjectToSocialSecurity[kSpouse] +
-                r.tipsUnder20[kTaxpayer] + r.tipsUnder20[kSpouse],
-            r.selfEmploymentIncome[kTaxpayer] + r.selfEmploymentIncome[kSpouse], r.taxExemptInterest,
-            r.earnedIncome, r.unearnedIncome, r.totalIncome, r.totalAdjustments, r.adjustedGrossIncome,
-            r.standardDeduction, r.itemizedDeductions, r.deduction, r.exemptionAmount, r.taxableIncome,
-            r.regularTax, r.tipSocialSecurityTax[kTaxpayer] + r.tipSocialSecurityTax[kSpouse],
-            r.selfEmploymentTax[kTaxpayer] + r.selfEmploymentTax[kSpouse], credits, r.amtIncome,
-            r.tentativeMinimumTax, r.alternativeMinimumTax, r.totalTax);
+    Appendf(s.text, "\r\n       Dependents: %2d   Exemptions: %2d\r\n\n", r.dependentCount, r.exemptionCount);
+    AppendRow(s, {{"W-2 Income", 9, r.wagesTotal[kTaxpayer] + r.wagesTotal[kSpouse]},
+                  {"Unreport Tips", 8,
+                   r.tipsSubjectToSocialSecurity[kTaxpayer] + r.tipsSubjectToSocialSecurity[kSpouse] +
+                       r.tipsUnder20[kTaxpayer] + r.tipsUnder20[kSpouse]},
+                  {"Self-emp In", 8, r.selfEmploymentIncome[kTaxpayer] + r.selfEmploymentIncome[kSpouse]}});
+    s.text += "\r\n";
+    AppendRow(s, {{"Tx Exmt Int", 8, r.taxExemptInterest},
+                  {"Earned Inc", 11, r.earnedIncome},
+                  {"Unearned In", 8, r.unearnedIncome}});
+    s.text += "\r\n";
+    AppendRow(s, {{"Total Inc", 10, r.totalIncome},
+                  {"Total Adjust", 9, r.totalAdjustments},
+                  {"AGI", 16, r.adjustedGrossIncome}});
+    s.text += "\r\n\n";
+    AppendRow(s, {{"Std Deduct", 9, r.standardDeduction},
+                  {"Item Deduct", 10, r.itemizedDeductions},
+                  {"Deduction", 10, r.deduction}});
+    s.text += "\r\n";
+    AppendRow(s, {{"Exemption", 10, r.exemptionAmount},
+                  {"Taxable Inc", 10, r.taxableIncome},
+                  {"Regular Tax", 8, r.regularTax}});
+    s.text += "\r\n";
+    AppendRow(s, {{"Tip SSec Tx", 8, r.tipSocialSecurityTax[kTaxpayer] + r.tipSocialSecurityTax[kSpouse]},
+                  {"Self-emp Tax", 9, r.selfEmploymentTax[kTaxpayer] + r.selfEmploymentTax[kSpouse]},
+                  {"Credits", 12, credits}});
+    s.text += "\r\n";
+    AppendRow(s, {{"AMT Income", 9, r.amtIncome},
+                  {"Ten Min Tax", 10, r.tentativeMinimumTax},
+                  {"AMT", 16, r.alternativeMinimumTax}});
+    s.text += "\r\n\n";
+    AppendRow(s, {{"TOTAL TAX", 10, r.totalTax}});
     s.lineCount += 12;
     const double balance = r.totalTax - r.payments;
     if (r.payments > 0) {
-        Appendf(s.text, "   PAYMENTS     %8.0lf", r.payments);
         if (balance < 0)
-            Appendf(s.text, "   REFUND     %8.0lf", -balance);
+            AppendRow(s, {{"PAYMENTS", 13, r.payments}, {"REFUND", 13, -balance}}, true);
         else
-            Appendf(s.text, "   TAX DUE    %8.0lf", balance);
+            AppendRow(s, {{"PAYMENTS", 13, r.payments}, {"TAX DUE", 12, balance}}, true);
     }
     if (r.totalTax > r.payments) {
-        Appendf(s.text,
-                "\r\n\n       ESTIMATED TAX PAYMENTS NEEDED TO BALANCE\r\n\n"
-                "       Estimated Quarterly Payments (1/15, 4/15, 6/15, 9/15):   %8.2lf\r\n"
-                "       Withholding Monthly:     %8.2lf   Withholding Weekly:  %8.2lf\r\n"
-                "       Withholding Semi-monthly:%8.2lf   Withholding Biweekly:%8.2lf",
-                balance / kQuartersAYear, balance / kMonthsAYear, balance / kWeeksAYear, balance / kSemimonthsAYear,
-                balance / kBiweeksAYear);
+        s.text += "\r\n\n       ESTIMATED TAX PAYMENTS NEEDED TO BALANCE\r\n\n";
+        AppendRow(s, {{"Estimated Quarterly Payments (1/15, 4/15, 6/15, 9/15):", 11, balance / kQuartersAYear, 2}});
+        s.text += "\r\n";
+        AppendRow(s, {{"Withholding Monthly:", 13, balance / kMonthsAYear, 2},
+                      {"Withholding Weekly:", 10, balance / kWeeksAYear, 2}});
+        s.text += "\r\n";
+        AppendRow(s, {{"Withholding Semi-monthly:", 8, balance / kSemimonthsAYear, 2},
+                      {"Withholding Biweekly:", 8, balance / kBiweeksAYear, 2}});
         s.lineCount += 6;
     }
     return s;

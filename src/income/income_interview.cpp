@@ -61,7 +61,11 @@ enum class IncomeStep {
 };
 
 // Without a spouse section none of the spouse's income, IRA or status
-// figures may stay from an earlier return or filing status.
+// figures may stay from an earlier return or filing status. A separate
+// return keeps the spouse's age, blindness, dependency and disability:
+// its deduction, exemptions and credits still ask them, and clearing them
+// on every run would ask them again on every run, so that a review
+// (menu P) could never pass a separate return.
 void ClearSpouseFigures(TaxReturn& r) {
     r.personEarnedIncome[1] = 0;
     r.wagesTotal[1] = 0;
@@ -80,10 +84,12 @@ void ClearSpouseFigures(TaxReturn& r) {
     r.iraWithholding[1] = 0;
     r.studentDisabledIncome[1] = 0;
     r.disabilityIncome[1] = 0;
-    r.blind[1] = -1;
-    r.age65[1] = -1;
-    r.notDependent[1] = -1;
-    r.disabled[1] = -1;
+    if (r.filingStatus != 3) {
+        r.blind[1] = -1;
+        r.age65[1] = -1;
+        r.notDependent[1] = -1;
+        r.disabled[1] = -1;
+    }
 }
 
 // The earned-income sections of person k, one call each.
@@ -352,8 +358,8 @@ double RunIncomeInterview() {
         case IncomeStep::OtherIncome:
             Con().Write(
                 "\r\n\n OTHER INCOME?\r\n\n"
-                " > Welfare and Veteran Benefits, Disability after minimum retirement age,\r\n"
-                " > Worker and Unemployment Compensation,\r\n"
+                " > Unemployment compensation, Disability pay after minimum retirement age,\r\n"
+                " > (NOT Welfare, Veterans' benefits or Workers' compensation: not taxable),\r\n"
                 " > Prizes, Awards, Jury duty pay (unless returned to your employer),\r\n"
                 " > Amounts recovered that were deducted in earlier years such as bad debts,\r\n"
                 "   real estate taxes, medical expenses, etc.,\r\n"

@@ -1,12 +1,16 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,10 +61,10 @@ static bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBytes) {
+std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBytes, bool followLinks) {
     // O_NONBLOCK keeps a named pipe from blocking the open; it is no file
     // of ours and is refused below.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
     if (fd < 0) return std::nullopt;
     struct stat info {};
     std::optional<std::string> result;
@@ -87,9 +91,11 @@ std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBy
     return result;
 }
 
+namespace {
+
 // The file a path names once symbolic links are followed (a dangling link
 // gives the path it points to); the path itself when it is no link.
-static std::string FollowLinks(const std::string& path) {
+std::string FollowLinks(const std::string& path) {
     fs::path current(path);
     std::error_code error;
     for (int hops = 0; hops < 40 && fs::is_symlink(current, error); ++hops) {
@@ -100,55 +106,161 @@ static std::string FollowLinks(const std::string& path) {
     return current.string();
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* error) {
-    auto fail = [error](int number) {
-        if (error != nullptr) *error = number;
-        return false;
-    };
-    const std::string target = FollowLinks(path);
-    const std::string folder = ParentDirectory(target);
-    const std::string name = fs::path(target).filename().string();
-    if (name.empty()) return fail(EISDIR);
-    // A leading dot keeps the temporary file out of the file listing. Its
-    // name is fixed, so what a killed save left is simply replaced; it is
-    // removed first and made anew, never followed if it is a link.
-    const std::string temporary = JoinPath(folder, "." + name + ".tmp");
-    ::unlink(temporary.c_str());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return fail(errno);
-    // The replacement keeps the old file's permissions; a new file gets
-    // the usual ones rather than 0600.
-    mode_t mode;
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+// This machine's name as a part of a file name: one word, no dots, so
+// that a temporary file's name splits back into its parts.
+const std::string& HostTag() {
+    static const std::string tag = [] {
+        char host[256] = {};
+        std::string text = ::gethostname(host, sizeof host - 1) == 0 && host[0] != '\0' ? host : "host";
+        for (char& ch : text)
+            if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-') ch = '_';
+        return text;
+    }();
+    return tag;
+}
+
+// ".NAME.HOST." begins the temporary files of NAME made on this machine;
+// "PID-N.tmp" ends them.
+std::string TemporaryPrefix(const std::string& name) { return "." + name + "." + HostTag() + "."; }
+
+}  // namespace
+
+std::string TemporaryFileName(const std::string& name, long pid, unsigned long n) {
+    return TemporaryPrefix(name) + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
+}
+
+namespace {
+
+// Removes what writes of the named file left in the folder when their
+// program was killed part way: temporary files made on this machine by a
+// process that is gone. A live process's file is its save in progress and
+// is never touched; one made on another machine cannot be judged here.
+void RemoveLeftovers(const std::string& folder, const std::string& name) {
+    const std::string prefix = TemporaryPrefix(name);
+    const std::string suffix = ".tmp";
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view found(entry->d_name);
+        if (found.size() <= prefix.size() + suffix.size() || !found.starts_with(prefix) || !found.ends_with(suffix))
+            continue;
+        const std::string_view middle = found.substr(prefix.size(), found.size() - prefix.size() - suffix.size());
+        long pid = 0;
+        const auto [end, error] = std::from_chars(middle.data(), middle.data() + middle.size(), pid);
+        if (error != std::errc() || pid <= 0 || end == middle.data() + middle.size() || *end != '-') continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        const std::string leftover = JoinPath(folder, found);
+        if (IsRegularFile(leftover)) ::unlink(leftover.c_str());
     }
+    ::closedir(dir);
+}
+
+// Makes a temporary file of this process for the named file in the
+// folder, made anew (never an existing file or link); -1 with errno set
+// when none can be made.
+int MakeTemporary(const std::string& folder, const std::string& name, std::string& temporary) {
+    static unsigned long counter = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+        temporary = JoinPath(folder, TemporaryFileName(name, ::getpid(), ++counter));
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The permissions a new file gets: the usual ones, as the umask leaves them.
+mode_t NewFileMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes the bytes to a new temporary file beside the named one, with the
+// mode given, and syncs it; its path in `temporary`. False, with errno
+// set and nothing left behind, on failure.
+bool WriteTemporary(const std::string& folder, const std::string& name, std::string_view bytes, mode_t mode,
+                    std::string& temporary) {
+    int fd = MakeTemporary(folder, name, temporary);
+    if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     int number = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         number = errno;
     }
-    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ok = false;
-        number = errno;
-    }
     if (!ok) {
         ::unlink(temporary.c_str());
-        return fail(number);
+        errno = number;
     }
-    // Make the rename itself durable; a folder that cannot be synced
-    // (some file systems refuse) does not undo a completed replacement.
+    return ok;
+}
+
+// Makes a completed rename or link durable; a folder that cannot be synced
+// (some file systems refuse) does not undo it.
+void SyncFolder(const std::string& folder) {
     int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);
         ::close(folderFd);
     }
+}
+
+bool Fail(int* error, int number) {
+    if (error != nullptr) *error = number;
+    return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* error) {
+    const std::string target = FollowLinks(path);
+    const std::string folder = ParentDirectory(target);
+    const std::string name = fs::path(target).filename().string();
+    if (name.empty()) return Fail(error, EISDIR);
+    RemoveLeftovers(folder, name);
+    // The replacement keeps the old file's permissions.
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : NewFileMode();
+    std::string temporary;
+    if (!WriteTemporary(folder, name, bytes, mode, temporary)) return Fail(error, errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int number = errno;
+        ::unlink(temporary.c_str());
+        return Fail(error, number);
+    }
+    SyncFolder(folder);
     return true;
+}
+
+bool WriteNewFile(const std::string& path, std::string_view bytes, int* error) {
+    const std::string folder = ParentDirectory(path);
+    const std::string name = fs::path(path).filename().string();
+    if (name.empty()) return Fail(error, EISDIR);
+    if (PathExists(path)) return Fail(error, EEXIST);
+    RemoveLeftovers(folder, name);
+    std::string temporary;
+    if (!WriteTemporary(folder, name, bytes, NewFileMode(), temporary)) return Fail(error, errno);
+    // link() never replaces what is there and never follows a link at the
+    // new name: the name is taken whole or not at all.
+    const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    const int number = errno;
+    ::unlink(temporary.c_str());
+    if (!linked) return Fail(error, number);
+    SyncFolder(folder);
+    return true;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool RemoveRegularFile(const std::string& path) { return IsRegularFile(path) && ::unlink(path.c_str()) == 0; }
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 bool IsReadOnlyFile(const std::string& path) {
@@ -160,9 +272,13 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 bool AppendToFile(const std::string& path, std::string_view bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+    // O_NOFOLLOW: a link planted under the name would have the bytes
+    // appended to whatever it points at. O_NONBLOCK: a named pipe with no
+    // reader would hold the open for ever; it is refused below anyway.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes);
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WriteAll(fd, bytes);
     ok = ::close(fd) == 0 && ok;
     return ok;
 }

@@ -25,25 +25,50 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Reads at most maxBytes of an ordinary file; none when the path is not an
 // ordinary file or cannot be read. A caller that wants an exact size asks
 // for one byte more and so tells a long file from a right one without
-// reading all of it.
-std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBytes);
+// reading all of it. With followLinks false a symbolic link is refused too.
+std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBytes, bool followLinks = true);
 
 // Writes a whole file so that a failure never destroys the previous one:
 // the bytes go to a hidden temporary file in the same folder, which is
-// flushed, synced and renamed over the target. The temporary file has one
-// fixed name for each target (".NAME.tmp"), so that one left by a write
-// that was killed part way is replaced by the next. False on any failure,
-// with the target left as it was, no temporary file left behind and the
-// system's error number in *error when it is given. A file that is
-// replaced keeps its permissions; a symbolic link keeps pointing at the
-// file, which is the one replaced.
+// flushed, synced and renamed over the target. Each write has a temporary
+// file of its own (".NAME.HOST.PID-N.tmp"), so that two programs saving
+// one file at once never move or remove each other's: each rename puts a
+// whole file in place. A temporary file left by a program that was killed
+// part way (its process is gone) is removed by the next write of the same
+// file. False on any failure, with the target left as it was, no
+// temporary file left behind and the system's error number in *error when
+// it is given. A file that is replaced keeps its permissions; a symbolic
+// link keeps pointing at the file, which is the one replaced.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* error = nullptr);
+
+// The name of the n-th temporary file that process pid makes on this
+// machine for the file called name.
+std::string TemporaryFileName(const std::string& name, long pid, unsigned long n);
+
+// Writes a whole file under a name that nothing has yet: never over a
+// file, never through a symbolic link or into anything else already there.
+// Written beside it and linked into place once whole, so that the name
+// never holds half a file. False, with the system's error number in
+// *error (EEXIST when the name is taken), on any failure.
+bool WriteNewFile(const std::string& path, std::string_view bytes, int* error = nullptr);
+
+// Whether the path itself (a link not followed) is an ordinary file.
+bool IsRegularFile(const std::string& path);
+
+// Removes the path when it is an ordinary file (a link is not followed);
+// false when it is not one or cannot be removed.
+bool RemoveRegularFile(const std::string& path);
+
+// Whether two paths lead to one existing file.
+bool SameFile(const std::string& a, const std::string& b);
 
 // Whether the path names an existing file (links followed) that its owner
 // made read-only: no write permission at all, or none for this user.
 bool IsReadOnlyFile(const std::string& path);
 
-// Appends bytes to a file, creating it; false on failure.
+// Appends bytes to an ordinary file, creating it. A symbolic link, a
+// named pipe, a device or anything else that is not an ordinary file is
+// refused at once (the open never waits); false then and on any failure.
 bool AppendToFile(const std::string& path, std::string_view bytes);
 
 // Names of the ordinary files of a directory (no folders, no names that

@@ -1,5 +1,4 @@
-// The printer: a sink of bytes that go out unchanged (CR LF line ends,
-// form feeds).
+// The printer: a sink of printed pages (line ends, form feeds).
 #pragma once
 
 #include <string>
@@ -14,14 +13,27 @@ public:
     virtual std::string Destination() const = 0;
 };
 
-// Appends to the spool file FISCALIO.PRN in the working directory.
+// The printed bytes with every line end CR LF: the program's texts also
+// end lines with a bare LF ("\r\n\n" for a blank line), which a printer
+// takes as a line feed but a spool file would hold as a different line
+// end. afterCarriageReturn carries whether the bytes sent before ended
+// with a CR, whose LF may start the next piece; it is updated.
+std::string WithPrinterLineEnds(std::string_view bytes, bool& afterCarriageReturn);
+
+// Appends to the spool file FISCALIO.PRN in the working directory, with
+// CR LF line ends throughout. Only an ordinary file is written: a link,
+// a named pipe or a device under the name is refused at once.
 class SpoolPrinter : public Printer {
 public:
     bool Send(std::string_view bytes) override;
     std::string Destination() const override;
+
+private:
+    bool afterCarriageReturn_ = false;
 };
 
-// Keeps the bytes in memory, for tests; `failing` makes it refuse them.
+// Keeps the bytes the program sends, unchanged, in memory, for tests;
+// `failing` makes it refuse them.
 class MemoryPrinter : public Printer {
 public:
     bool Send(std::string_view bytes) override {

@@ -7,6 +7,7 @@
 
 #include "data/data_file.h"
 #include "platform/files.h"
+#include "shell/emergency_copy.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 const char* const kWorkingDirectoryNote =
     "\r\n NOTE: Use the environment variable, FSCOWD, to specify a single working\r\n"
-    "       directory, such as C:\\FISCALIO\\DATA, for saving your tax data files\r\n"
-    "       by adding the following line to your AUTOEXEC.BAT file:\r\n"
-    "                        SET FSCOWD=C:\\FISCALIO\\DATA\r\n";
+    "       directory, such as ~/fiscalio/data, for saving your tax data files\r\n"
+    "       by adding the following line to your shell's profile (~/.profile):\r\n"
+    "                        export FSCOWD=\"$HOME/fiscalio/data\"\r\n";
 const char* const kNotFound = "\r\n\n Path or filename not found";
 const char* const kOpenError = "\r\n\n Check directory path & filename: Error opening: %s";
 const char* const kNotADataFile = "\r\n\n Check directory path & filename: Not a Fiscalio data file: %s";
@@ -30,15 +31,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return UpperCaseKey(static_cast<unsigned char>(x)) == UpperCaseKey(static_cast<unsigned char>(y));
            });
-}
-
-// A name from the file system as the screen can show it: a control
-// character in a file or folder name would move the cursor.
-std::string Printable(const std::string& text) {
-    std::string shown = text;
-    for (char& ch : shown)
-        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
-    return shown;
 }
 
 // "  %-12s  ": names stand in columns of 16, five to a line. A longer
@@ -90,6 +82,13 @@ bool OfferNewName(const char* failure, const std::string& path, const char* reas
 
 }  // namespace
 
+std::string Printable(const std::string& text) {
+    std::string shown = text;
+    for (char& ch : shown)
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
+    return shown;
+}
+
 void ChooseDataFile() {
     ProgramState& s = State();
     if (Escaped()) return;
@@ -133,7 +132,7 @@ SaveOutcome SaveDataFile(std::int16_t announce) {
     Con().Clear();
     WriteHigh(
         "\r\n\n Save current data to file?"
-        "\r\n WARNING: Do NOT attempt to save if running directly from a CD-ROM.");
+        "\r\n WARNING: Do NOT attempt to save into a read-only folder.");
     char cell = 'Y';
     const int answer = AskYesNo(1, cell, 2);
     if (answer == 'N') return SaveOutcome::kDeclined;
@@ -146,6 +145,7 @@ SaveOutcome SaveDataFile(std::int16_t announce) {
         if (saved.kind == SaveResult::kSaved) {
             Con().Printf("\r\n\n Saving data to file: %s", s.dataFileName.c_str());
             s.dataChanged = 0;
+            RestoredReturnSaved(s.dataFilePath);
             Wait(1);
             return SaveOutcome::kSafe;
         }
@@ -167,6 +167,9 @@ bool LoadDataFile() {
         case LoadResult::kLoaded:
             Con().Printf("\r\n\n Loading data from file: %s", s.dataFileName.c_str());
             Rec() = loaded.record;
+            // A return restored from an emergency copy is dropped unsaved:
+            // its copy stays for the next start.
+            s.restoredCopyPath.clear();
             if (loaded.repaired > 0) {
                 Con().Printf("\r\n\n %d answer%s in the file %s out of range and will be asked again.",
                              loaded.repaired, loaded.repaired == 1 ? "" : "s", loaded.repaired == 1 ? "was" : "were");

@@ -3,82 +3,160 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 
-#include "data/tax_return.h"
+#include "data/data_file.h"
 #include "platform/files.h"
+#include "shell/data_dialogs.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
 namespace {
 
+// FISCALIO.SAV, then FISCALIO.S01 to FISCALIO.S99: names a DOS-style
+// entry of 12 characters can still take, one for each program ended at
+// once.
+const int kMoreCopies = 99;
+
+std::vector<std::string> CopyNames() {
+    std::vector<std::string> names{kEmergencyCopyName};
+    for (int i = 1; i <= kMoreCopies; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "FISCALIO.S%02d", i);
+        names.push_back(name);
+    }
+    return names;
+}
+
 std::string FolderOfDataFiles(const std::optional<std::string>& workingDirectory) {
     return workingDirectory && !workingDirectory->empty() ? *workingDirectory : CurrentDirectory();
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (UpperCaseKey(static_cast<unsigned char>(a[i])) != UpperCaseKey(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+std::string Bytes(const TaxReturn& taxReturn) {
+    const TaxReturnImage image = ToImage(taxReturn);
+    return std::string(reinterpret_cast<const char*>(image.data()), image.size());
 }
 
-// Whether the copy would land on the data file: the user named the data
-// file FISCALIO.SAV (in any case), or the two names lead to one file.
-bool IsTheDataFile(const std::string& copyPath) {
-    const ProgramState& s = State();
-    if (SameName(s.dataFileName, kEmergencyCopyName)) return true;
-    const std::string dataPath =
-        s.dataFilePath.empty() ? JoinPath(FolderOfDataFiles(s.workingDirectory), s.dataFileName) : s.dataFilePath;
-    struct stat copyInfo {}, dataInfo {};
-    return ::stat(copyPath.c_str(), &copyInfo) == 0 && ::stat(dataPath.c_str(), &dataInfo) == 0 &&
-           copyInfo.st_dev == dataInfo.st_dev && copyInfo.st_ino == dataInfo.st_ino;
+// When the copy was written, as the listing shows it.
+std::string WhenKept(const std::string& path) {
+    struct stat info {};
+    std::tm local {};
+    char text[32] = "";
+    if (::lstat(path.c_str(), &info) == 0 && ::localtime_r(&info.st_mtime, &local) != nullptr)
+        std::strftime(text, sizeof text, "kept %m/%d/%Y %H:%M", &local);
+    return text;
+}
+
+// The kept return in the file, checked as a load checks a data file; none
+// when the file is no whole return, or no ordinary file of its own.
+std::optional<TaxReturn> ReadKeptReturn(const std::string& path) {
+    if (!IsRegularFile(path)) return std::nullopt;
+    LoadResult loaded = LoadReturnFromFile(path);
+    if (loaded.kind != LoadResult::kLoaded) return std::nullopt;
+    return loaded.record;
+}
+
+// Lists the kept returns and asks about the one at `current`.
+void ShowOffer(const std::string& folder, const std::vector<std::string>& names, size_t current, bool damaged) {
+    const size_t kListed = 8;
+    Con().Clear();
+    WriteHigh(names.size() == 1 ? "\r\n\n UNSAVED RETURN KEPT" : "\r\n\n UNSAVED RETURNS KEPT");
+    Con().Printf(
+        "\r\n\n When Fiscalio was ended before its changes were saved, the return was kept"
+        "\r\n in this folder:\r\n %s\r\n",
+        Printable(folder).c_str());
+    for (size_t i = 0; i < names.size() && i < kListed; ++i)
+        Con().Printf("\r\n   %-14s %s", Printable(names[i]).c_str(), WhenKept(JoinPath(folder, names[i])).c_str());
+    if (names.size() > kListed) Con().Printf("\r\n   and %zu more", names.size() - kListed);
+    const std::string name = Printable(names[current]);
+    if (damaged)
+        Con().Printf("\r\n\n %s is not a whole return and cannot be restored.", name.c_str());
+    else
+        Con().Printf("\r\n\n %s: R = Restore it (it counts as unsaved until you save it with S)", name.c_str());
+    Con().Write("\r\n D = Discard it   Enter = Keep it for the next start..> ");
 }
 
 }  // namespace
 
-std::string EmergencyCopyPath() {
-    return JoinPath(FolderOfDataFiles(State().workingDirectory), kEmergencyCopyName);
-}
-
 EmergencyCopy KeepUnsavedReturn() {
     EmergencyCopy copy;
-    if (State().dataChanged == 0) return copy;
-    copy.path = EmergencyCopyPath();
-    if (IsTheDataFile(copy.path)) {
-        copy.outcome = EmergencyCopy::kIsTheDataFile;
+    const ProgramState& s = State();
+    if (s.dataChanged == 0) return copy;
+    const std::string bytes = Bytes(Rec());
+    // A restored return not changed since is kept already.
+    if (!s.restoredCopyPath.empty() && ReadRegularFile(s.restoredCopyPath, bytes.size() + 1, false) == bytes) {
+        copy.outcome = EmergencyCopy::kKept;
+        copy.path = s.restoredCopyPath;
         return copy;
     }
-    const TaxReturnImage image = ToImage(Rec());
-    errno = 0;
-    if (WriteFileAtomically(copy.path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()))) {
-        copy.outcome = EmergencyCopy::kKept;
-    } else {
-        copy.outcome = EmergencyCopy::kFailed;
-        copy.reason = errno != 0 ? std::strerror(errno) : "write failed";
+    const std::string folder = FolderOfDataFiles(s.workingDirectory);
+    int error = 0;
+    for (const std::string& name : CopyNames()) {
+        copy.path = JoinPath(folder, name);
+        if (WriteNewFile(copy.path, bytes, &error)) {
+            copy.outcome = EmergencyCopy::kKept;
+            return copy;
+        }
+        // A name taken by anything (another copy, a link, a folder) is
+        // passed by; any other failure would meet the next name too.
+        if (error != EEXIST) break;
     }
+    copy.outcome = EmergencyCopy::kFailed;
+    copy.reason = std::strerror(error);
     return copy;
 }
 
-void KeptReturnNotice() {
+std::vector<std::string> KeptReturnNames(const std::string& folder) {
+    std::vector<std::string> kept;
+    for (const std::string& name : CopyNames())
+        if (IsRegularFile(JoinPath(folder, name))) kept.push_back(name);
+    return kept;
+}
+
+std::optional<RestoredReturn> OfferKeptReturns() {
     // Before the first initialization the folder is read as it will be.
-    std::string folder = FolderOfDataFiles(GetEnvironment("FSCOWD"));
-    if (!ReadRegularFile(JoinPath(folder, kEmergencyCopyName), 0)) return;
-    // A control character in a folder name would move the cursor.
-    for (char& ch : folder)
-        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
-    // The notice stops even after an Esc at the screens before it.
+    const std::string folder = FolderOfDataFiles(GetEnvironment("FSCOWD"));
+    std::vector<std::string> names = KeptReturnNames(folder);
+    // The offers stop even after an Esc at the screens before them.
     State().NavKey = ' ';
-    Con().Clear();
-    WriteHigh("\r\n\n UNSAVED RETURN KEPT");
-    Con().Printf(
-        "\r\n\n When Fiscalio was last ended before its changes were saved, the return"
-        "\r\n was kept in the file %s in this folder:\r\n %s"
-        "\r\n\n L on the menu loads it: enter %s as the new name. S then saves it"
-        "\r\n under the name you choose."
-        "\r\n\n This notice comes at each start while the file is there.",
-        kEmergencyCopyName, folder.c_str(), kEmergencyCopyName);
-    PauseScreen();
+    size_t current = 0;
+    bool damaged = false;
+    while (current < names.size()) {
+        ShowOffer(folder, names, current, damaged);
+        const int key = ReadNavKey(true);
+        const std::string path = JoinPath(folder, names[current]);
+        if (key == 'R') {
+            if (auto kept = ReadKeptReturn(path)) {
+                Con().Printf(
+                    "\r\n\n Return restored from %s. It is removed once the return is saved.",
+                    Printable(names[current]).c_str());
+                Wait(2);
+                State().NavKey = ' ';
+                return RestoredReturn{*kept, path};
+            }
+            damaged = true;
+        } else if (key == 'D') {
+            RemoveRegularFile(path);
+            names.erase(names.begin() + static_cast<long>(current));
+            damaged = false;
+        } else if (key == 13) {
+            ++current;
+            damaged = false;
+        } else if (key == 27) {
+            break;
+        }
+    }
+    State().NavKey = ' ';
+    return std::nullopt;
+}
+
+void RestoredReturnSaved(const std::string& savedPath) {
+    ProgramState& s = State();
+    if (s.restoredCopyPath.empty()) return;
+    // Saved under the copy's own name, the copy is the saved return now.
+    if (!SameFile(s.restoredCopyPath, savedPath)) RemoveRegularFile(s.restoredCopyPath);
+    s.restoredCopyPath.clear();
 }

@@ -1,12 +1,19 @@
 // The emergency copy of an unsaved return. When a signal (a closed
 // terminal window, kill, Ctrl-C, Ctrl-\) or a lost terminal ends the
-// program with changes not yet saved, the return is written, atomically
-// as a save writes it, to FISCALIO.SAV in the working directory of data
-// files; never over the data file itself. The next start says so before
-// the menu, and L loads it like any data file.
+// program with changes not yet saved, the return is written whole to a
+// name of its own in the working directory of data files: FISCALIO.SAV,
+// or FISCALIO.S01 to FISCALIO.S99 when that is taken (by another
+// program's copy, or by anything planted there). A copy never replaces a
+// file and never goes through a link. The next start lists every kept
+// return and offers each: restore it (it counts as unsaved until saved,
+// and the copy is removed once it is), discard it, or keep it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "data/tax_return.h"
 
 inline constexpr char kEmergencyCopyName[] = "FISCALIO.SAV";
 
@@ -14,7 +21,6 @@ struct EmergencyCopy {
     enum Outcome {
         kNothingToKeep,  // no unsaved changes
         kKept,           // written to path
-        kIsTheDataFile,  // path is the data file: not written over it
         kFailed,         // could not be written; reason says why
     };
     Outcome outcome = kNothingToKeep;
@@ -22,15 +28,27 @@ struct EmergencyCopy {
     std::string reason;
 };
 
-// Writes the return to the emergency copy when it has unsaved changes.
+// Writes the return to a new emergency copy when it has unsaved changes.
 // Ordinary code: run where the program can act, never in a signal handler.
 EmergencyCopy KeepUnsavedReturn();
 
-// Where the emergency copy goes: the working directory of data files as
-// the program last read it ("FSCOWD" when set, else the current
-// directory).
-std::string EmergencyCopyPath();
+// The kept returns waiting in a folder: the names of the emergency copy
+// that are ordinary files (links and anything else are no copy of ours),
+// FISCALIO.SAV first.
+std::vector<std::string> KeptReturnNames(const std::string& folder);
 
-// At start-up: when an emergency copy waits in the working directory,
-// says so and that L loads it, and pauses.
-void KeptReturnNotice();
+// A kept return the user chose to restore, and the copy it came from.
+struct RestoredReturn {
+    TaxReturn taxReturn;
+    std::string path;
+};
+
+// At start-up: when returns are kept in the working directory, lists them
+// and offers each in turn: R restores it (and ends the offers), D
+// discards it, Enter or Esc keeps it for the next start.
+std::optional<RestoredReturn> OfferKeptReturns();
+
+// After the return in memory was saved to savedPath: the kept copy it was
+// restored from (State().restoredCopyPath) is removed, unless the save
+// went to that very file.
+void RestoredReturnSaved(const std::string& savedPath);

@@ -21,6 +21,7 @@ void InitializeNewReturn() {
     s.workingDirectory = GetEnvironment("FSCOWD");
     if (s.workingDirectory && s.workingDirectory->empty()) s.workingDirectory.reset();
     s.dataFileName = "FISCALIO.DAT";
+    s.restoredCopyPath.clear();
     InitializeReturn(Rec());
     s.hyperSpeed = 0;
     if (Actions().freshReturn != nullptr) Actions().freshReturn();
@@ -95,7 +96,13 @@ int MainMenu() {
         WelcomeScreen();
         NotesScreen();
     }
-    KeptReturnNotice();
+    if (auto restored = OfferKeptReturns()) {
+        InitializeNewReturn();
+        Rec() = restored->taxReturn;
+        // On disk only as the kept copy: unsaved until it is saved.
+        s.dataChanged = 1;
+        s.restoredCopyPath = restored->path;
+    }
     s.printLineCount = 0;
     for (;;) {
         if (s.printLineCount > 0) {

@@ -30,10 +30,16 @@ struct ProgramState {
     std::string dataFileName = "FISCALIO.DAT";
     std::string dataFilePath;
     std::string configFilePath;
+    // The emergency copy the return in memory was restored from, removed
+    // once the return is saved; empty when there is none.
+    std::string restoredCopyPath;
     std::int16_t qualifyingPersonsAsked = 0;
     double excludedCareBenefits = 0;
     double netShortTermGain = 0;
     double netLongTermGain = 0;
+    // The return as the estimator's last complete run left it: its tax and
+    // payments are the return's own only while the answers still match.
+    std::optional<TaxReturnImage> lastEstimate;
 };
 
 // Identification lines and printer settings; also the exact layout of the

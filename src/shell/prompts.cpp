@@ -26,6 +26,7 @@ struct EntryPrompt {
     const char* error;       // the input error message
     int width;               // characters of the entry
     bool questionMarkReturns;  // '?' ends the prompt (numbers only)
+    bool emptyIsZero;        // an entry erased to nothing is 0 (amounts); else the value shown stays
 };
 
 // Whether Enter may keep the value shown; none means always.
@@ -166,7 +167,17 @@ bool RunEntryPrompt(const EntryPrompt& p, T current, Format showPrompt, Parse pa
         Con().PushBack(key);
         Con().SetCursor(column, row);
         std::string entry = Con().ReadLine(p.width);
-        if (parse(entry, result)) return true;
+        // An entry typed and erased again is no input error: an amount
+        // left empty is 0, a count keeps the value it showed.
+        if (entry.find_first_not_of(" \t") == std::string::npos) {
+            if (p.emptyIsZero) {
+                result = T{};
+                return true;
+            }
+            if (acceptsCurrent(current)) return false;
+        } else if (parse(entry, result)) {
+            return true;
+        }
         Con().Write(p.error);
         MoveUpTwo(1);
     }
@@ -174,7 +185,11 @@ bool RunEntryPrompt(const EntryPrompt& p, T current, Format showPrompt, Parse pa
 
 }  // namespace
 
-double AskAmount(double current) {
+namespace {
+
+// The amount prompt; with unknownBelowZero a negative value is one never
+// given and shows as a blank, not as a default.
+double RunAmountPrompt(double current, bool unknownBelowZero) {
     ProgramState& s = State();
     if (Escaped() || BothReviewModes()) return current;
     if (s.hyperSpeed && current == 0) {
@@ -182,16 +197,25 @@ double AskAmount(double current) {
         return 0;
     }
     static const EntryPrompt prompt{"\r\n\n", "\r Amount? >                  ",
-                                    "\r\n\n ***Input Error..Try again..", 17, false};
+                                    "\r\n\n ***Input Error..Try again..", 17, false, true};
     double value = current;
     if (RunEntryPrompt(
             prompt, current,
-            [](double shown) { Con().Printf("\r Amount? > %.2lf\r Amount? > ", shown); },
+            [unknownBelowZero](double shown) {
+                if (unknownBelowZero && shown < 0)
+                    Con().Write("\r Amount? >  \r Amount? > ");
+                else
+                    Con().Printf("\r Amount? > %.2lf\r Amount? > ", shown);
+            },
             [](const std::string& text, double& out) { return ParseAmount(text, out); },
             [](double) { return true; }, value))
         return value;
     return current;
 }
+
+}  // namespace
+
+double AskAmount(double current) { return RunAmountPrompt(current, false); }
 
 namespace {
 
@@ -205,9 +229,9 @@ std::int16_t RunNumberPrompt(std::int16_t current, bool questionMark, Accepts ac
         return 0;
     }
     static const EntryPrompt withQuestionMark{"\r\n\n ", "\r Number? >       ",
-                                              "\r\n\n ***Input Error..Try again... ", 5, true};
+                                              "\r\n\n ***Input Error..Try again... ", 5, true, false};
     static const EntryPrompt plain{"\r\n\n ", "\r Number? >       ",
-                                   "\r\n\n ***Input Error..Try again... ", 5, false};
+                                   "\r\n\n ***Input Error..Try again... ", 5, false, false};
     std::int16_t value = current;
     if (RunEntryPrompt(
             questionMark ? withQuestionMark : plain, current,
@@ -289,19 +313,26 @@ std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16
                             std::int16_t& age65) {
     if (Escaped()) return age65;
     std::string name(personName);
-    while (age65 < 0) {
-        Con().Printf("\r\n\n %s age at end of tax year (including the following January 1)?",
-                     name.c_str());
-        age = AskAmount(age);
-        if (Escaped() || BackedUp()) return age65;
-        if (age >= 65)
-            age65 = 1;
-        else if (age >= 0)
-            age65 = 0;
-        if (age65 < 0) ReportInsufficientData();
+    for (;;) {
+        while (age65 < 0) {
+            Con().Printf("\r\n\n %s age at end of tax year (including the following January 1)?",
+                         name.c_str());
+            // An age never given shows as a blank, not as -1.00.
+            age = RunAmountPrompt(age, true);
+            if (Escaped() || BackedUp()) return age65;
+            if (age >= 65)
+                age65 = 1;
+            else if (age >= 0)
+                age65 = 0;
+            if (age65 < 0) ReportInsufficientData();
+        }
+        const bool blindAsked = blind < 0;
+        AskBlind(personName, blind);
+        // 'B' at the blindness question goes back to the age.
+        if (!blindAsked || !BackedUp()) return age65;
+        age65 = -1;
+        State().NavKey = ' ';
     }
-    AskBlind(personName, blind);
-    return age65;
 }
 
 int AskYesOrNo(std::string_view question, int clearAfter, char& cell) {

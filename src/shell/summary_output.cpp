@@ -160,9 +160,13 @@ int DisplaySummary(std::int16_t lineCount) {
 int ShowSummary(const char* text, std::int16_t lineCount) {
     ProgramState& s = State();
     if (Escaped()) return s.NavKey;
+    static constexpr std::string_view kPrompt = " Print Summary (Y/N=Enter)?..>  ";
     for (;;) {
         Con().HighIntensity();
-        Con().Write(" Print Summary (Y/N=Enter)?..>  ");
+        // After a last line too long to hold it, the prompt starts on the
+        // next line rather than breaking at the edge of the screen.
+        if (Con().CursorColumn() + static_cast<int>(kPrompt.size()) > kScreenColumns) Con().Write("\r\n");
+        Con().Write(kPrompt);
         Con().SetCursor(Con().CursorColumn() - 1, Con().CursorRow());
         ReadNavKey(true);
         Con().NormalIntensity();

@@ -131,11 +131,11 @@ bool AskDependentCount() {
         const std::int16_t count = AskNumber(r.dependentCount, 0, 99, true);
         if (BackedUp() || Escaped()) return false;
         if (count < 0) {
-            // '?': the test's verdict becomes the count offered next; a
-            // test left without one changes nothing. The record never
-            // holds the -1 meanwhile.
-            const std::optional<std::int16_t> verdict = WalkDependencyTest();
-            r.dependentCount = verdict ? *verdict : before;
+            // '?': the dependency test of one person, then the count again
+            // as it was: the verdict is about that person, not the count
+            // of all. The record never holds the -1 meanwhile.
+            WalkDependencyTest();
+            r.dependentCount = before;
             continue;
         }
         r.dependentCount = count;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/tax_year_constants.h"
 #include "shell/program_state.h"
@@ -24,6 +25,65 @@ constexpr double kSpouseItemizesLimit = 5;
 // one of them unanswered (Esc, or 'B' where no answer was given).
 enum class Outcome { kRequired, kElect, kUnder, kLeft };
 
+// The questions of the status's path in the order the test reached them,
+// settled ones included: 'B' goes back to the last, which is opened again
+// (a settled person's fact is asked again; a yes/no is shown every time).
+enum class Asked { kTaxpayerDependency, kTaxpayerBlind, kSpouseBlind, kShownEachTime };
+std::vector<Asked> reached;
+
+// The fact a question settles; none for a yes/no shown every time.
+std::int16_t* FactOf(Asked question) {
+    TaxReturn& r = Rec();
+    switch (question) {
+    case Asked::kTaxpayerDependency: return &r.notDependent[kTaxpayer];
+    case Asked::kTaxpayerBlind: return &r.blind[kTaxpayer];
+    case Asked::kSpouseBlind: return &r.blind[kSpouse];
+    case Asked::kShownEachTime: break;
+    }
+    return nullptr;
+}
+
+// The question opened again by going back, and its fact before: a 'B'
+// there, going back further, leaves the fact as it was.
+struct Reopened {
+    Asked question = Asked::kShownEachTime;
+    std::int16_t fact = -1;
+};
+Reopened reopened;
+
+void Reopen(Asked question) {
+    std::int16_t* fact = FactOf(question);
+    reopened = {question, fact ? *fact : std::int16_t{-1}};
+    if (fact) *fact = -1;
+}
+
+// After 'B' at `question`: its fact back as it was when reopened.
+void KeepFactOf(Asked question) {
+    std::int16_t* fact = FactOf(question);
+    if (fact && *fact < 0 && reopened.question == question) {
+        *fact = reopened.fact;
+        // Backing up from the blindness went through the age, which the
+        // age's flag follows.
+        const int k = question == Asked::kSpouseBlind ? kSpouse : kTaxpayer;
+        TaxReturn& r = Rec();
+        if (question != Asked::kTaxpayerDependency && r.age65[k] < 0 && r.age[k] >= 0)
+            r.age65[k] = r.age[k] >= 65 ? 1 : 0;
+    }
+    reopened = {};
+}
+
+// While the walk goes back to a question further on, the path's questions
+// before it are passed over: those reached before the walkTo-th.
+size_t walkTo = 0;
+
+// A yes/no of the path, shown every time but passed over with its answer
+// on the way back to a later question.
+int PathYesNo(void (*show)(), char& cell) {
+    reached.push_back(Asked::kShownEachTime);
+    if (reached.size() < walkTo && (cell == 'Y' || cell == 'N')) return cell;
+    return AskNeededYesNo(show, 0, cell);
+}
+
 // Compares total income with a limit: filing is required at the limit.
 Outcome CompareWithLimit(double limit) {
     TaxReturn& r = Rec();
@@ -36,6 +96,7 @@ Outcome CompareWithLimit(double limit) {
 // settled before (backing up from a later question) goes on.
 std::optional<bool> TaxpayerIsDependent() {
     TaxReturn& r = Rec();
+    reached.push_back(Asked::kTaxpayerDependency);
     const std::int16_t notDependent = CanBeClaimedAsDependent(kTaxpayerWord, r.notDependent[kTaxpayer]);
     if (Escaped() || notDependent < 0) return std::nullopt;
     return notDependent == 0;
@@ -45,6 +106,8 @@ std::optional<bool> TaxpayerIsDependent() {
 // unanswered. Only an age flag of exactly 1 is 65 or older.
 std::optional<bool> AskAged(const char* name, int k) {
     TaxReturn& r = Rec();
+    // The blindness follows the age: going back reaches the age from it.
+    reached.push_back(k == kTaxpayer ? Asked::kTaxpayerBlind : Asked::kSpouseBlind);
     AskAgeAndBlind(name, r.age[k], r.blind[k], r.age65[k]);
     if (Escaped() || r.age65[k] < 0 || r.blind[k] < 0) return std::nullopt;
     return r.age65[k] == 1;
@@ -77,8 +140,8 @@ Outcome JointOutcome() {
     TaxReturn& r = Rec();
     // Over the limit of two spouses aged 65, no question can change it.
     if (CompareWithLimit(*GrossIncomeFilingLimit(2, 2, true)) == Outcome::kRequired) return Outcome::kRequired;
-    const int living = AskNeededYesNo(
-        [] { Con().Write("\r\n\n Living with spouse at end of tax year (or on date of death)?"); }, 0,
+    const int living = PathYesNo(
+        [] { Con().Write("\r\n\n Living with spouse at end of tax year (or on date of death)?"); },
         r.answerLivingWithSpouse);
     if (living != 'Y') return CompareWithLimit(*GrossIncomeFilingLimit(2, 0, false));
     if (CompareWithLimit(*GrossIncomeFilingLimit(2, 0, true)) == Outcome::kUnder) return Outcome::kUnder;
@@ -107,8 +170,8 @@ Outcome SeparateOutcome() {
     // Under the dependent's limits, a spouse who itemizes still makes the
     // smallest income taxable.
     if (CompareWithLimit(kSpouseItemizesLimit) == Outcome::kUnder) return Outcome::kUnder;
-    const int itemizes = AskNeededYesNo(
-        [] { Con().Write("\r\n\n Did your spouse itemize deductions on a separate Form 1040?"); }, 0,
+    const int itemizes = PathYesNo(
+        [] { Con().Write("\r\n\n Did your spouse itemize deductions on a separate Form 1040?"); },
         r.answerSpouseItemizes);
     return itemizes == 'Y' ? Outcome::kRequired : Outcome::kUnder;
 }
@@ -136,75 +199,104 @@ Outcome StatusOutcome(int status) {
 }
 
 // Where the test goes next.
-enum class Stage { kStart, kSpecialTaxes, kRequired, kElect, kNotRequired };
+enum class Stage { kStart, kSpecialTaxes, kWithholding, kRequired, kElect, kNotRequired };
 
-// Income under the limits: special taxes still make a return due.
-// Returns the next stage, or none when the test is left.
-std::optional<Stage> AskSpecialTaxes() {
-    TaxReturn& r = Rec();
-    const int answer = AskNeededYesNo(
-        [] {
-            ShowTitle(kFilingRequirementTitle);
-            Con().Write(
-                "\r\n\n Does Taxpayer owe any special taxes, such as:\r\n\n"
-                " > Social security, medicare or RRTA tax on tips unreported or reported\r\n"
-                "   to employers and uncollected or uncollected on group-term life insurance\r\n"
-                "   or on self-employment;\r\n"
-                " > Alternative minimum tax;\r\n"
-                " > Tax on IRA or qualified retirement plan;\r\n"
-                " > Recapture tax on investment credit, on low-income housing credit,\r\n"
-                "   or on disposition of home with a federally subsidized mortgage?\r\n"
-                " > Receive any advanced earned income credits (AEIC) from employers?\r\n"
-                " > Have net earnings of $400 or more from self-employment?\r\n"
-                " > Have wages of $128.28 or more from a qualified church (controlled)\r\n"
-                "   organization that is exempt from employer social security and\r\n"
-                "   medicare taxes?");
-        },
-        0, r.answerSpecialTaxes);
-    if (Escaped()) return std::nullopt;
-    // 'B' typed here, or carried over a remembered answer while backing
-    // up, goes back to the start of the test.
-    if (BackedUp()) return Stage::kStart;
-    if (answer == 'Y') return Stage::kRequired;
-    AskNeededYesNo(
-        [] {
-            ShowTitle(kFilingRequirementTitle);
-            Con().Write(
-                "\r\n\n Did Taxpayer make estimated tax payments or was federal\r\n"
-                " income tax withheld from any income?");
-        },
-        1, r.answerWithholdingPaid);
-    if (Escaped()) return std::nullopt;
-    if (BackedUp()) return Stage::kSpecialTaxes;
-    return Stage::kNotRequired;
+// The stage that led to the last verdict shown, and the questions the
+// status's path had reached: where 'B' after the verdict goes back to.
+struct VerdictWay {
+    Stage from = Stage::kStart;
+    std::vector<Asked> reached;
+};
+VerdictWay lastVerdict;
+
+void ShowSpecialTaxes() {
+    ShowTitle(kFilingRequirementTitle);
+    Con().Write(
+        "\r\n\n Does Taxpayer owe any special taxes, such as:\r\n\n"
+        " > Social security, medicare or RRTA tax on tips unreported or reported\r\n"
+        "   to employers and uncollected or uncollected on group-term life insurance\r\n"
+        "   or on self-employment;\r\n"
+        " > Alternative minimum tax;\r\n"
+        " > Tax on IRA or qualified retirement plan;\r\n"
+        " > Recapture tax on investment credit, on low-income housing credit,\r\n"
+        "   or on disposition of home with a federally subsidized mortgage?\r\n"
+        " > Receive any advanced earned income credits (AEIC) from employers?\r\n"
+        " > Have net earnings of $400 or more from self-employment?\r\n"
+        " > Have wages of $128.28 or more from a qualified church (controlled)\r\n"
+        "   organization that is exempt from employer social security and\r\n"
+        "   medicare taxes?");
 }
 
-}  // namespace
+void ShowWithholdingQuestion() {
+    ShowTitle(kFilingRequirementTitle);
+    Con().Write(
+        "\r\n\n Did Taxpayer make estimated tax payments or was federal\r\n"
+        " income tax withheld from any income?");
+}
 
-std::int16_t FilingRequirementTest(std::int16_t status) {
+// Goes back from the question or verdict at hand to the status path's
+// last question: it is opened again and the path walked anew, asking only
+// it. False when the path reached no question: the back-up leaves the test.
+bool BackIntoStatusPath(std::vector<Asked>& path) {
+    if (path.empty()) return false;
+    Reopen(path.back());
+    walkTo = path.size();
+    State().NavKey = ' ';
+    return true;
+}
+
+// Runs the test from `stage`; `path` holds the questions the status's
+// path reached before it.
+std::int16_t RunFrom(std::int16_t status, Stage stage, std::vector<Asked> path) {
     TaxReturn& r = Rec();
-    if (Escaped() || r.filingRequirement >= 0) return r.filingRequirement;
-    r.filingLimitTested = K::DependentStdDeductionMin;
-    Stage stage = Stage::kStart;
+    Stage from = stage;
     for (;;) {
         switch (stage) {
         case Stage::kStart: {
             ShowTitle(kFilingRequirementTitle);
+            reached.clear();
             const Outcome outcome = StatusOutcome(status);
-            // No verdict from a question left, nor while backing up out of
-            // the test over questions settled before.
-            if (outcome == Outcome::kLeft || Escaped() || BackedUp()) return r.filingRequirement;
+            path = reached;
+            if (Escaped()) return r.filingRequirement;
+            if (outcome == Outcome::kLeft || BackedUp()) {
+                // 'B' at a question of the path: back to the one before it,
+                // or out of the test from the first.
+                if (!path.empty()) {
+                    KeepFactOf(path.back());
+                    path.pop_back();
+                }
+                if (!BackIntoStatusPath(path)) return r.filingRequirement;
+                continue;
+            }
             stage = outcome == Outcome::kRequired ? Stage::kRequired
                     : outcome == Outcome::kElect  ? Stage::kElect
                                                   : Stage::kSpecialTaxes;
+            from = Stage::kStart;
             continue;
         }
         case Stage::kSpecialTaxes: {
-            const std::optional<Stage> next = AskSpecialTaxes();
-            if (!next) return r.filingRequirement;
-            stage = *next;
+            const int answer = AskNeededYesNo(ShowSpecialTaxes, 0, r.answerSpecialTaxes);
+            if (Escaped()) return r.filingRequirement;
+            if (BackedUp()) {
+                if (!BackIntoStatusPath(path)) return r.filingRequirement;
+                stage = Stage::kStart;
+                continue;
+            }
+            from = Stage::kSpecialTaxes;
+            stage = answer == 'Y' ? Stage::kRequired : Stage::kWithholding;
             continue;
         }
+        case Stage::kWithholding:
+            AskNeededYesNo(ShowWithholdingQuestion, 1, r.answerWithholdingPaid);
+            if (Escaped()) return r.filingRequirement;
+            if (BackedUp()) {
+                State().NavKey = ' ';
+                stage = Stage::kSpecialTaxes;
+                continue;
+            }
+            from = Stage::kWithholding;
+            stage = Stage::kNotRequired;
+            continue;
         case Stage::kRequired:
             Con().Clear();
             WriteHigh("\r\n FILING REQUIRED");
@@ -226,16 +318,50 @@ std::int16_t FilingRequirementTest(std::int16_t status) {
             r.filingRequirement = 0;
             break;
         }
+        lastVerdict = {from, path};
         Con().Printf("\r\n\n Your filing limit tested at: %10.0lf", r.filingLimitTested);
         PauseScreen();
         if (!BackedUp()) return r.filingRequirement;
-        // Backing up takes the verdict back. From "not required" it goes
-        // to the special taxes question; a required filer or a child's
-        // election is never overturned there, but found again from the
-        // start of the test.
-        stage = r.filingRequirement == 0 ? Stage::kSpecialTaxes : Stage::kStart;
+        // Backing up takes the verdict back, to the question that decided
+        // it: the special taxes or the withholding, or the status path's
+        // last question, whose answer may change the limit.
         r.filingRequirement = -1;
+        State().NavKey = ' ';
+        if (from == Stage::kStart) {
+            if (!BackIntoStatusPath(path)) {
+                State().NavKey = 'B';
+                return r.filingRequirement;
+            }
+            stage = Stage::kStart;
+        } else {
+            stage = from;
+        }
     }
+}
+
+}  // namespace
+
+std::int16_t FilingRequirementTest(std::int16_t status) {
+    TaxReturn& r = Rec();
+    if (Escaped() || r.filingRequirement >= 0) return r.filingRequirement;
+    r.filingLimitTested = K::DependentStdDeductionMin;
+    walkTo = 0;
+    return RunFrom(status, Stage::kStart, {});
+}
+
+std::int16_t BackIntoFilingRequirement(std::int16_t status) {
+    TaxReturn& r = Rec();
+    if (Escaped()) return r.filingRequirement;
+    r.filingRequirement = -1;
+    State().NavKey = ' ';
+    VerdictWay way = lastVerdict;
+    if (way.from == Stage::kStart) {
+        if (!BackIntoStatusPath(way.reached)) {
+            State().NavKey = 'B';
+            return r.filingRequirement;
+        }
+    }
+    return RunFrom(status, way.from, way.reached);
 }
 
 std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, double addition, double age,
@@ -262,8 +388,8 @@ std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, doubl
 std::int16_t ChildElectionTest() {
     TaxReturn& r = Rec();
     if (ChildMustFile(r.age[kTaxpayer], r.earnedIncome, r.totalIncome) || !OnlyInterestAndDividends(r)) return 1;
-    const int answer = AskNeededYesNo(
-        [] { Con().Write("\r\n\n Did child have withholding or make estimated tax payments?"); }, 0,
+    const int answer = PathYesNo(
+        [] { Con().Write("\r\n\n Did child have withholding or make estimated tax payments?"); },
         r.answerChildWithholding);
     return answer == 'Y' ? 1 : 2;
 }

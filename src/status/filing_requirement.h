@@ -13,6 +13,12 @@
 // by Esc, or by 'B' at a question left unanswered, it stores no verdict.
 std::int16_t FilingRequirementTest(std::int16_t status);
 
+// 'B' on the screen after the verdict: takes the verdict back and goes to
+// the question that decided it, as 'B' at the verdict does, then runs on
+// to a verdict again. Returns as FilingRequirementTest; NavKey is 'B'
+// when the test had no question to go back to.
+std::int16_t BackIntoFilingRequirement(std::int16_t status);
+
 // The dependent's tests on the return's income, for the given limits and
 // the taxpayer's age and blindness: 0 not required, 1 required, 2 the
 // parents may elect (asking the child's withholding where it decides).

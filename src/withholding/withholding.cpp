@@ -1,5 +1,6 @@
 #include "withholding/withholding.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "data/tax_year_constants.h"
@@ -129,13 +130,16 @@ void ShowWithholdingTable(const std::vector<SourceLine>& lines) {
                      lines[i].income, lines[i].withholding, r.w4Allowances[i], r.w4AllowanceStatus[i]);
         totalWithholding += lines[i].withholding;
     }
-    const double additional = r.totalTax - r.payments - totalWithholding;
+    // Withholding from wages and pensions among the other payments is what
+    // the table finds anew: counted once, in the table's own total.
+    const double payments = r.payments - WithheldInOtherPayments(r);
+    const double additional = r.totalTax - payments - totalWithholding;
     Con().Printf(
         "\r\n\n                  TOTAL TAX LIABILITY    %.0lf\r\n"
         "                  TOTAL WITHHOLDING      %.0lf\r\n"
         "                  PAYMENTS & CREDITS     %.0lf\r\n"
         "                  ADDITIONAL W/H REQD    %.0lf ",
-        r.totalTax, totalWithholding, r.payments, additional);
+        r.totalTax, totalWithholding, payments, additional);
     if (additional < 0) Con().Write(" (REFUND)");
     Con().Write("\r\n\n Enter Allowance Status on Form W-4 line 3 and Number of Allowances on line 5.");
     if (additional > 0)
@@ -148,46 +152,234 @@ void ShowWithholdingTable(const std::vector<SourceLine>& lines) {
     Con().NormalIntensity();
 }
 
+// The part of the other payments that is income tax withheld from wages
+// and pensions: the calculator's own withholding replaces it. Asked
+// until it lies within the other payments; the last answer is offered,
+// all of the other payments the first time.
+void AskWithheldInOtherPayments() {
+    TaxReturn& r = Rec();
+    double shown = r.answerWithheldInPaymentsTold == 'Y' ? r.withheldInOtherPayments : r.otherPayments;
+    shown = std::clamp(shown, 0.0, r.otherPayments);
+    ShowTitle(kWithholdingTitle);
+    Con().Printf(
+        "\r\n\n Your other payments of %.0lf may include Federal income tax withheld from\r\n"
+        " wages and pensions. The calculator finds that withholding anew, so enter\r\n"
+        " how much of the other payments is income tax withheld from wages and\r\n"
+        " pensions:",
+        r.otherPayments);
+    for (;;) {
+        const double entered = AskAmount(shown);
+        if (Escaped() || BackedUp()) return;
+        if (entered >= 0 && entered <= r.otherPayments) {
+            if (entered != r.withheldInOtherPayments || r.answerWithheldInPaymentsTold != 'Y')
+                State().dataChanged = 1;
+            r.withheldInOtherPayments = entered;
+            r.answerWithheldInPaymentsTold = 'Y';
+            return;
+        }
+        Con().Printf("\r\n\n ***Input Error..Enter an amount from 0 to %.0lf", r.otherPayments);
+    }
+}
+
+// Whether the tax and payments in the record are those of the estimator's
+// last run on the answers as they stand. The calculator's own entries do
+// not count: they change neither.
+bool EstimateIsCurrent(const TaxReturn& r) {
+    const auto& last = State().lastEstimate;
+    if (!last) return false;
+    TaxReturn then = FromImage(*last);
+    std::copy(std::begin(r.w4Allowances), std::end(r.w4Allowances), std::begin(then.w4Allowances));
+    std::copy(std::begin(r.w4AllowanceStatus), std::end(r.w4AllowanceStatus), std::begin(then.w4AllowanceStatus));
+    then.withheldInOtherPayments = r.withheldInOtherPayments;
+    then.answerWithheldInPaymentsTold = r.answerWithheldInPaymentsTold;
+    return ToImage(then) == ToImage(r);
+}
+
+enum class Offer { kAccepted, kDeclined, kBack, kEscape };
+
+// Figures from an earlier run: say so and offer the estimator first.
+Offer OfferEstimatorRun() {
+    for (;;) {
+        ShowTitle(kWithholdingTitle);
+        Con().Write(
+            "\r\n\n The tax and payments are not the estimator's for the answers as they\r\n"
+            " stand: the answers changed since its last run, or it has not run since\r\n"
+            " the return was started or loaded. The table would use old figures.\r\n\n"
+            " Run the Fiscalio Estimator first?");
+        char cell = 'Y';
+        const int answer = AskYesNo(1, cell, 2);
+        if (Escaped()) return Offer::kEscape;
+        if (BackedUp()) return Offer::kBack;
+        if (answer == 'Y') return Offer::kAccepted;
+        if (answer == 'N') return Offer::kDeclined;
+    }
+}
+
+// Without wage income there is nothing to withhold on: say so before the
+// estimator's first question appears.
+void AnnounceNoWageIncome() {
+    ShowTitle(kWithholdingTitle);
+    Con().Write(
+        "\r\n\n There is no wage or pension income on this return, so there is no\r\n"
+        " withholding to work out. The Fiscalio Estimator will run to find the tax.");
+    PauseScreen();
+}
+
+// The calculator's screens in order; 'B' on one goes back to the one the
+// user saw before it.
+enum class Step { kIntroduction, kFilingStatus, kNoWageIncome, kEstimate, kWithheld, kAllowances, kTable };
+
 }  // namespace
 
 void WithholdingAllowancesCalculator() {
     TaxReturn& r = Rec();
     if (Escaped()) return;
-    ShowTitle(kWithholdingTitle);
-    Con().Write(
-        "\r\n\n Withholding allowances can be determined by computing the tax using the\r\n"
-        " percentage method for each income source and summing so you can match your\r\n"
-        " required total tax liability. The allowances are entered independently for\r\n"
-        " each job or pension/annuity. Withholding and estimated tax payments must\r\n"
-        " total within $500 of the total tax liability to avoid an underpayment\r\n"
-        " penalty.");
-    PauseScreen();
-    if (BackedUp()) return;
-    for (;;) {
-        if (Escaped()) return;
-        // The status decides whose income is listed and which tables
-        // apply; it is asked here only when not yet determined.
-        if (!K::IsFilingStatus(r.filingStatus)) {
-            FilingStatusInterview();
-            if (Escaped() || BackedUp()) return;
+    std::vector<Step> seen;
+    std::vector<double> incomes;
+    std::vector<SourceLine> lines;
+    Step step = Step::kIntroduction;
+    bool offerAgain = false;
+    // Back to the screen before the current one; out to the menu from the
+    // first. The menu must not take the 'B' for one of its own.
+    const auto back = [&] {
+        if (seen.empty()) {
+            State().NavKey = ' ';
+            return false;
         }
-        const std::vector<double> incomes = WageTypeIncomes(r, r.filingStatus);
-        if (incomes.empty()) {
+        step = seen.back();
+        seen.pop_back();
+        State().NavKey = ' ';
+        // The status the calculator asked is asked again; the offer of the
+        // estimator is shown again even when the figures are now current.
+        if (step == Step::kFilingStatus) r.filingStatus = -1;
+        if (step == Step::kEstimate) offerAgain = true;
+        return true;
+    };
+    const auto forward = [&](Step next) {
+        seen.push_back(step);
+        step = next;
+    };
+    for (;;) {
+        switch (step) {
+        case Step::kIntroduction:
+            ShowTitle(kWithholdingTitle);
+            Con().Write(
+                "\r\n\n Withholding allowances can be determined by computing the tax using the\r\n"
+                " percentage method for each income source and summing so you can match your\r\n"
+                " required total tax liability. The allowances are entered independently for\r\n"
+                " each job or pension/annuity. Withholding and estimated tax payments must\r\n"
+                " total within $500 of the total tax liability to avoid an underpayment\r\n"
+                " penalty.");
+            PauseScreen();
+            if (Escaped()) return;
+            if (BackedUp()) {
+                back();
+                return;
+            }
+            forward(Step::kFilingStatus);
+            break;
+        case Step::kFilingStatus:
+            // The status decides whose income is listed and which tables
+            // apply; it is asked here only when not yet determined. Going
+            // back to it asks it again.
+            if (!K::IsFilingStatus(r.filingStatus)) {
+                FilingStatusInterview();
+                if (Escaped()) return;
+                if (BackedUp()) {
+                    if (!back()) return;
+                    break;
+                }
+                incomes = WageTypeIncomes(r, r.filingStatus);
+                forward(incomes.empty() ? Step::kNoWageIncome : Step::kEstimate);
+            } else {
+                // Passed over: not a screen to come back to.
+                incomes = WageTypeIncomes(r, r.filingStatus);
+                step = incomes.empty() ? Step::kNoWageIncome : Step::kEstimate;
+            }
+            break;
+        case Step::kNoWageIncome:
+            AnnounceNoWageIncome();
+            if (Escaped()) return;
+            if (BackedUp()) {
+                if (!back()) return;
+                break;
+            }
             // Nothing to withhold on: the tax of the return as it stands.
             r.filingRequirement = r.incomeSectionState = -1;
             RunEstimator();
-            if (Escaped() || BackedUp()) return;
+            if (Escaped()) return;
+            if (BackedUp()) {
+                State().NavKey = ' ';
+                break;  // the notice again
+            }
             TaxSummary();
             return;
+        case Step::kEstimate: {
+            if (!offerAgain && EstimateIsCurrent(r)) {
+                step = Step::kWithheld;
+                break;
+            }
+            const Offer offer = OfferEstimatorRun();
+            if (offer == Offer::kEscape) return;
+            if (offer == Offer::kBack) {
+                if (!back()) return;
+                break;
+            }
+            if (offer == Offer::kAccepted) {
+                RunEstimator();
+                if (Escaped()) return;
+                if (BackedUp()) {
+                    // The offer again; HyperSpeed passes it (its answer is
+                    // yes), so the back-up goes on to the screen before.
+                    if (State().hyperSpeed && !back()) return;
+                    State().NavKey = ' ';
+                    break;
+                }
+            }
+            forward(Step::kWithheld);
+            break;
         }
-        std::vector<SourceLine> lines;
-        const AllowancesEnd end = AskAllowances(incomes, lines);
-        if (end == AllowancesEnd::kLeave) return;
-        if (end == AllowancesEnd::kRestart) continue;
-        ShowWithholdingTable(lines);
-        if (AskRerun("Allowances") != 'Y') return;
-        State().hyperSpeed = 0;
+        case Step::kWithheld:
+            if (r.otherPayments <= 0) {
+                step = Step::kAllowances;
+                break;
+            }
+            AskWithheldInOtherPayments();
+            if (Escaped()) return;
+            if (BackedUp()) {
+                if (!back()) return;
+                break;
+            }
+            forward(Step::kAllowances);
+            break;
+        case Step::kAllowances: {
+            const AllowancesEnd end = AskAllowances(incomes, lines);
+            if (end == AllowancesEnd::kRestart) break;
+            if (Escaped()) return;
+            if (BackedUp()) {
+                if (!back()) return;
+                break;
+            }
+            forward(Step::kTable);
+            break;
+        }
+        case Step::kTable:
+            ShowWithholdingTable(lines);
+            if (AskRerun("Allowances") == 'Y' || BackedUp()) {
+                State().hyperSpeed = 0;
+                State().NavKey = ' ';
+                step = seen.back();
+                seen.pop_back();
+                break;
+            }
+            return;
+        }
     }
+}
+
+double WithheldInOtherPayments(const TaxReturn& r) {
+    if (r.answerWithheldInPaymentsTold != 'Y') return 0;
+    return std::clamp(r.withheldInOtherPayments, 0.0, std::max(r.otherPayments, 0.0));
 }
 
 std::vector<double> WageTypeIncomes(const TaxReturn& r, int filingStatus) {

@@ -13,6 +13,10 @@
 // and the tax summary instead. Leaves NavKey for the menu.
 void WithholdingAllowancesCalculator();
 
+// The part of the other payments the user said is income tax withheld
+// from wages and pensions (0 until told), within the other payments.
+double WithheldInOtherPayments(const TaxReturn& r);
+
 // The most income sources the calculator lists.
 inline constexpr int kMaxWithholdingSources = 10;
 

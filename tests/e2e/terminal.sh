@@ -4,7 +4,7 @@
 # hang-up, by a fault and by its window being closed, each time with an
 # unsaved return. Wherever the terminal stays it must be given back (echo,
 # line editing, flow control, the shell's screen), and the return must be
-# kept in FISCALIO.SAV, which the next start offers. Then an 80x24 window,
+# kept in FISCALIO.SAV, which the next start offers to restore. Then an 80x24 window,
 # a smaller one, Ctrl-S, one key per key press, a file size limit that
 # fails a save, and TERM=dumb.
 set -u
@@ -130,7 +130,8 @@ tm kill-session -t closed
 for _ in $(seq 50); do [ -e "$top/closed/FISCALIO.SAV" ] && break; sleep 0.1; done
 expect_kept
 
-# The next start in that folder says so before the menu, and L loads it.
+# The next start in that folder offers it before the menu; R restores
+# it, unsaved; S saves it, and only then is the kept copy removed.
 cp "$top/closed/FISCALIO.SAV" "$top/again/"
 use again
 wait_for "Welcome to Fiscalio"
@@ -138,16 +139,18 @@ keys Enter
 wait_for "NOTES:"
 keys Enter
 wait_for "UNSAVED RETURN KEPT"
-wait_for "L on the menu loads it: enter FISCALIO.SAV as the new name."
+wait_for "FISCALIO.SAV: R = Restore it"
+keys r
+wait_for "Enter a letter from the menu >"
+[ -e "$work/FISCALIO.SAV" ] || fail "the kept copy went before the save"
+keys S
+wait_for "Save current data to file?"
+keys Enter
+wait_for "New name:"
 keys Enter
 wait_for "Enter a letter from the menu >"
-keys L
-wait_for "New name:"
-keys -l FISCALIO.SAV
-keys Enter
-wait_for "TAX SUMMARY"
-keys Escape
-wait_for "L - Load data from file: FISCALIO.SAV"
+[ "$(stat -c %s "$work/FISCALIO.DAT" 2>/dev/null)" = "3262" ] || fail "the restored return was not saved"
+[ ! -e "$work/FISCALIO.SAV" ] || fail "the kept copy stayed after the save"
 keys X
 expect_given_back 0
 

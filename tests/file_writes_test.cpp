@@ -1,0 +1,197 @@
+// Writing files where others write too: two programs saving one data file
+// at once, a save killed part way, and the printer's spool file under a
+// name someone else may have taken.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/tax_return.h"
+#include "hang_guard.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "session.h"
+#include "shell/summary_output.h"
+
+namespace file_writes_test {
+namespace {
+
+class FileWrites : public Session {
+protected:
+    std::string InFolder(const std::string& name) const { return Folder() + "/" + name; }
+
+    // Every name in the folder, hidden ones included.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// A whole return of one byte repeated, so that a read shows at once
+// whose save it is and whether it is whole.
+std::string ReturnOf(char fill) { return std::string(kTaxReturnSize, fill); }
+
+TEST_F(FileWrites, TwoProgramsSavingOneFileEachReplaceItWhole) {
+    HangGuard guard(60);
+    const std::string path = InFolder("FISCALIO.DAT");
+    WriteBytes(path, ReturnOf('0'));
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const int kSaves = 1000;
+    std::vector<pid_t> savers;
+    for (char fill : {'A', 'B'}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The status counts the saves that failed (at most 255 shown).
+            int failed = 0;
+            for (int i = 0; i < kSaves; ++i)
+                if (!WriteFileAtomically(path, ReturnOf(fill))) ++failed;
+            ::_exit(failed > 255 ? 255 : failed);
+        }
+        savers.push_back(child);
+    }
+    // The reader: every read while both save is one whole return.
+    int reads = 0, partial = 0;
+    std::string last;
+    for (;;) {
+        int running = 0;
+        for (pid_t saver : savers)
+            if (::waitpid(saver, nullptr, WNOHANG) == 0) ++running;
+        if (running == 0) break;
+        last = ReadBytes(path);
+        ++reads;
+        if (last != ReturnOf('0') && last != ReturnOf('A') && last != ReturnOf('B')) ++partial;
+    }
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(partial, 0) << "of " << reads << " reads, the last " << last.size() << " bytes";
+    EXPECT_TRUE(ReadBytes(path) == ReturnOf('A') || ReadBytes(path) == ReturnOf('B'));
+    EXPECT_EQ(Names(), std::vector<std::string>{"FISCALIO.DAT"}) << "no temporary file left";
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << "the mode is kept";
+}
+
+TEST_F(FileWrites, EverySaveReportedDoneWasWhole) {
+    // The savers' own count of failures, with a reader in between.
+    HangGuard guard(60);
+    const std::string path = InFolder("FISCALIO.DAT");
+    std::vector<pid_t> savers;
+    for (char fill : {'A', 'B'}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failed = 0;
+            for (int i = 0; i < 300; ++i) {
+                if (!WriteFileAtomically(path, ReturnOf(fill))) ++failed;
+                const std::string now = ReadBytes(path);
+                if (now != ReturnOf('A') && now != ReturnOf('B')) ++failed;
+            }
+            ::_exit(failed > 255 ? 255 : failed);
+        }
+        savers.push_back(child);
+    }
+    for (pid_t saver : savers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed or left less than a whole return";
+    }
+}
+
+TEST_F(FileWrites, WhatAKilledSaveLeftIsRemovedByTheNextSave) {
+    // A process that is gone, and one that is alive (this one).
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string leftover = TemporaryFileName("FISCALIO.DAT", gone, 1);
+    const std::string inProgress = TemporaryFileName("FISCALIO.DAT", ::getpid(), 999999);
+    const std::string otherFile = TemporaryFileName("OTHER.DAT", gone, 1);
+    for (const std::string& name : {leftover, inProgress, otherFile}) WriteBytes(InFolder(name), "half");
+
+    ASSERT_TRUE(WriteFileAtomically(InFolder("FISCALIO.DAT"), ReturnOf('A')));
+    const std::vector<std::string> names = Names();
+    auto has = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+    EXPECT_FALSE(has(leftover)) << "a killed save's file is removed";
+    EXPECT_TRUE(has(inProgress)) << "a live program's save in progress is never touched";
+    EXPECT_TRUE(has(otherFile)) << "another file's is left to its own next save";
+    EXPECT_EQ(leftover.substr(0, 14), ".FISCALIO.DAT.") << "named after the file, so one glance finds it";
+}
+
+TEST_F(FileWrites, ANewFileNeverTakesANameAlreadyThere) {
+    const std::string path = InFolder("FISCALIO.SAV");
+    ASSERT_EQ(::symlink(InFolder("target").c_str(), path.c_str()), 0);
+    int error = 0;
+    EXPECT_FALSE(WriteNewFile(path, "return", &error));
+    EXPECT_EQ(error, EEXIST);
+    EXPECT_FALSE(PathExists(InFolder("target"))) << "nothing made through the link";
+    EXPECT_TRUE(WriteNewFile(InFolder("FISCALIO.S01"), "return", &error));
+    EXPECT_EQ(ReadBytes(InFolder("FISCALIO.S01")), "return");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"FISCALIO.S01", "FISCALIO.SAV"}));
+}
+
+// The spool file: CR LF at every line end, and only an ordinary file.
+TEST_F(FileWrites, TheSpoolFileEndsEveryLineWithCrLf) {
+    SpoolPrinter spool;
+    EXPECT_EQ(spool.Destination(), InFolder("FISCALIO.PRN"));
+    // A page's pieces as the program sends them: a header, a rule, a
+    // summary with blank lines, a piece ending in CR before one starting
+    // with LF, a form feed.
+    for (const char* piece : {"\r       Fiscalio (tm) 1993", "\r\n       ____\r\n\n", "\r\n\n       TAX\r\n\n       W-2",
+                              "\r", "\n", "\f"})
+        ASSERT_TRUE(spool.Send(piece));
+    EXPECT_EQ(ReadBytes(InFolder("FISCALIO.PRN")),
+              "\r       Fiscalio (tm) 1993\r\n       ____\r\n\r\n\r\n\r\n       TAX\r\n\r\n       W-2\r\n\f");
+}
+
+TEST_F(FileWrites, TheSpoolFileIsRefusedWhenItIsNoOrdinaryFile) {
+    struct Case {
+        const char* name;
+        void (*plant)(const std::string& prn, const std::string& victim);
+    };
+    const Case cases[] = {
+        {"a link to a file of the user's",
+         [](const std::string& prn, const std::string& victim) {
+             WriteBytes(victim, "export PATH");
+             ASSERT_EQ(::symlink(victim.c_str(), prn.c_str()), 0);
+         }},
+        {"a link to a name not yet made",
+         [](const std::string& prn, const std::string& victim) {
+             ASSERT_EQ(::symlink(victim.c_str(), prn.c_str()), 0);
+         }},
+        {"a named pipe nobody reads",
+         [](const std::string& prn, const std::string&) { ASSERT_EQ(::mkfifo(prn.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& prn, const std::string&) { ASSERT_EQ(::mkdir(prn.c_str(), 0700), 0); }},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        HangGuard guard(5);
+        const std::string victim = InFolder("bashrc");
+        c.plant(InFolder("FISCALIO.PRN"), victim);
+        const bool victimThere = PathExists(victim);
+        SpoolPrinter spool;
+        ResetProgram(keys, clock, spool);
+        // Y at a summary's print prompt: refused at once, and said.
+        NewReturn();
+        Type("Y");
+        EXPECT_EQ(ShowSummary("\r\n\n       TAX SUMMARY\r\n", 3), 'Y') << c.name;
+        EXPECT_TRUE(OnScreen(" Printer error.. Output not sent to: " + InFolder("FISCALIO.PRN"))) << c.name;
+        EXPECT_FALSE(OnScreen("Finished sending")) << c.name;
+        EXPECT_EQ(PathExists(victim), victimThere) << c.name;
+        if (victimThere) {
+            EXPECT_EQ(ReadBytes(victim), "export PATH") << c.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace file_writes_test
