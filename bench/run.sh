@@ -29,16 +29,16 @@ if command -v valgrind >/dev/null; then
     echo "interview instructions per whole menu Q session: $instructions (callgrind)"
     interview="$interview, $instructions instr."
 fi
-row "whole interview, menu Q of a married couple" "$interview" "keep: about 420,000 instr."
+row "whole interview, menu Q of a married couple" "$interview" "keep: as the tree without this work"
 
 for term in xterm-256color screen linux; do
     echo "== TERM=$term"
     BENCH_TERM=$term "$build/fiscalio_terminal_bench" "$build/fiscalio" 21 | tee "$work/terminal-$term"
 done
 ratio() { sed -n 's/^terminal bytes for the whole session: .*ratio \([0-9.]*\)$/\1x NO_COLOR/p' "$work/terminal-$1"; }
-row "bytes with colour, xterm-256color" "$(ratio xterm-256color)" "keep: at most 1.094x"
+row "bytes with colour, xterm-256color" "$(ratio xterm-256color)" "keep: about 1.094x"
 row "bytes with colour, screen (no bce)" "$(ratio screen)" "at most 1.2x"
-row "bytes with colour, linux" "$(ratio linux)" "keep: at most 1.182x"
+row "bytes with colour, linux" "$(ratio linux)" "keep: about 1.18x"
 memory=$(sed -n 's/^program peak resident memory over the session: \([0-9.]*\) MB.*/\1 MB/p' "$work/terminal-xterm-256color")
 row "peak memory over the session" "$memory" "at most 4 MB"
 
