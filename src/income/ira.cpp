@@ -26,9 +26,6 @@ constexpr double kMinimumLimit = 200;
 constexpr double kEndSingle = 35000;
 constexpr double kEndJoint = 50000;
 constexpr double kEndSeparateTogether = 10000;
-// From this age at the end of the year no contribution is allowed.
-constexpr double kContributionAgeLimit = 70.5;
-
 
 double NonNegative(double x) { return std::max(0.0, x); }
 
@@ -64,8 +61,6 @@ double IraCompensation(const TaxReturn& r, int k) {
     const double reduction = std::min(profit[k], r.selfEmploymentTax[k] / 2 + NonNegative(keogh));
     return r.personEarnedIncome[k] - std::min(r.selfEmploymentIncome[k], 0.0) - reduction;
 }
-
-bool IraContributionAllowed(double age) { return age < kContributionAgeLimit; }
 
 double IraReducedLimit(double room, double factor) {
     double tens = room * factor;

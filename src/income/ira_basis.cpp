@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "data/tax_year_constants.h"
-#include "income/ira.h"
+#include "income/ira_basis.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
 namespace {
 
+// No contribution from the year a person turns 70 1/2.
+constexpr double kContributionAgeLimit = 70.5;
+
 enum class BasisStep { Intro, Election, Withdrawals, PriorBasis, Late, Value, Withholding, Done };
 
 }  // namespace
+
+bool IraContributionAllowed(double age) { return age < kContributionAgeLimit; }
 
 IraElection ApplyNondeductibleElection(double deduction, double nondeductible, double elected) {
     if (elected <= 0) return {deduction, nondeductible};

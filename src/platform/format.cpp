@@ -185,3 +185,10 @@ int FormatText(char* buffer, std::size_t size, const char* format, std::va_list 
     va_end(again);
     return length;
 }
+
+std::string Printable(const std::string& text) {
+    std::string shown = text;
+    for (char& ch : shown)
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
+    return shown;
+}

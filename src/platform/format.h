@@ -6,7 +6,12 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <string>
 
 // Writes at most `size` bytes, the terminator included, and returns the
 // length of the whole text, as std::vsnprintf does.
 int FormatText(char* buffer, std::size_t size, const char* format, std::va_list args);
+
+// A name from the file system as the screen can show it: a control
+// character in a file or folder name would move the cursor.
+std::string Printable(const std::string& text);

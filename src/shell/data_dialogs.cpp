@@ -7,6 +7,7 @@
 
 #include "data/data_file.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "shell/emergency_copy.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -81,13 +82,6 @@ bool OfferNewName(const char* failure, const std::string& path, const char* reas
 }
 
 }  // namespace
-
-std::string Printable(const std::string& text) {
-    std::string shown = text;
-    for (char& ch : shown)
-        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
-    return shown;
-}
 
 void ChooseDataFile() {
     ProgramState& s = State();

@@ -30,7 +30,3 @@ bool LoadDataFile();
 // data file name; sets dataFileName and dataFilePath. Esc leaves NavKey at
 // Esc and the name unchanged.
 void ChooseDataFile();
-
-// A name from the file system as the screen can show it: a control
-// character in a file or folder name would move the cursor.
-std::string Printable(const std::string& text);

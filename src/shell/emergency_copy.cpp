@@ -10,7 +10,7 @@
 
 #include "data/data_file.h"
 #include "platform/files.h"
-#include "shell/data_dialogs.h"
+#include "platform/format.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
