@@ -55,12 +55,18 @@ struct Cell {
     const char* label;
     int field;
     double value;
-    int decimals = 0;
+    int decimals = 0;  // 0 or 2
 };
 
+// Whole dollars, or dollars and cents for the amounts per period; through
+// the program's own formatter, which writes them as printf does.
 std::string CellText(const Cell& cell) {
-    char figure[64];
-    const int length = std::snprintf(figure, sizeof figure, "%.*f", cell.decimals, cell.value);
+    std::string figure;
+    if (cell.decimals == 2)
+        Appendf(figure, "%.2lf", cell.value);
+    else
+        Appendf(figure, "%.0lf", cell.value);
+    const int length = static_cast<int>(figure.size());
     const int width = std::max(cell.field, length + 1);
     std::string text = cell.label;
     text.append(static_cast<size_t>(width - length), ' ');

@@ -299,6 +299,22 @@ std::optional<std::vector<std::string>> ListFiles(const std::string& directory) 
     return names;
 }
 
+std::vector<std::string> ListFilesStartingWith(const std::string& directory, std::string_view prefix) {
+    std::vector<std::string> names;
+    DIR* folder = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (folder == nullptr) return names;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix)) continue;
+        // The type comes with the entry on most file systems; else ask.
+        const bool regular = entry->d_type == DT_UNKNOWN ? IsRegularFile(JoinPath(directory, name))
+                                                         : entry->d_type == DT_REG;
+        if (regular) names.emplace_back(name);
+    }
+    ::closedir(folder);
+    return names;
+}
+
 std::string CurrentDirectory() {
     std::error_code error;
     auto path = fs::current_path(error);

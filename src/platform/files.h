@@ -75,6 +75,11 @@ bool AppendToFile(const std::string& path, std::string_view bytes);
 // begin with a dot), sorted by name; none when the directory cannot be read.
 std::optional<std::vector<std::string>> ListFiles(const std::string& directory);
 
+// Names of a directory's ordinary files (links are no ordinary files) that
+// begin with `prefix`, in the directory's order; one pass over the
+// directory, none when it cannot be read.
+std::vector<std::string> ListFilesStartingWith(const std::string& directory, std::string_view prefix);
+
 // The current directory as an absolute path.
 std::string CurrentDirectory();
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -109,10 +110,25 @@ EmergencyCopy KeepUnsavedReturn() {
     return copy;
 }
 
+// A name the emergency copy takes, by its place in CopyNames(); -1 for any
+// other name.
+int CopyNumber(std::string_view name) {
+    if (name == kEmergencyCopyName) return 0;
+    constexpr std::string_view kStem = "FISCALIO.S";
+    if (name.size() != kStem.size() + 2 || !name.starts_with(kStem)) return -1;
+    const char tens = name[kStem.size()], units = name[kStem.size() + 1];
+    if (tens < '0' || tens > '9' || units < '0' || units > '9') return -1;
+    const int number = (tens - '0') * 10 + (units - '0');
+    return number >= 1 && number <= kMoreCopies ? number : -1;
+}
+
 std::vector<std::string> KeptReturnNames(const std::string& folder) {
-    std::vector<std::string> kept;
-    for (const std::string& name : CopyNames())
-        if (IsRegularFile(JoinPath(folder, name))) kept.push_back(name);
+    // One pass over the folder at every start, not a look-up of each of
+    // the hundred names.
+    std::vector<std::string> kept = ListFilesStartingWith(folder, "FISCALIO.S");
+    std::erase_if(kept, [](const std::string& name) { return CopyNumber(name) < 0; });
+    std::sort(kept.begin(), kept.end(),
+              [](const std::string& a, const std::string& b) { return CopyNumber(a) < CopyNumber(b); });
     return kept;
 }
 
