@@ -124,7 +124,8 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
         if (fault != nullptr) {
             std::fprintf(err, "fiscalio: line %ld: column %s: %s\n", rowNumber, fault,
                          badColumn >= 0 ? "not a number" : "value not taxed (year 1993, state 0, mstat 1, 2, 6 or 8; "
-                                                           "a spouse only on a joint return)");
+                                                           "no spouse on an unmarried return, a spouse's "
+                                                           "income only on a joint one)");
             allDone = false;
             continue;
         }
