@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../bench/married_couple_keys.h"
+#include "batch_run.h"
 #include "cli/batch_commands.h"
 #include "cli/quiet_review.h"
 #include "data/tax_return.h"
@@ -17,34 +18,6 @@
 #include "shell/menu.h"
 
 namespace batch_summary_test {
-
-// What a command wrote on each stream, and its status.
-struct Ran {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Drain(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
-
-template <class Command>
-Ran RunCommand(Command command) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    Ran ran;
-    ran.status = command(out, err);
-    ran.out = Drain(out);
-    ran.err = Drain(err);
-    return ran;
-}
 
 double Cents(double amount) { return std::round(amount * 100) / 100; }
 

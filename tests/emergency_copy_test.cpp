@@ -26,19 +26,10 @@ protected:
 
     std::string InFolder(const std::string& name) const { return Folder() + "/" + name; }
 
-    static std::string Image() {
-        const TaxReturnImage image = ToImage(Rec());
-        return std::string(reinterpret_cast<const char*>(image.data()), image.size());
-    }
+    static std::string Image() { return ImageBytes(Rec()); }
 
-    // The names in the folder, hidden ones included.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Folder()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    // Every name in the folder, hidden ones included.
+    std::vector<std::string> Names() const { return Entries(Folder()); }
 
     // Runs the menu until it returns or the script runs out.
     int Run() {

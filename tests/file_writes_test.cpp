@@ -27,13 +27,7 @@ protected:
     std::string InFolder(const std::string& name) const { return Folder() + "/" + name; }
 
     // Every name in the folder, hidden ones included.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Folder()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return Entries(Folder()); }
 };
 
 // A whole return of one byte repeated, so that a read shows at once

@@ -7,41 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "batch_run.h"
 #include "cli/batch_commands.h"
 #include "session.h"
 
 namespace taxsim_test {
 
-struct Ran {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadBack(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
-
 class Taxsim : public Session {
 protected:
     Ran Rows(const std::string& csv) {
         const std::string path = Folder() + "/rows.csv";
-        std::FILE* in = std::fopen(path.c_str(), "w");
-        std::fputs(csv.c_str(), in);
-        std::fclose(in);
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        Ran ran;
-        ran.status = TaxsimCommand(path, out, err);
-        ran.out = ReadBack(out);
-        ran.err = ReadBack(err);
-        return ran;
+        WriteBytes(path, csv);
+        return RunCommand([&](std::FILE* out, std::FILE* err) { return TaxsimCommand(path, out, err); });
     }
 };
 

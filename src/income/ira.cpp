@@ -207,8 +207,8 @@ void RunIraSection() {
     // here, where it matters first, unless it is known. Its 'B' goes back
     // to the contribution.
     auto askAge = [&r](int k) {
-        if (r.iraContribution[k] > 0 && r.age65[k] < 0) AskAgeAndBlind(k == kTaxpayer ? kTaxpayerName : kSpouseName, r.age[k],
-                                                     r.blind[k], r.age65[k]);
+        if (r.iraContribution[k] > 0 && r.age65[k] < 0)
+            AskAgeAndBlind(k == kTaxpayer ? kTaxpayerName : kSpouseName, r.age[k], r.blind[k], r.age65[k]);
     };
     auto countedContribution = [&r](int k) {
         return IraContributionAllowed(r.age[k]) ? r.iraContribution[k] : 0.0;
