@@ -1,4 +1,6 @@
 # make run   installs what is missing, builds the program (Release) and starts it
+# make batch builds fiscalio-batch too, the commands without the keyboard
+#            (--summary, --compare, --taxsim), beside the program
 # make test  installs what is missing, builds and runs every test under
 #            ASan + UBSan
 # make test-plain  the same without the sanitizers
@@ -18,8 +20,8 @@ CONFIGURE = cmake -G "Unix Makefiles" -DCMAKE_RULE_MESSAGES=OFF
 
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps run test test-plain test-configuration build-release \
-	bench install uninstall fuzz clean
+.PHONY: deps run test test-plain test-configuration configure-release build-release \
+	batch bench install uninstall fuzz clean
 
 # What building and testing need, from Debian's packages, when missing.
 deps:
@@ -28,9 +30,17 @@ deps:
 run: deps build-release
 	./build/release/fiscalio
 
-build-release:
+configure-release:
 	$(CONFIGURE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build build/release -j $(JOBS)
+
+# The interactive program alone: the batch program's option parser and
+# JSON writer take twice its compile, for commands the interview never
+# runs. make batch, make install and make test build it.
+build-release: configure-release
+	cmake --build build/release -j $(JOBS) --target fiscalio
+
+batch: deps configure-release
+	cmake --build build/release -j $(JOBS) --target fiscalio fiscalio-batch
 
 # One configuration, the strictest: the program's code under ASan + UBSan.
 test: deps
@@ -49,11 +59,11 @@ test-configuration:
 	$(CONFIGURE) -S . -B $(DIR) -DCMAKE_BUILD_TYPE=Debug $(FLAGS)
 	+$(MAKE) -C $(DIR) -j $(TEST_JOBS) check
 
-bench: deps build-release
+bench: batch
 	cmake --build build/release -j $(JOBS) --target fiscalio_interview_bench fiscalio_terminal_bench
 	bench/run.sh build/release
 
-install: build-release
+install: batch
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
 uninstall:

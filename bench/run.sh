@@ -6,7 +6,7 @@
 # a terminal for the same session with colour and with NO_COLOR, on
 # xterm-256color, screen (no back-colour-erase) and the Linux console; its
 # peak memory and start-up; then, on a fresh clone of the committed tree,
-# the release build, make test, make test again after one test file
+# the release build, make batch after it, make test, make test again after one test file
 # changed, and make test-plain (BENCH_BUILDS=0 leaves these out). Figures,
 # not tests: nothing here passes or fails on a time.
 #
@@ -70,7 +70,10 @@ else
     git clone -q "$source_dir" "$clone"
     measure make -C "$clone" build-release
     echo "release build: $wall s wall, $cpu s CPU"
-    row "fresh release build" "$cpu s CPU, $wall s wall" "keep: at most 5.3 s CPU"
+    row "fresh release build (make run's)" "$cpu s CPU, $wall s wall" "keep: at most 5.3 s CPU"
+    measure make -C "$clone" batch
+    echo "make batch, after the release build: $wall s wall, $cpu s CPU"
+    row "make batch, after it (fiscalio-batch)" "$cpu s CPU, $wall s wall" "(no goal: CLI11, nlohmann-json)"
     measure make -C "$clone" test
     echo "make test: $wall s wall, $cpu s CPU"
     row "make test, fresh clone, $cores cores" "$wall s wall, $cpu s CPU" "under 60 s wall, idle 2 cores"

@@ -132,6 +132,52 @@ TEST_F(FileWrites, ANewFileNeverTakesANameAlreadyThere) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"FISCALIO.S01", "FISCALIO.SAV"}));
 }
 
+// A save through a link replaces the file the link leads to, wherever it
+// is, and leaves the link a link.
+TEST_F(FileWrites, ASaveThroughALinkReplacesTheFileItLeadsTo) {
+    ASSERT_TRUE(MakeDirectories(InFolder("kept/returns")));
+    struct Case {
+        const char* name;
+        std::string link;    // the name saved to
+        std::string target;  // what it points to, as written in the link
+        std::string file;    // the file that must be replaced
+    };
+    const Case cases[] = {
+        {"relative, into a folder", InFolder("one.dat"), "kept/returns/one.dat", InFolder("kept/returns/one.dat")},
+        {"relative, from a folder", InFolder("kept/two.dat"), "../three.dat", InFolder("three.dat")},
+        {"absolute", InFolder("four.dat"), InFolder("kept/four.dat"), InFolder("kept/four.dat")},
+        {"a chain of two", InFolder("five.dat"), "one.dat", InFolder("kept/returns/one.dat")},
+    };
+    for (const Case& c : cases) {
+        ::unlink(c.file.c_str());
+        WriteBytes(c.file, "old");
+        ASSERT_EQ(::symlink(c.target.c_str(), c.link.c_str()), 0) << c.name;
+        int error = 0;
+        EXPECT_TRUE(WriteFileAtomically(c.link, ReturnOf('x'), &error)) << c.name << ": " << error;
+        EXPECT_EQ(ReadBytes(c.file), ReturnOf('x')) << c.name;
+        struct stat info {};
+        EXPECT_TRUE(::lstat(c.link.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) << c.name;
+    }
+}
+
+TEST(FilePaths, TheFolderOfAPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"FISCALIO.DAT", "."}, {"a/b.dat", "a"}, {"/b.dat", "/"}, {"/srv/x/b.dat", "/srv/x"},
+        {"a//b.dat", "a"},     {"a/b/", "a/b"},  {"", "."},
+    };
+    for (const auto& [path, folder] : cases) EXPECT_EQ(ParentDirectory(path), folder) << path;
+}
+
+TEST_F(FileWrites, FoldersAreMadeToAnyDepthAndAFileInTheWayIsNoFolder) {
+    EXPECT_TRUE(MakeDirectories(InFolder("a/b/c")));
+    EXPECT_TRUE(MakeDirectories(InFolder("a/b/c"))) << "a folder already there";
+    EXPECT_TRUE(MakeDirectories(InFolder("a//d/")));
+    WriteBytes(InFolder("file"), "x");
+    EXPECT_FALSE(MakeDirectories(InFolder("file")));
+    EXPECT_FALSE(MakeDirectories(InFolder("file/e")));
+    EXPECT_EQ(*ListFiles(InFolder("")), std::vector<std::string>{"file"}) << "folders are not listed";
+}
+
 // The spool file: CR LF at every line end, and only an ordinary file.
 TEST_F(FileWrites, TheSpoolFileEndsEveryLineWithCrLf) {
     SpoolPrinter spool;

@@ -32,7 +32,16 @@ int RunBatchCommand(char** argv) {
         ::execv(beside.c_str(), argv);
     }
     ::execv(FISCALIO_BATCH_INSTALLED, argv);
-    std::fprintf(stderr, "fiscalio: cannot run %s: %s\n", beside.empty() ? FISCALIO_BATCH_INSTALLED : beside.c_str(),
-                 std::strerror(errno));
+    const int error = errno;
+    const char* tried = beside.empty() ? FISCALIO_BATCH_INSTALLED : beside.c_str();
+    // make run builds the interactive program alone: say how to get the
+    // batch program rather than only that it is missing.
+    if (error == ENOENT)
+        std::fprintf(stderr,
+                     "fiscalio: the commands without the keyboard are in fiscalio-batch, which is not built:\n"
+                     "run 'make batch' in the source tree (or 'make install'); looked for %s and %s\n",
+                     tried, FISCALIO_BATCH_INSTALLED);
+    else
+        std::fprintf(stderr, "fiscalio: cannot run %s: %s\n", tried, std::strerror(error));
     return 1;
 }

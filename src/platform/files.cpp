@@ -13,11 +13,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-namespace fs = std::filesystem;
 
 std::optional<std::string> GetEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -39,11 +34,43 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
     return path;
 }
 
+namespace {
+
+// The folder part of a path, without the separators before its last
+// name: "" when the path names no folder, "/" for a name in the root.
+std::string_view FolderPart(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return {};
+    size_t end = slash;
+    while (end > 0 && path[end - 1] == '/') --end;
+    return end == 0 ? path.substr(0, 1) : path.substr(0, end);
+}
+
+// The last name of a path: "" when the path ends in a separator.
+std::string_view NamePart(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char block[8192];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(block, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
     return bytes;
 }
 
@@ -96,14 +123,17 @@ namespace {
 // The file a path names once symbolic links are followed (a dangling link
 // gives the path it points to); the path itself when it is no link.
 std::string FollowLinks(const std::string& path) {
-    fs::path current(path);
-    std::error_code error;
-    for (int hops = 0; hops < 40 && fs::is_symlink(current, error); ++hops) {
-        fs::path target = fs::read_symlink(current, error);
-        if (error) break;
-        current = target.is_absolute() ? target : current.parent_path() / target;
+    std::string current = path;
+    struct stat info {};
+    for (int hops = 0; hops < 40 && ::lstat(current.c_str(), &info) == 0 && S_ISLNK(info.st_mode); ++hops) {
+        std::string target(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        // A link that grew between the two calls is read as it was.
+        if (length <= 0 || static_cast<size_t>(length) >= target.size()) break;
+        target.resize(static_cast<size_t>(length));
+        current = target.front() == '/' ? target : JoinPath(FolderPart(current), target);
     }
-    return current.string();
+    return current;
 }
 
 // This machine's name as a part of a file name: one word, no dots, so
@@ -215,7 +245,7 @@ bool Fail(int* error, int number) {
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* error) {
     const std::string target = FollowLinks(path);
     const std::string folder = ParentDirectory(target);
-    const std::string name = fs::path(target).filename().string();
+    const std::string name(NamePart(target));
     if (name.empty()) return Fail(error, EISDIR);
     RemoveLeftovers(folder, name);
     // The replacement keeps the old file's permissions.
@@ -234,7 +264,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* e
 
 bool WriteNewFile(const std::string& path, std::string_view bytes, int* error) {
     const std::string folder = ParentDirectory(path);
-    const std::string name = fs::path(path).filename().string();
+    const std::string name(NamePart(path));
     if (name.empty()) return Fail(error, EISDIR);
     if (PathExists(path)) return Fail(error, EEXIST);
     RemoveLeftovers(folder, name);
@@ -284,17 +314,22 @@ bool AppendToFile(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::vector<std::string>> ListFiles(const std::string& directory) {
-    std::error_code error;
-    fs::directory_iterator it(directory.empty() ? "." : directory, error);
-    if (error) return std::nullopt;
+    DIR* folder = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (folder == nullptr) return std::nullopt;
     std::vector<std::string> names;
-    for (const auto& entry : it) {
-        std::string name = entry.path().filename().string();
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
         if (name.empty() || name[0] == '.') continue;
-        std::error_code kindError;
-        if (!entry.is_regular_file(kindError)) continue;
-        names.push_back(name);
+        // Files, and links to files; the type comes with the entry on
+        // most file systems, else (and for a link) ask.
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info {};
+            regular = ::stat(JoinPath(directory, name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular) names.emplace_back(name);
     }
+    ::closedir(folder);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -316,15 +351,29 @@ std::vector<std::string> ListFilesStartingWith(const std::string& directory, std
 }
 
 std::string CurrentDirectory() {
-    std::error_code error;
-    auto path = fs::current_path(error);
-    return error ? std::string(".") : path.string();
+    std::string path(256, '\0');
+    while (::getcwd(path.data(), path.size()) == nullptr) {
+        if (errno != ERANGE) return ".";
+        path.resize(path.size() * 2);
+    }
+    path.resize(std::char_traits<char>::length(path.c_str()));
+    return path;
+}
+
+static bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool MakeDirectories(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    return fs::is_directory(path, error);
+    // Each folder of the path in turn, from the first: one that is there
+    // already (or that another process makes meanwhile) is fine.
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        if (folder.back() != '/' && !IsDirectory(folder)) ::mkdir(folder.c_str(), 0777);
+    }
+    if (!path.empty() && !IsDirectory(path)) ::mkdir(path.c_str(), 0777);
+    return IsDirectory(path);
 }
 
 std::string HomeDirectory() {
@@ -336,11 +385,11 @@ std::string HomeDirectory() {
 }
 
 bool PathExists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 std::string ParentDirectory(const std::string& path) {
-    std::string parent = fs::path(path).parent_path().string();
-    return parent.empty() ? std::string(".") : parent;
+    const std::string_view parent = FolderPart(path);
+    return parent.empty() ? std::string(".") : std::string(parent);
 }

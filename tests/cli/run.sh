@@ -65,6 +65,16 @@ status=$?
 [ $? = 1 ] || fail "--summary of a file that is no return does not exit 1"
 grep -qF "Not a Fiscalio data file: $work/rows.csv" "$work/err" || fail "--summary error: $(cat "$work/err")"
 
+# A program without fiscalio-batch beside it (make run builds fiscalio
+# alone) says how to build the batch commands.
+mkdir "$work/alone" && cp "$binary" "$work/alone/fiscalio"
+if [ ! -e /usr/local/bin/fiscalio-batch ]; then
+    "$work/alone/fiscalio" --summary x.dat </dev/null >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" = 1 ] || fail "--summary without fiscalio-batch exits $status"
+    grep -qF "run 'make batch'" "$work/err" || fail "--summary without fiscalio-batch says: $(cat "$work/err")"
+fi
+
 # The README's scale-out: rows spread over the cores by GNU parallel, each
 # chunk with the header, give the lines of one run, in order (-k).
 if command -v parallel >/dev/null; then
