@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/tax_year_constants.h"
 #include "estimator/mortgage_credit.h"
 #include "estimator/schedule_a.h"
 #include "estimator/standard_deduction.h"

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/tax_return.h"
+
 // Asks what it needs (dependency, ages, special taxes, withholding) and
 // shows the verdict with the limit it was tested at. Returns
 // filingRequirement: 0 not required, 1 required, 2 the parents may report
