@@ -6,9 +6,10 @@
 # a terminal for the same session with colour and with NO_COLOR, on
 # xterm-256color, screen (no back-colour-erase) and the Linux console; its
 # peak memory and start-up; then, on a fresh clone of the committed tree,
-# the release build, make batch after it, make test, make test again after one test file
-# changed, and make test-plain (BENCH_BUILDS=0 leaves these out). Figures,
-# not tests: nothing here passes or fails on a time.
+# the release build, make batch after it, make test, make test again after
+# one test file changed, and make test-plain (BENCH_BUILDS=0 leaves these
+# out; BENCH_BASE=COMMIT builds that commit's release too, for a ratio).
+# Figures, not tests: nothing here passes or fails on a time.
 #
 #   bench/run.sh BUILD_DIRECTORY
 set -eu
@@ -70,7 +71,19 @@ else
     git clone -q "$source_dir" "$clone"
     measure make -C "$clone" build-release
     echo "release build: $wall s wall, $cpu s CPU"
-    row "fresh release build (make run's)" "$cpu s CPU, $wall s wall" "keep: at most 5.3 s CPU"
+    release_cpu=$cpu
+    release="$cpu s CPU, $wall s wall"
+    # The same build of an older commit, right after, on a clone of its
+    # own: the machine's speed drifts, a ratio side by side does not.
+    if [ -n "${BENCH_BASE:-}" ]; then
+        git clone -q "$source_dir" "$work/base"
+        git -C "$work/base" checkout -q "$BENCH_BASE"
+        measure make -C "$work/base" build-release
+        echo "release build of $BENCH_BASE: $wall s wall, $cpu s CPU"
+        release="$release; $(awk -v a="$release_cpu" -v b="$cpu" 'BEGIN { printf "%.2f", a / b }')x $BENCH_BASE"
+        rm -rf "$work/base"
+    fi
+    row "fresh release build (make run's)" "$release" "keep: as before (5.3 s CPU then)"
     measure make -C "$clone" batch
     echo "make batch, after the release build: $wall s wall, $cpu s CPU"
     row "make batch, after it (fiscalio-batch)" "$cpu s CPU, $wall s wall" "(no goal: CLI11, nlohmann-json)"
