@@ -145,6 +145,14 @@ TEST_F(Taxsim, BadRowsGiveOneLineEachAndTheOthersTheirLines) {
     const char* const named[] = {"line 3: column pwages", "line 4: column year", "line 5: column mstat",
                                  "line 6: column swages", "line 7: column sage", "line 8: column state"};
     for (int i = 0; i < 6; ++i) EXPECT_NE(errors[i + 1].find(named[i]), std::string::npos) << errors[i + 1];
+
+    // With every row refused the header still names the detail columns
+    // that an idtl column asks for, as it does over rows that are taxed.
+    const Ran none = Rows("taxsimid,year,idtl\n1,1992,2\n");
+    EXPECT_EQ(none.status, 1);
+    const auto header = Lines(none.out);
+    ASSERT_EQ(header.size(), 1u) << none.out;
+    EXPECT_EQ(header[0].substr(header[0].size() - 8), ",v28,v29") << header[0];
 }
 
 TEST_F(Taxsim, AbsentColumnsAreZeroAndRowsStreamAfterTheirHeader) {

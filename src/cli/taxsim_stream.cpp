@@ -55,29 +55,41 @@ void AppendId(std::string& line, double id) {
 
 const char* const kOutputHeader = "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica";
 
+// The rows' file and getline's buffer, let go on every way out.
+struct Input {
+    std::FILE* file = nullptr;
+    char* buffer = nullptr;
+    size_t capacity = 0;
+    Input() = default;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    ~Input() {
+        std::free(buffer);
+        if (file != nullptr && file != stdin) std::fclose(file);
+    }
+    ssize_t ReadLine() { return ::getline(&buffer, &capacity, file); }
+};
+
 }  // namespace
 
 int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
-    std::FILE* in = input == "-" ? stdin : std::fopen(input.c_str(), "r");
-    if (in == nullptr) {
+    Input in;
+    in.file = input == "-" ? stdin : std::fopen(input.c_str(), "r");
+    if (in.file == nullptr) {
         std::fprintf(err, "fiscalio: cannot read %s: %s\n", input.c_str(), std::strerror(errno));
         return kExitSomeFailed;
     }
     StartQuietProgram(false);
-    char* buffer = nullptr;
-    size_t capacity = 0;
     bool allDone = true;
     // The input's columns, by position: which TAXSIM column each is.
     std::vector<int> columns;
-    ssize_t length = ::getline(&buffer, &capacity, in);
+    ssize_t length = in.ReadLine();
     if (length <= 0) {
         std::fprintf(err, "fiscalio: %s: no header line naming the columns\n", input.c_str());
-        std::free(buffer);
-        if (in != stdin) std::fclose(in);
         return kExitSomeFailed;
     }
     bool hasId = false, hasYear = false, details = false;
-    SplitFields(std::string_view(buffer, static_cast<size_t>(length)), [&](int, std::string_view name) {
+    SplitFields(std::string_view(in.buffer, static_cast<size_t>(length)), [&](int, std::string_view name) {
         const int column = TaxsimColumnOf(name);
         if (column < 0)
             std::fprintf(err, "fiscalio: column '%.*s' is not read; it is ignored\n", static_cast<int>(name.size()),
@@ -92,19 +104,20 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
     });
     if (!hasId || !hasYear) {
         std::fprintf(err, "fiscalio: the header names no %s column\n", hasId ? "year" : "taxsimid");
-        std::free(buffer);
-        if (in != stdin) std::fclose(in);
         return kExitSomeFailed;
     }
-    std::string line;
+    std::string line = kOutputHeader;
+    if (details)
+        for (int v = 10; v <= 29; ++v) (line += ",v") += std::to_string(v);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), out);
     line.reserve(1024);
-    bool headerWritten = false;
     long rowNumber = 1;  // the header is line 1
     TaxsimRow row;
     TaxsimResult result;
-    while ((length = ::getline(&buffer, &capacity, in)) > 0) {
+    while ((length = in.ReadLine()) > 0) {
         ++rowNumber;
-        const std::string_view text = Trim(std::string_view(buffer, static_cast<size_t>(length)));
+        const std::string_view text = Trim(std::string_view(in.buffer, static_cast<size_t>(length)));
         if (text.empty()) continue;
         row.fill(0);
         // Without an mstat column every return is single, as in TAXSIM.
@@ -128,14 +141,6 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
                                                            "income only on a joint one)");
             allDone = false;
             continue;
-        }
-        if (!headerWritten) {
-            line = kOutputHeader;
-            if (details)
-                for (int v = 10; v <= 29; ++v) (line += ",v") += std::to_string(v);
-            line += '\n';
-            std::fwrite(line.data(), 1, line.size(), out);
-            headerWritten = true;
         }
         if (!TaxRow(row, result)) {
             // Once more on a console that draws, to name the question.
@@ -167,12 +172,6 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
         line += '\n';
         if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) allDone = false;
     }
-    if (!headerWritten) {
-        line = std::string(kOutputHeader) + "\n";
-        std::fwrite(line.data(), 1, line.size(), out);
-    }
     if (std::fflush(out) != 0) allDone = false;
-    std::free(buffer);
-    if (in != stdin) std::fclose(in);
     return allDone ? kExitAllDone : kExitSomeFailed;
 }
