@@ -92,6 +92,15 @@ void SteppedInterview(bool offerEstimator) {
         }
         return back();
     };
+    // A step run to its end goes on to `next`; 'B' at its first question
+    // goes back. False when the walk leaves for the menu.
+    const auto ran = [&](Step current, Step next) {
+        if (Escaped()) return false;
+        if (BackedUp()) return back();
+        shown.push_back(current);
+        step = next;
+        return true;
+    };
     bool backingUp = false;
     for (;;) {
         switch (step) {
@@ -116,13 +125,7 @@ void SteppedInterview(bool offerEstimator) {
                 break;
             }
             RunIncomeInterview();
-            if (Escaped()) return;
-            if (BackedUp()) {
-                if (!back()) return;
-                break;
-            }
-            shown.push_back(kIncome);
-            step = kRequirement;
+            if (!ran(kIncome, kRequirement)) return;
             break;
         case kRequirement:
             if (r.filingRequirement >= 0) {
@@ -130,13 +133,7 @@ void SteppedInterview(bool offerEstimator) {
                 break;
             }
             FilingRequirementTest(r.filingStatus);
-            if (Escaped()) return;
-            if (BackedUp()) {
-                if (!back()) return;
-                break;
-            }
-            shown.push_back(kRequirement);
-            step = kEstimator;
+            if (!ran(kRequirement, kEstimator)) return;
             break;
         case kEstimator: {
             if (offerEstimator) {

@@ -66,11 +66,6 @@ std::array<Line, kSummaryAmounts + 1> Lines(const ReturnSummary& s) {
 
 }  // namespace
 
-double IncomeTaxCredits(const TaxReturn& r) {
-    return r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit + r.otherCredits +
-           r.priorYearMinTaxCredit;
-}
-
 ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file) {
     ReturnSummary s;
     s.file = std::move(file);
@@ -96,20 +91,12 @@ ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file) {
 
 bool ReadReturnFile(const std::string& path, TaxReturn& r, std::string& reason) {
     const LoadResult loaded = LoadReturnFromFile(path);
-    switch (loaded.kind) {
-    case LoadResult::kLoaded:
+    if (loaded.kind == LoadResult::kLoaded) {
         r = loaded.record;
         return true;
-    case LoadResult::kCannotOpen:
-        reason = "Error opening: " + path;
-        break;
-    case LoadResult::kNotADataFile:
-        reason = "Not a Fiscalio data file: " + path;
-        break;
-    case LoadResult::kDamaged:
-        reason = "Damaged data file: " + path + ": An amount or count in it is out of range; nothing was loaded.";
-        break;
     }
+    reason = std::string(LoadFailureWords(loaded.kind)) + ": " + path;
+    if (const char* more = LoadFailureReason(loaded.kind)) (reason += ": ") += more;
     return false;
 }
 

@@ -24,10 +24,6 @@ struct ReturnSummary {
     std::array<double, kSummaryAmounts> amounts{};
 };
 
-// The credits line of the TAX SUMMARY: the credits that reduce the income
-// tax (the earned income credit is a payment).
-double IncomeTaxCredits(const TaxReturn& r);
-
 // The figures of the return the review has just run over.
 ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file);
 

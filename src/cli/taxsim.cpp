@@ -8,6 +8,7 @@
 #include "cli/return_summary.h"
 #include "cli/quiet_review.h"
 #include "data/tax_year_constants.h"
+#include "estimator/tax_summary.h"
 #include "income/earned_income.h"
 #include "shell/program_state.h"
 
@@ -22,11 +23,7 @@ constexpr std::string_view kColumnNames[kTaxsimColumns] = {
 constexpr int kYearTaxed = 1993;
 
 // The employee's social security and Medicare tax on one person's wages.
-double EmployeeFica(double wages) {
-    const double w = std::max(wages, 0.0);
-    return kEmployeeSocialSecurityRate * std::min(w, TaxYearConstants::SocialSecurityWageBase) +
-           kEmployeeMedicareRate * std::min(w, TaxYearConstants::MedicareWageBase);
-}
+double EmployeeFica(double wages) { return EmployeePayrollTax(std::max(wages, 0.0), 0); }
 
 // Dependents' ages in the row: age1..age3 (0: none).
 int DependentsAged(const TaxsimRow& row, int lo, int hi) {

@@ -25,6 +25,20 @@ SaveResult SaveReturnToFile(const TaxReturn& record, const std::string& path) {
     return result;
 }
 
+const char* LoadFailureWords(LoadResult::Kind kind) {
+    switch (kind) {
+    case LoadResult::kNotADataFile: return "Not a Fiscalio data file";
+    case LoadResult::kDamaged: return "Damaged data file";
+    case LoadResult::kCannotOpen:
+    case LoadResult::kLoaded: break;
+    }
+    return "Error opening";
+}
+
+const char* LoadFailureReason(LoadResult::Kind kind) {
+    return kind == LoadResult::kDamaged ? "An amount or count in it is out of range; nothing was loaded." : nullptr;
+}
+
 LoadResult LoadReturnFromFile(const std::string& path) {
     LoadResult result;
     // Read apart from the record, one byte more than a return holds:

@@ -36,6 +36,13 @@ struct LoadResult {
     int repaired = 0;
 };
 
+// How a failed load is worded before the file's name: "Error opening",
+// "Not a Fiscalio data file" or "Damaged data file"; and what follows
+// the name, for a damaged file only (else none). The load dialog and the
+// batch commands say the same.
+const char* LoadFailureWords(LoadResult::Kind kind);
+const char* LoadFailureReason(LoadResult::Kind kind);
+
 // Reads a return from path. Only a file of exactly 3262 bytes whose
 // amounts and counts a session can produce is taken (kLoaded, with the
 // record); codes out of range in it are set back to undetermined or blank

@@ -44,10 +44,6 @@ void Show(const SummaryText& s) {
     DisplaySummary(static_cast<std::int16_t>(s.lineCount));
 }
 
-}  // namespace
-
-namespace {
-
 // One labelled figure of a summary row: the label, then the figure
 // right-aligned in `field` columns, or in one column more than it takes
 // when it is wider, so that a blank always stands between the two.
@@ -104,6 +100,11 @@ void AppendRow(SummaryText& s, std::initializer_list<Cell> cells, bool continues
 
 }  // namespace
 
+double IncomeTaxCredits(const TaxReturn& r) {
+    return r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit + r.otherCredits +
+           r.priorYearMinTaxCredit;
+}
+
 SummaryText TaxSummaryText(const TaxReturn& r) {
     SummaryText s;
     const char* const status = StatusAbbreviation(r.filingStatus);
@@ -118,8 +119,7 @@ SummaryText TaxSummaryText(const TaxReturn& r) {
                 DependentText(r.notDependent[kSpouse]), BlindText(r.blind[kSpouse]));
         s.lineCount = 5;
     }
-    const double credits = r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit +
-                           r.otherCredits + r.priorYearMinTaxCredit;
+    const double credits = IncomeTaxCredits(r);
     Appendf(s.text, "\r\n       Dependents: %2d   Exemptions: %2d\r\n\n", r.dependentCount, r.exemptionCount);
     AppendRow(s, {{"W-2 Income", 9, r.wagesTotal[kTaxpayer] + r.wagesTotal[kSpouse]},
                   {"Unreport Tips", 8,

@@ -52,10 +52,14 @@ TipTax ComputeTipTax(double wages, double unreportedTips, double tipsUnder20) {
 }
 
 double TipTaxOn(double tipsSubjectToSocialSecurity, double wages) {
-    using namespace TaxYearConstants;
     // Wages fill the wage bases first; the tips get what is left.
-    return TaxUnderBase(tipsSubjectToSocialSecurity, SocialSecurityWageBase, wages, kEmployeeSocialSecurityRate) +
-           TaxUnderBase(tipsSubjectToSocialSecurity, MedicareWageBase, wages, kEmployeeMedicareRate);
+    return EmployeePayrollTax(tipsSubjectToSocialSecurity, wages);
+}
+
+double EmployeePayrollTax(double pay, double payBefore) {
+    using namespace TaxYearConstants;
+    return TaxUnderBase(pay, SocialSecurityWageBase, payBefore, kEmployeeSocialSecurityRate) +
+           TaxUnderBase(pay, MedicareWageBase, payBefore, kEmployeeMedicareRate);
 }
 
 double StatutoryWages(const BusinessTotals& business) { return std::max(0.0, business.statutoryIncome); }

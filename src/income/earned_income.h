@@ -42,6 +42,9 @@ TipTax ComputeTipTax(double wages, double unreportedTips, double tipsUnder20);
 // social security wages, statutory employee pay included) fill the bases
 // first.
 double TipTaxOn(double tipsSubjectToSocialSecurity, double wages);
+// The employee's social security and Medicare tax on `pay` when
+// `payBefore` has filled the wage bases first.
+double EmployeePayrollTax(double pay, double payBefore);
 // Statutory employee pay: the statutory part of the business profit, which
 // had social security withheld like wages (a loss there withholds nothing).
 double StatutoryWages(const BusinessTotals& business);

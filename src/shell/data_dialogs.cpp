@@ -20,10 +20,9 @@ const char* const kWorkingDirectoryNote =
     "       by adding the following line to your shell's profile (~/.profile):\r\n"
     "                        export FSCOWD=\"$HOME/fiscalio/data\"\r\n";
 const char* const kNotFound = "\r\n\n Path or filename not found";
-const char* const kOpenError = "\r\n\n Check directory path & filename: Error opening: %s";
-const char* const kNotADataFile = "\r\n\n Check directory path & filename: Not a Fiscalio data file: %s";
-const char* const kDamaged = "\r\n\n Check directory path & filename: Damaged data file: %s";
-const char* const kReadOnly = "\r\n\n Check directory path & filename: Read-only file not replaced: %s";
+// What a failed save says before the file's name.
+const char* const kWriteError = "Error opening";
+const char* const kReadOnly = "Read-only file not replaced";
 
 // A DOS 8.3 name: the longest name the entry takes.
 const int kDataFileNameLength = 12;
@@ -63,13 +62,13 @@ std::string ResolveName(const std::string& directory, const std::string& name) {
     return matches.size() == 1 ? matches.front() : name;
 }
 
-// After a failed open, read or write: names the file and the reason when
-// there is one, shows the working directory note and offers another name.
+// After a failed open, read or write: says what failed (`failure`), names
+// the file and the reason when there is one, shows the working directory note and offers another name.
 // True for 'Y'. The answer is about the file, not a change to the return,
 // so dataChanged is kept.
 bool OfferNewName(const char* failure, const std::string& path, const char* reason = nullptr) {
     ProgramState& s = State();
-    Con().Printf(failure, Printable(path).c_str());
+    Con().Printf("\r\n\n Check directory path & filename: %s: %s", failure, Printable(path).c_str());
     if (reason != nullptr) Con().Printf("\r\n %s", reason);
     Con().Write("\r\n\n");
     Con().Write(kWorkingDirectoryNote + 2);
@@ -146,7 +145,7 @@ SaveOutcome SaveDataFile(std::int16_t announce) {
         failed = true;
         const bool again = saved.kind == SaveResult::kReadOnly
                                ? OfferNewName(kReadOnly, s.dataFilePath)
-                               : OfferNewName(kOpenError, s.dataFilePath, std::strerror(saved.error));
+                               : OfferNewName(kWriteError, s.dataFilePath, std::strerror(saved.error));
         if (!again) return SaveOutcome::kFailed;
     }
 }
@@ -157,8 +156,7 @@ bool LoadDataFile() {
         ChooseDataFile();
         if (Escaped()) return false;
         const LoadResult loaded = LoadReturnFromFile(s.dataFilePath);
-        switch (loaded.kind) {
-        case LoadResult::kLoaded:
+        if (loaded.kind == LoadResult::kLoaded) {
             Con().Printf("\r\n\n Loading data from file: %s", s.dataFileName.c_str());
             Rec() = loaded.record;
             // A return restored from an emergency copy is dropped unsaved:
@@ -172,16 +170,8 @@ bool LoadDataFile() {
             Wait(1);
             s.dataChanged = 0;
             return true;
-        case LoadResult::kDamaged:
-            if (!OfferNewName(kDamaged, s.dataFilePath, "An amount or count in it is out of range; nothing was loaded."))
-                return false;
-            break;
-        case LoadResult::kNotADataFile:
-            if (!OfferNewName(kNotADataFile, s.dataFilePath)) return false;
-            break;
-        case LoadResult::kCannotOpen:
-            if (!OfferNewName(kOpenError, s.dataFilePath)) return false;
-            break;
         }
+        if (!OfferNewName(LoadFailureWords(loaded.kind), s.dataFilePath, LoadFailureReason(loaded.kind)))
+            return false;
     }
 }
