@@ -217,13 +217,7 @@ TEST_F(FullInterview, ARetireeGetsTheCreditForTheElderlyInAWholeReturn) {
     Play(Join({
         {{kMenu, "Q"}},
         kSingleStatus,
-        {
-            {"TAXPAYER'S EARNED INCOME - WAGES", "\r"},
-            {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-            {"CHURCH EMPLOYEE INCOME?", "\r"},
-            {"BUSINESS NUMBER 1:", "\r"},
-            {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        },
+        NoEarnedIncome("TAXPAYER"),
         NoCareBenefits(true),
         {
             {"Total TAXABLE interest income", "2000\r"},

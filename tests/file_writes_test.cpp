@@ -34,25 +34,39 @@ protected:
 // whose save it is and whether it is whole.
 std::string ReturnOf(char fill) { return std::string(kTaxReturnSize, fill); }
 
+// Two programs saving the file at once, one a return of 'A's and the other
+// of 'B's, `saves` times each. Each exits with the number of its saves
+// that failed (at most 255 shown); with checkEach, a read right after a
+// save that found no whole return counts as a failure too.
+std::vector<pid_t> StartTwoSavers(const std::string& path, int saves, bool checkEach) {
+    std::vector<pid_t> savers;
+    for (char fill : {'A', 'B'}) {
+        const pid_t child = ::fork();
+        if (child < 0) {
+            ADD_FAILURE() << "fork failed";
+        } else if (child == 0) {
+            int failed = 0;
+            for (int i = 0; i < saves; ++i) {
+                if (!WriteFileAtomically(path, ReturnOf(fill))) ++failed;
+                if (!checkEach) continue;
+                const std::string now = ReadBytes(path);
+                if (now != ReturnOf('A') && now != ReturnOf('B')) ++failed;
+            }
+            ::_exit(failed > 255 ? 255 : failed);
+        } else {
+            savers.push_back(child);
+        }
+    }
+    return savers;
+}
+
 TEST_F(FileWrites, TwoProgramsSavingOneFileEachReplaceItWhole) {
     HangGuard guard(60);
     const std::string path = InFolder("FISCALIO.DAT");
     WriteBytes(path, ReturnOf('0'));
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    const int kSaves = 1000;
-    std::vector<pid_t> savers;
-    for (char fill : {'A', 'B'}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // The status counts the saves that failed (at most 255 shown).
-            int failed = 0;
-            for (int i = 0; i < kSaves; ++i)
-                if (!WriteFileAtomically(path, ReturnOf(fill))) ++failed;
-            ::_exit(failed > 255 ? 255 : failed);
-        }
-        savers.push_back(child);
-    }
+    const std::vector<pid_t> savers = StartTwoSavers(path, 1000, false);
+    ASSERT_EQ(savers.size(), 2u);
     // The reader: every read while both save is one whole return.
     int reads = 0, partial = 0;
     std::string last;
@@ -78,21 +92,8 @@ TEST_F(FileWrites, EverySaveReportedDoneWasWhole) {
     // The savers' own count of failures, with a reader in between.
     HangGuard guard(60);
     const std::string path = InFolder("FISCALIO.DAT");
-    std::vector<pid_t> savers;
-    for (char fill : {'A', 'B'}) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int failed = 0;
-            for (int i = 0; i < 300; ++i) {
-                if (!WriteFileAtomically(path, ReturnOf(fill))) ++failed;
-                const std::string now = ReadBytes(path);
-                if (now != ReturnOf('A') && now != ReturnOf('B')) ++failed;
-            }
-            ::_exit(failed > 255 ? 255 : failed);
-        }
-        savers.push_back(child);
-    }
+    const std::vector<pid_t> savers = StartTwoSavers(path, 300, true);
+    ASSERT_EQ(savers.size(), 2u);
     for (pid_t saver : savers) {
         int status = 0;
         ASSERT_EQ(::waitpid(saver, &status, 0), saver);

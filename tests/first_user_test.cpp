@@ -93,15 +93,8 @@ Stops HeadOfHouseholdReturn() {
 // After menu D, menu T finds again what the dependency reaches, the
 // filing requirement and the tax, and never asks the income again.
 TEST_F(FullInterview, MenuTAfterMenuDRunsTheRequirementAndTheEstimatorOnly) {
-    Play(HeadOfHouseholdReturn());
+    Play(HeadOfHouseholdReturn(), kMenuDOnADependent);
     Play({
-        {kMenu, "D"},
-        {"Was the person a U.S. citizen", "Y"},
-        {"Did claimant furnish more than half", "Y"},
-        {"Did the person file a joint return", "N"},
-        {"Was the person related to you", "Y"},
-        {"Did the person have gross income of $2350", "N"},
-        {"DEPENDENT - exemption may be claimed.", "\r"},
         {kMenu, "T"},
         {"FILING REQUIRED", "\r"},
         {"Do you want to itemize deductions?", "\r"},

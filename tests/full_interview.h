@@ -205,6 +205,30 @@ inline Stops QuietEarnedIncome(std::string_view person) {
     };
 }
 
+// No earned income at all for a person: no wages (so no second job is
+// asked), tips, church pay, business or alimony.
+inline Stops NoEarnedIncome(std::string_view person) {
+    const std::string who(person);
+    return {
+        {who + "'S EARNED INCOME - WAGES", "\r"},
+        {who + "'S EARNED INCOME - TIPS:", "\r"},
+        {"CHURCH EMPLOYEE INCOME?", "\r"},
+        {"BUSINESS NUMBER 1:", "\r"},
+        {who + "'S EARNED INCOME - ALIMONY:", "\r"},
+    };
+}
+
+// Menu D on a child who is found a dependent, up to the verdict's screen.
+inline const Stops kMenuDOnADependent = {
+    {kMenu, "D"},
+    {"Was the person a U.S. citizen", "Y"},
+    {"Did claimant furnish more than half", "Y"},
+    {"Did the person file a joint return", "N"},
+    {"Was the person related to you", "Y"},
+    {"Did the person have gross income of $2350", "N"},
+    {"DEPENDENT - exemption may be claimed.", "\r"},
+};
+
 // No employer-provided care benefits, after the earned income of everyone
 // on the return; an earned income low enough for the earned income credit
 // is asked its nontaxable part too.
@@ -214,12 +238,13 @@ inline Stops NoCareBenefits(bool lowEarnedIncome = false) {
     return stops;
 }
 
-// The unearned income from the interest to the rentals: the taxable
+// The unearned income from the interest to the pensions: the taxable
 // interest and dividends typed as given ("\r" for none), nothing else.
 // With either, the EE bond question follows the dividends; `eeBondLimit`
-// is its text (the income limit of the filing status).
-inline Stops QuietUnearnedIncome(std::string_view interest = "\r", std::string_view dividends = "\r",
-                                 std::string_view eeBondLimit = {}) {
+// is its text (the income limit of the filing status). The rentals'
+// question comes next.
+inline Stops QuietIncomeBeforeRentals(std::string_view interest = "\r", std::string_view dividends = "\r",
+                                      std::string_view eeBondLimit = {}) {
     Stops stops = {
         {"Total TAXABLE interest income", interest},
         {"Tax EXEMPT interest income?", "\r"},
@@ -231,8 +256,14 @@ inline Stops QuietUnearnedIncome(std::string_view interest = "\r", std::string_v
                      {"capital gain distributions", "\r"},
                      {"Form 4797 Sales of Business Property", "\r"},
                      {"Enter total for Pension NUMBER 1:", "\r"},
-                     {"Do you have any Rental Real Estate", "\r"},
                  }});
+}
+
+// The same, then no rentals.
+inline Stops QuietUnearnedIncome(std::string_view interest = "\r", std::string_view dividends = "\r",
+                                 std::string_view eeBondLimit = {}) {
+    return Join({QuietIncomeBeforeRentals(interest, dividends, eeBondLimit),
+                 {{"Do you have any Rental Real Estate", "\r"}}});
 }
 
 // No social security benefits, other income or refund of state tax.
@@ -256,6 +287,20 @@ inline const Stops kQuietOtherIncomeAndAdjustments = Join({
         {"ADJUSTMENTS SUMMARY", "\r"},
     },
 });
+
+// One person's IRA after the contribution's election: no withdrawals
+// and no basis from earlier years.
+inline const Stops kNoIraWithdrawalsOrBasis = {
+    {"withdrawals as of the end of the 1993 tax year", "\r"},
+    {"total IRA basis for 1992 and prior years", "\r"},
+};
+
+// The IRA summary, then the income and adjustments summaries.
+inline const Stops kIraAndAdjustmentsSummaries = {
+    {"IRA SUMMARY", "\r"},
+    {"TOTAL INCOME SUMMARY", "\r"},
+    {"ADJUSTMENTS SUMMARY", "\r"},
+};
 
 // The filing requirement test of a return that must be filed, up to its
 // verdict: the keys typed at the taxpayer's dependency (`dependent`; empty

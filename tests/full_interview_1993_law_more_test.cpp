@@ -105,12 +105,8 @@ TEST_F(FullInterview, IraCompensationFromSelfEmploymentIsNetOfHalfTheTaxAndKeogh
         {"TAXPAYER blind at end of tax year?", "N"},
         {"Taxpayer covered by a retirement plan", "N"},
         {"TAXPAYER IRA CONTRIBUTION:     2000", "\r"},  // no election
-        {"withdrawals as of the end of the 1993 tax year", "\r"},
-        {"total IRA basis for 1992 and prior years", "\r"},
-        {"IRA SUMMARY", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
     });
+    Play(kNoIraWithdrawalsOrBasis, kIraAndAdjustmentsSummaries);
     Play(FilingRequired(), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
     Play(QuietEstimatorEnd({.lowEarnedIncome = true}));
     RunToMenu();
@@ -138,13 +134,7 @@ TEST_F(FullInterview, AChildsFilingRequirement) {
         return Join({
             {{kMenu, "Q"}},
             kSingleStatus,
-            {
-                {"TAXPAYER'S EARNED INCOME - WAGES", "\r"},
-                {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-                {"CHURCH EMPLOYEE INCOME?", "\r"},
-                {"BUSINESS NUMBER 1:", "\r"},
-                {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-            },
+            NoEarnedIncome("TAXPAYER"),
             NoCareBenefits(true),
             unearned,
             {

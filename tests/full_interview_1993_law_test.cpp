@@ -24,14 +24,8 @@ Stops SingleWithWages(std::string_view wages, bool lowEarnedIncome = false) {
 // 1985, basis 100000, rented all year for 5000 with 3000 of expenses and
 // the 6000 of depreciation its owner has always taken: a loss of 4000.
 TEST_F(FullInterview, ARentalFrom1985KeepsItsDepreciationUnderTheMinimumTax) {
-    Play(kStartUp, SingleWithWages("60000\r"));
+    Play(kStartUp, SingleWithWages("60000\r"), QuietIncomeBeforeRentals());
     Play({
-        {"Total TAXABLE interest income", "\r"},
-        {"Tax EXEMPT interest income?", "\r"},
-        {"TAXABLE dividend income?", "\r"},
-        {"capital gain distributions", "\r"},
-        {"Form 4797 Sales of Business Property", "\r"},
-        {"Enter total for Pension NUMBER 1:", "\r"},
         {"Do you have any Rental Real Estate", "Y"},
         {"Enter Income from Rental NUMBER 1:", "5000\r"},
         {"Enter any prior year unallowed rental loss (total):", "\r"},
@@ -106,13 +100,8 @@ Stops Landlord(std::string_view wages, std::string_view royalty) {
         {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
         QuietEarnedIncome("TAXPAYER"),
         NoCareBenefits(),
+        QuietIncomeBeforeRentals(),
         {
-            {"Total TAXABLE interest income", "\r"},
-            {"Tax EXEMPT interest income?", "\r"},
-            {"TAXABLE dividend income?", "\r"},
-            {"capital gain distributions", "\r"},
-            {"Form 4797 Sales of Business Property", "\r"},
-            {"Enter total for Pension NUMBER 1:", "\r"},
             {"Do you have any Rental Real Estate", "Y"},
             {"Enter Income from Rental NUMBER 1:", "5000\r"},
             {"Enter any prior year unallowed rental loss (total):", "\r"},
@@ -201,12 +190,8 @@ TEST_F(FullInterview, AContributionAtSeventyOneIsNotDeducted) {
         {"TAXPAYER age at end of tax year", "71\r"},
         {"TAXPAYER blind at end of tax year?", "N"},
         {"If TAXPAYER was 70 1/2 or older at the end of 1993", "\r"},
-        {"withdrawals as of the end of the 1993 tax year", "\r"},
-        {"total IRA basis for 1992 and prior years", "\r"},
-        {"IRA SUMMARY", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
     });
+    Play(kNoIraWithdrawalsOrBasis, kIraAndAdjustmentsSummaries);
     Play(FilingRequired(), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
     Play(QuietEstimatorEnd({.lowEarnedIncome = true}));
     RunToMenu();
@@ -285,15 +270,7 @@ TEST_F(FullInterview, APensionsRuleRunsAgainOnANewAmount) {
     };
     // No earned income: the wages and the rest of the earned income are
     // asked once each.
-    const Stops noEarnedIncome = {
-        {"TAXPAYER'S EARNED INCOME - WAGES", "\r"},
-        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
-        {"CHURCH EMPLOYEE INCOME?", "\r"},
-        {"BUSINESS NUMBER 1:", "\r"},
-        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
-        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "\r"},
-        {"NONTAXABLE EARNED INCOME FOR EIC TEST:", "\r"},
-    };
+    const Stops noEarnedIncome = Join({NoEarnedIncome("TAXPAYER"), NoCareBenefits(true)});
     const Stops unearned = {
         {"Total TAXABLE interest income", "\r"},
         {"Tax EXEMPT interest income?", "\r"},

@@ -16,13 +16,8 @@ Stops LandlordIncome(std::string_view wages) {
         {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
         QuietEarnedIncome("TAXPAYER"),
         NoCareBenefits(),
+        QuietIncomeBeforeRentals(),
         {
-            {"Total TAXABLE interest income", "\r"},
-            {"Tax EXEMPT interest income?", "\r"},
-            {"TAXABLE dividend income?", "\r"},
-            {"capital gain distributions", "\r"},
-            {"Form 4797 Sales of Business Property", "\r"},
-            {"Enter total for Pension NUMBER 1:", "\r"},
             {"Do you have any Rental Real Estate", "Y"},
             // Rental 1: an apartment since March 1990, basis 110000 (4000 a
             // year), rented all year.
@@ -241,15 +236,9 @@ TEST_F(FullInterview, ACoupleWithOneSpouseCoveredGetsPhasedOutIraDeductions) {
         {"Taxpayer covered by a retirement plan", "N"},
         {"Was SPOUSE covered by a retirement plan?", "Y"},
         {"TAXPAYER IRA CONTRIBUTION:     2000", "\r"},  // no election
-        {"withdrawals as of the end of the 1993 tax year", "\r"},
-        {"total IRA basis for 1992 and prior years", "\r"},
-        {"SPOUSE IRA CONTRIBUTION:     2000", "\r"},
-        {"withdrawals as of the end of the 1993 tax year", "\r"},
-        {"total IRA basis for 1992 and prior years", "\r"},
-        {"IRA SUMMARY", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
     });
+    Play(kNoIraWithdrawalsOrBasis, Stops{{"SPOUSE IRA CONTRIBUTION:     2000", "\r"}}, kNoIraWithdrawalsOrBasis,
+         kIraAndAdjustmentsSummaries);
     Play(FilingRequired());
     Play(kNoItemizing);
     Play({

@@ -31,16 +31,10 @@ constexpr double kTaxable = 19850;
 TEST_F(FullInterview, ReviewAfterTheDependencyTestOfAChildAsksTheTaxpayersDependency) {
     Play(kStartUp);
     Play(kHeadOfHousehold);
+    // Menu D on the child: a dependent. It leaves the taxpayer's
+    // dependency and the filing status to be found again.
+    Play(kMenuDOnADependent);
     Play({
-        // Menu D on the child: a dependent. It leaves the taxpayer's
-        // dependency and the filing status to be found again.
-        {kMenu, "D"},
-        {"Was the person a U.S. citizen", "Y"},
-        {"Did claimant furnish more than half", "Y"},
-        {"Did the person file a joint return", "N"},
-        {"Was the person related to you", "Y"},
-        {"Did the person have gross income of $2350", "N"},
-        {"DEPENDENT - exemption may be claimed.", "\r"},
         // Menu P: the review stops at the summaries, and at the
         // taxpayer's dependency, which it lacks; from there on both review
         // modes are off.
