@@ -95,11 +95,7 @@ Stops Landlord(std::string_view wages, std::string_view royalty) {
                               {"Enter Royalty Income NUMBER 2:", "\r"},
                           }});
     return Join({
-        {{kMenu, "Q"}},
-        kSingleStatus,
-        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
-        QuietEarnedIncome("TAXPAYER"),
-        NoCareBenefits(),
+        SingleWithWages(wages),
         QuietIncomeBeforeRentals(),
         {
             {"Do you have any Rental Real Estate", "Y"},
