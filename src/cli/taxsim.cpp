@@ -93,7 +93,7 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
     r.notDependent[kSpouse] = 1;
     for (int k : {kTaxpayer, kSpouse}) {
         r.age[k] = row[k == kTaxpayer ? kPage : kSage];
-        r.age65[k] = r.age[k] >= 65 ? 1 : 0;
+        r.age65[k] = AgedAtYearEnd(r.age[k]) ? 1 : 0;
         r.blind[k] = 0;
         r.disabled[k] = 0;
         const double wages = row[k == kTaxpayer ? kPwages : kSwages];
@@ -173,7 +173,7 @@ bool TaxRow(const TaxsimRow& row, TaxsimResult& result) {
     v[2] = r.taxableSocialSecurity;
     v[3] = r.standardDeduction;
     v[4] = r.exemptionAmount;
-    v[5] = std::max(r.exemptionCount * TaxYearConstants::PersonalExemption - r.exemptionAmount, 0.0);
+    v[5] = std::max(r.exemptionCount * Law().PersonalExemption - r.exemptionAmount, 0.0);
     v[6] = r.itemizedLimitation;
     v[7] = r.answerItemize == 'Y' ? r.itemizedDeductions : 0;
     v[8] = r.taxableIncome;
