@@ -108,6 +108,8 @@ inline constexpr int kNextYear = kTaxYear + 1;
     X(SeEarningsFloor, 1, 1, "net earnings below this owe no self-employment tax", "IRC 1402(b)(2)", 400)           \
     X(ChurchEarningsFloor, 1, 1, "church employee income below this owes no self-employment tax", "IRC 1402(j)(2)", \
       100)                                                                                                           \
+    X(ChurchWagesFilingFloor, 1, 1, "church wages at which a return is due: the floor before the 92.35%",            \
+      "IRC 6017; Form 1040 instructions, chart C", 108.28)                                                           \
     /* Dependent care benefits and the care credit. */                                                             \
     X(CareExclusionCap, 1, 2, "employer-provided care benefits excluded at most: all but married separately, married " \
       "separately",                                                                                                  \
