@@ -11,16 +11,23 @@
 namespace format_test {
 namespace {
 
-std::string Formatted(const char* format, ...) {
+// The text of one of the two formatters, checked for the length it gives.
+std::string Through(int (*formatter)(char*, std::size_t, const char*, std::va_list), const char* format,
+                    va_list args) {
     char buffer[256];
-    va_list args;
-    va_start(args, format);
-    const int length = FormatText(buffer, sizeof buffer, format, args);
-    va_end(args);
+    const int length = formatter(buffer, sizeof buffer, format, args);
     if (static_cast<size_t>(length) < sizeof buffer) {
         EXPECT_EQ(static_cast<size_t>(length), std::string(buffer).size()) << format;
     }
     return buffer;
+}
+
+std::string Formatted(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = Through(FormatText, format, args);
+    va_end(args);
+    return text;
 }
 
 std::string ByLibc(const char* format, ...) {
@@ -102,15 +109,11 @@ TEST(FormatText, ALongTextIsCutAtTheBufferAndCountedWhole) {
 }
 
 std::string Shown(const char* format, ...) {
-    char buffer[256];
     va_list args;
     va_start(args, format);
-    const int length = FormatShown(buffer, sizeof buffer, format, args);
+    std::string text = Through(FormatShown, format, args);
     va_end(args);
-    if (static_cast<size_t>(length) < sizeof buffer) {
-        EXPECT_EQ(static_cast<size_t>(length), std::string(buffer).size()) << format;
-    }
-    return buffer;
+    return text;
 }
 
 // Whole dollars as the forms round them, from the C library's cents: the
