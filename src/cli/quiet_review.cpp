@@ -1,107 +1,10 @@
 #include "cli/quiet_review.h"
 
-#include <string_view>
-
-#include "income/unsaved_figures.h"
-#include "platform/clock.h"
-#include "platform/printer.h"
-#include "menu_actions.h"
 #include "shell/program_state.h"
 
-namespace {
-
-// Lines of a screen, last first, without trailing blanks.
-std::string_view TrimRight(std::string_view line) {
-    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-    return line;
-}
-
-// The question on a screen where the interview waits after an
-// insufficient-data stop: the lines after the stop's note, joined, up to
-// the prompt; else the last lines that say something.
-std::string QuestionOnScreen(const std::string& screen) {
-    static constexpr std::string_view kNote = "Enter required character or data..";
-    std::string_view rest = screen;
-    if (const size_t at = rest.rfind(kNote); at != std::string_view::npos) rest.remove_prefix(at + kNote.size());
-    std::string question;
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        std::string_view line = TrimRight(rest.substr(0, end));
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        // The prompt itself (" (Y/N=Enter)?..>", " Amount? >") ends it.
-        if (line.find("?..>") != std::string_view::npos || line.find("? >") != std::string_view::npos) {
-            const size_t prompt = line.find(" (Y/N");
-            if (prompt != std::string_view::npos) line = TrimRight(line.substr(0, prompt));
-            else line = {};
-        }
-        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-        if (line.empty()) continue;
-        if (!question.empty()) question += ' ';
-        question.append(line);
-    }
-    return question;
-}
-
-// Keys for a review: Enter at every stop of Review/Print mode (the
-// summaries' print offers: no print). A key asked for outside that mode
-// is a question the stored answers leave open: the screen is kept and
-// Esc ends the run, as it would at the keyboard.
-class ReviewKeys : public KeySource {
-public:
-    int ReadKey() override {
-        ProgramState& s = State();
-        if (s.hyperSpeed && s.reviewPrintMode) return kKeyEnter;
-        if (!stopped) {
-            if (Con().Drawing()) question = QuestionOnScreen(Con().screen().Text());
-            stopped = true;
-        }
-        return kKeyEsc;
-    }
-    bool stopped = false;
-    std::string question;
-};
-
-// Pauses are for a reader: there is none.
-class NoPauses : public Clock {
-public:
-    void Wait(int) override {}
-};
-
-// Menu P offers each summary to the printer; the review answers no, so
-// nothing comes here, and anything that did would be dropped.
-class NoPrinter : public Printer {
-public:
-    bool Send(std::string_view) override { return true; }
-    std::string Destination() const override { return "nowhere"; }
-};
-
-ReviewKeys keys;
-NoPauses pauses;
-NoPrinter printer;
-
-}  // namespace
-
 void StartQuietProgram(bool drawing) {
-    ResetProgram(keys, pauses, printer);
+    ResetProgram(QuietKeys(), QuietClock(), QuietPrinter());
     Con().SetDrawing(drawing);
 }
 
-ReviewOutcome ReviewWholeReturn() {
-    ProgramState& s = State();
-    keys.stopped = false;
-    keys.question.clear();
-    // As after a load: the file holds the entries, not every figure
-    // formed from them.
-    RestoreUnsavedFigures();
-    s.NavKey = ' ';
-    s.hyperSpeed = 1;
-    s.reviewPrintMode = 1;
-    s.printLineCount = 0;
-    FullInterviewChain();
-    ReviewOutcome outcome;
-    outcome.complete = !keys.stopped && s.reviewPrintMode && s.hyperSpeed;
-    if (!outcome.complete) outcome.question = keys.question;
-    s.reviewPrintMode = 0;
-    s.hyperSpeed = 0;
-    return outcome;
-}
+ReviewOutcome ReviewWholeReturn() { return ReviewQuietly(); }
