@@ -80,7 +80,7 @@ TEST_F(NextDollarSession, ARetiredCouplesNextDollarOfInterestCostsMoreThanTheBra
                                      "Next $100 of interest:      $  22.50    22.5%",
                                      "Next $100 of long-term gain:$  22.50    22.5%",
                                      "A $100 deduction can save $ 0 in tax.",
-                                     "A $100 adjustment (IRA, Keogh) can save $22 in tax.",
+                                     "A $100 adjustment (IRA, Keogh) can save $23 in tax.",  // 22.50
                                      // 7% tax-exempt is worth 7 / (1 - 0.225) taxable.
                                      "  9.03",
                                  });
@@ -157,6 +157,7 @@ TEST_F(CopySession, TheNextDollarLeavesTheReturnAsItWas) {
     EXPECT_DOUBLE_EQ(next.interest.dollars, 22.5);
     EXPECT_DOUBLE_EQ(next.longTermGain.dollars, 22.5);
     EXPECT_DOUBLE_EQ(next.itemized.dollars, 0);
+    EXPECT_DOUBLE_EQ(next.adjustment.dollars, -22.5);
     ExpectUntouched();
 }
 
