@@ -7,6 +7,7 @@
 #include "data/tax_year_constants.h"
 #include "estimator/form_6251.h"
 #include "income/passive_loss.h"
+#include "platform/format.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
@@ -97,7 +98,7 @@ __attribute__((format(printf, 1, 2))) void AppendSummary(const char* format, ...
     const size_t used = std::strlen(text);
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text + used, kSummaryBufferSize - used, format, args);
+    FormatShown(text + used, kSummaryBufferSize - used, format, args);
     va_end(args);
 }
 
