@@ -88,7 +88,7 @@ void ShowPreferencesScreen() {
 // The taxpayer is a child under 14 whom someone can claim: the exemption
 // is limited. An age never given (below 0) is no child's age.
 bool ChildOfParents(TaxReturn& r) {
-    if (!(r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < 14)) return false;
+    if (!(r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < Law().KiddieTaxAge)) return false;
     return CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]) == 0;
 }
 
