@@ -113,6 +113,14 @@ inline constexpr double EicMaxBasicTwoChildren = kTaxYearConstants[69];
 inline constexpr double EicHealthInsuranceMax = kTaxYearConstants[70];
 inline constexpr double EicExtraCreditMax = kTaxYearConstants[71];
 
+// Amounts and rates of the law outside the table of 72, each with the
+// statute or form line it comes from.
+
+// IRC 59(a)(2); 1993 Form 6251, the AMT foreign tax credit line: the
+// minimum tax foreign tax credit is at most 90% of the tentative minimum
+// tax figured without it.
+inline constexpr double AmtForeignTaxCreditLimitRate = 0.90;
+
 // The filing status codes that have a row in the tables: 1..5. Anything
 // else (the undetermined -1, or a value from a damaged file) must not be
 // used to look anything up.
