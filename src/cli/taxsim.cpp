@@ -8,6 +8,8 @@
 #include "cli/return_summary.h"
 #include "cli/quiet_review.h"
 #include "data/tax_year_constants.h"
+#include "estimator/earned_income_credit.h"
+#include "estimator/form_6251.h"
 #include "estimator/tax_summary.h"
 #include "income/earned_income.h"
 #include "shell/program_state.h"
@@ -74,6 +76,10 @@ const char* TaxsimRowFault(const TaxsimRow& row) {
     }
     for (int c : {kPage, kSage, kDepx, kAge1, kAge2, kAge3, kDep13, kDep17, kDep18})
         if (row[c] < 0 || row[c] > 150) return kColumnNames[c].data();
+    // A child's age becomes a year of birth, which the interview takes
+    // from 1900 on.
+    for (int c : {kAge1, kAge2, kAge3})
+        if (row[c] > kYearTaxed - kEarliestBirthYear) return kColumnNames[c].data();
     return nullptr;
 }
 
@@ -83,7 +89,10 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
     const bool joint = mstat == 2;
     const int dependents = static_cast<int>(row[kDepx]);
     // TAXSIM's status 1 is head of household when there are dependents.
-    r.filingStatus = joint ? 2 : mstat == 6 ? 3 : (mstat == 1 && dependents > 0) ? 4 : 1;
+    r.filingStatus = joint                            ? kMarriedJoint
+                     : mstat == 6                      ? kMarriedSeparate
+                     : (mstat == 1 && dependents > 0) ? kHeadOfHousehold
+                                                       : kSingle;
     r.dependentCount = static_cast<std::int16_t>(mstat == 8 ? 0 : dependents);
     // Status 8: the taxpayer is someone else's dependent.
     r.notDependent[kTaxpayer] = mstat == 8 ? 0 : 1;
@@ -168,7 +177,8 @@ bool TaxRow(const TaxsimRow& row, TaxsimResult& result) {
     v[0] = r.adjustedGrossIncome;
     v[1] = row[kPui] + row[kSui];
     v[2] = r.taxableSocialSecurity;
-    v[3] = r.standardDeduction;
+    // TAXSIM gives the standard deduction only to a return that takes it.
+    v[3] = ItemizedDeductionsUsed(r.itemizedDeductions, r.standardDeduction) ? 0 : r.standardDeduction;
     v[4] = r.exemptionAmount;
     v[5] = std::max(r.exemptionCount * TaxYearConstants::PersonalExemption - r.exemptionAmount, 0.0);
     v[6] = r.itemizedLimitation;

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "data/record_codes.h"
+
 // The year the program taxes, and the years either side of it that its
 // questions name.
 inline constexpr int kTaxYear = 1993;
@@ -113,8 +115,12 @@ inline constexpr double EicMaxBasicTwoChildren = kTaxYearConstants[69];
 inline constexpr double EicHealthInsuranceMax = kTaxYearConstants[70];
 inline constexpr double EicExtraCreditMax = kTaxYearConstants[71];
 
-// Amounts and rates of the law outside the table of 72, each with the
-// statute or form line it comes from.
+// A return is due whatever the income when Schedule SE applies (IRC 6017;
+// 1993 Form 1040 instructions, chart C): net earnings from self-employment
+// of $400 or more (IRC 1402(b)), or church employee income of $108.28 or
+// more, the $100 of IRC 1402(j)(2) before the 92.35% of net earnings.
+inline constexpr double SelfEmploymentFilingFloor = 400;
+inline constexpr double ChurchWagesFilingFloor = 108.28;
 
 // IRC 59(a)(2); 1993 Form 6251, the AMT foreign tax credit line: the
 // minimum tax foreign tax credit is at most 90% of the tentative minimum
@@ -124,7 +130,7 @@ inline constexpr double AmtForeignTaxCreditLimitRate = 0.90;
 // The filing status codes that have a row in the tables: 1..5. Anything
 // else (the undetermined -1, or a value from a damaged file) must not be
 // used to look anything up.
-constexpr bool IsFilingStatus(int filingStatus) { return filingStatus >= 1 && filingStatus <= 5; }
+constexpr bool IsFilingStatus(int filingStatus) { return filingStatus >= kSingle && filingStatus <= kQualifyingWidow; }
 
 // Top of bracket j (0..3) of the schedule of filing status code 1..5.
 // Callers check the status first: outside 1..5 there is no schedule.
