@@ -49,7 +49,7 @@ bool SameIncomeQuestions(int a, int b) {
 // A status found again after a test: the income is asked again when the
 // new status asks it another way.
 void AfterStatusFound() {
-    if (TaxYearConstants::IsFilingStatus(statusBeforeTest) && TaxYearConstants::IsFilingStatus(Rec().filingStatus)) {
+    if (IsFilingStatus(statusBeforeTest) && IsFilingStatus(Rec().filingStatus)) {
         if (!SameIncomeQuestions(statusBeforeTest, Rec().filingStatus)) Rec().incomeSectionState = kUndetermined;
         statusBeforeTest = -1;
     }
@@ -105,7 +105,7 @@ void SteppedInterview(bool offerEstimator) {
     for (;;) {
         switch (step) {
         case kStatus:
-            if (TaxYearConstants::IsFilingStatus(r.filingStatus)) {
+            if (IsFilingStatus(r.filingStatus)) {
                 step = kIncome;
                 break;
             }
@@ -216,7 +216,7 @@ bool FilingStatusAndRequirements() {
     // the menu item changes nothing: what it asks again stays as it was.
     const TaxReturn before = r;
     const auto keepWhenLeft = [&] {
-        if (TaxYearConstants::IsFilingStatus(r.filingStatus)) return;
+        if (IsFilingStatus(r.filingStatus)) return;
         r.filingStatus = before.filingStatus;
         r.filingRequirement = before.filingRequirement;
         std::copy(std::begin(before.disabled), std::end(before.disabled), std::begin(r.disabled));
@@ -253,7 +253,7 @@ bool HeadOfHousehold() {
     // A verdict against the status leaves the status to be found again,
     // and the filing requirement and the tax with it.
     if ((qualifies != 0) != (r.filingStatus == kHeadOfHousehold)) {
-        if (TaxYearConstants::IsFilingStatus(r.filingStatus)) statusBeforeTest = r.filingStatus;
+        if (IsFilingStatus(r.filingStatus)) statusBeforeTest = r.filingStatus;
         r.filingStatus = r.filingRequirement = kUndetermined;
     }
     return false;
@@ -316,7 +316,7 @@ bool Save() {
 // nothing else is asked again.
 bool TaxSummaryReview() {
     const TaxReturn& r = Rec();
-    if (r.incomeSectionState != kUndetermined && r.filingRequirement != kUndetermined && TaxYearConstants::IsFilingStatus(r.filingStatus)) {
+    if (r.incomeSectionState != kUndetermined && r.filingRequirement != kUndetermined && IsFilingStatus(r.filingStatus)) {
         TaxSummary();
         return false;
     }
