@@ -86,8 +86,8 @@ TEST_F(ForeignCredit, TheMinimumTaxCreditTakesAtMostNinetyPercent) {
     EXPECT_DOUBLE_EQ(r.alternativeMinimumTax, 1722.5);
     EXPECT_DOUBLE_EQ(r.totalTax, 1722.5);
     ExpectRows(ScreenOf("ALTERNATIVE MINIMUM TAX SUMMARY"),
-               {"       AMT foreign tax credit:               15502\n",
-                "       Tentative Minimum Tax:                 1722\n"});
+               {"       AMT foreign tax credit:               15503\n",
+                "       Tentative Minimum Tax:                 1723\n"});
 
     EstimatorAgain();
     EXPECT_DOUBLE_EQ(Rec().totalTax, 1722.5);

@@ -187,6 +187,8 @@ inline constexpr int kNextYear = kTaxYear + 1;
     X(AmtRate, 1, 1, "minimum tax rate up to the break", "IRC 55(b)(1)(A)(i)", 0.26)                                 \
     X(AmtRateIncrease, 1, 1, "minimum tax rate above the break less AmtRate (28% less 26%)", "IRC 55(b)(1)(A)(ii)", \
       0.02)                                                                                                          \
+    X(AmtForeignTaxCreditLimitRate, 1, 1, "minimum tax foreign tax credit at most: share of the tax figured without it", \
+      "IRC 59(a)(2); Form 6251, AMT foreign tax credit", 0.9)                                                        \
     X(PriorYearAmtExemptionPhaseoutRate, 1, 1, "last year's exemption lost per dollar over its threshold",          \
       "IRC 55(d)(3); Form 8801", 0.25)                                                                               \
     X(PriorYearAmtRate, 1, 1, "last year's minimum tax rate", "IRC 55(b) (1992); Form 8801", 0.24)                   \
@@ -292,11 +294,6 @@ constexpr Positional PositionalValues(const TaxLaw& law) {
 // 65 or older at the end of the year: the standard deduction's added
 // amount, the filing thresholds, the credit for the elderly.
 inline bool AgedAtYearEnd(double age) { return age >= Law().ElderlyAge; }
-
-// IRC 59(a)(2); 1993 Form 6251, the AMT foreign tax credit line: the
-// minimum tax foreign tax credit is at most 90% of the tentative minimum
-// tax figured without it.
-inline constexpr double AmtForeignTaxCreditLimitRate = 0.90;
 
 // The filing status codes that have a row in the tables: 1..5. Anything
 // else (the undetermined -1, or a value from a damaged file) must not be

@@ -92,7 +92,7 @@ double TentativeTaxOnExcess(double excess, int filingStatus) {
 }
 
 double AmtForeignTaxCredit(double foreignTaxCredit, double tentativeBeforeCredit) {
-    const double limit = std::max(0.0, tentativeBeforeCredit) * K::AmtForeignTaxCreditLimitRate;
+    const double limit = std::max(0.0, tentativeBeforeCredit) * Law().AmtForeignTaxCreditLimitRate;
     return std::clamp(foreignTaxCredit, 0.0, limit);
 }
 
@@ -106,7 +106,7 @@ double TentativeMinimumTaxBeforeForeignCredit(const TaxReturn& r) {
     // Where the credit was held to 90%, the one on record is the tenth
     // left; otherwise the whole credit came off it.
     const double credit = std::max(0.0, r.foreignTaxCredit);
-    const double leftTenth = 1 - K::AmtForeignTaxCreditLimitRate;
+    const double leftTenth = 1 - Law().AmtForeignTaxCreditLimitRate;
     return std::min(after + credit, after / leftTenth);
 }
 
