@@ -139,7 +139,7 @@ std::optional<bool> TaxpayerIsDependent() {
 // unanswered. Only an age flag of exactly 1 is 65 or older.
 std::optional<bool> AskAged(const char* name, int k) {
     TaxReturn& r = Rec();
-    AskAgeAndBlind(name, r.age[k], r.blind[k], r.age65[k]);
+    AskAgeAndBlind(name, r.age[k], r.blind[k], r.age65[k], kFilingRequirementTitle);
     if (Escaped() || r.age65[k] < 0 || r.blind[k] < 0) return std::nullopt;
     return r.age65[k] == 1;
 }
