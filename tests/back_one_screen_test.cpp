@@ -93,5 +93,78 @@ TEST_F(FullInterview, BAtTheRequirementsFirstQuestionGoesBackToTheIncomesLastScr
     ExpectRows(ScreenOf("ADJUSTMENTS SUMMARY"), {"ADJUSTED GROSS INCOME (AGI)                          7000"});
 }
 
+// Inside the interview, 'B' at a section's first question is the last
+// screen of the section before: the second job, not the first; the
+// business, not the church pay; the other adjustments, not the Keogh
+// plan; whether to itemize, not the filing requirement.
+TEST_F(FullInterview, BAtASectionsFirstQuestionGoesBackToTheLastScreenOfTheOneBefore) {
+    Play(kStartUp);
+    Play({{kMenu, "Q"}}, kSingleStatus);
+    Play({
+        {"TAXPAYER'S EARNED INCOME - WAGES", "20000\r"},
+        {"JOB NUMBER 2:", "\r"},
+        {"TIP INCOME?", "B"},
+        {"Enter annual income from JOB NUMBER 2:", "\r"},
+        {"TIP INCOME?", "\r"},
+        {"CHURCH EMPLOYEE INCOME?", "\r"},
+        {"BUSINESS NUMBER 1:", "\r"},
+        {"ALIMONY Received", "B"},
+        {"Receipts or Income from BUSINESS NUMBER 1:", "\r"},
+        {"ALIMONY Received", "\r"},
+    });
+    Play(NoCareBenefits(/*lowEarnedIncome=*/true), QuietUnearnedIncome(), kQuietOtherIncome);
+    Play({
+        {"Keogh retirement plan", "\r"},
+        {"Other adjustments to income?", "100\r"},
+        {"Do you have any IRAs??", "B"},
+        {"Other adjustments to income?\n", "\r"},
+        {"Do you have any IRAs??", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+    });
+    Play(FilingRequired("30\r"));
+    Play({
+        {"Do you want to itemize deductions?", "Y"},
+        {"Medical and dental expenses?", "B"},
+        {" DEDUCTIONS:\n\n Do you want to itemize deductions?", kEsc},
+    });
+    RunToMenu();
+    const std::string job2 = ScreenOf("Enter annual income from JOB NUMBER 2:");
+    ExpectRows(job2, {"TAXPAYER'S EARNED INCOME - WAGES", " Amount? > 0.00"});
+    EXPECT_EQ(job2.find("TIP INCOME?"), std::string::npos) << job2;
+    const std::string business = ScreenOf("Receipts or Income from BUSINESS NUMBER 1:");
+    ExpectRows(business, {"SELF-EMPLOYMENT (Schedules C, C-EZ, F & SE):"});
+    EXPECT_EQ(business.find("CHURCH EMPLOYEE INCOME?"), std::string::npos) << business;
+    // The adjustments' screen as it stood: the Keogh amount above the
+    // other adjustments, which are asked.
+    const std::string other = ScreenOf("Other adjustments to income?\n");
+    ExpectRows(other, {" ADJUSTMENTS TO INCOME:", " Amount? > 0.00\n", " Amount? > 100.00"});
+    EXPECT_EQ(other.find("IRAs"), std::string::npos) << other;
+    EXPECT_DOUBLE_EQ(Rec().otherAdjustments, 100);
+}
+
+// A business with a tax: 'B' at the alimony is its summary, and 'B' at
+// the summary is the business that ended the list.
+TEST_F(FullInterview, BackIntoTheSelfEmploymentTaxGoesThroughItsSummary) {
+    Play(kStartUp);
+    Play({{kMenu, "Q"}}, kSingleStatus);
+    Play({
+        {"TAXPAYER'S EARNED INCOME - WAGES", "\r"},
+        {"TIP INCOME?", "\r"},
+        {"CHURCH EMPLOYEE INCOME?", "\r"},
+        {"BUSINESS NUMBER 1:", "30000\r"},
+        {"Enter total expenses from BUSINESS NUMBER 1", "10000\r"},
+        {"Is this Statutory Employee Income?", "N"},
+        {"BUSINESS NUMBER 2:", "\r"},
+        {"SELF-EMPLOYMENT TAX SUMMARY", "\r"},
+        {"ALIMONY Received", "B"},
+        {"TOTAL SELF-EMPLOYMENT TAX:", "B"},
+        {"Receipts or Income from BUSINESS NUMBER 2:", kEsc},
+    });
+    RunToMenu();
+    EXPECT_EQ(ScreenOf("TOTAL SELF-EMPLOYMENT TAX:").find("ALIMONY"), std::string::npos);
+    EXPECT_EQ(ScreenOf("Receipts or Income from BUSINESS NUMBER 2:").find("SUMMARY"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace back_one_screen_test
