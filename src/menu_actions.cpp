@@ -46,7 +46,7 @@ bool SameIncomeQuestions(int a, int b) {
 // new status asks it another way.
 void AfterStatusFound() {
     std::int16_t& before = State().statusBeforeTest;
-    if (TaxYearConstants::IsFilingStatus(before) && TaxYearConstants::IsFilingStatus(Rec().filingStatus)) {
+    if (IsFilingStatus(before) && IsFilingStatus(Rec().filingStatus)) {
         if (!SameIncomeQuestions(before, Rec().filingStatus)) Rec().incomeSectionState = kUndetermined;
         before = kUndetermined;
     }
@@ -108,7 +108,7 @@ void SteppedInterview(bool offerEstimator) {
     for (;;) {
         switch (step) {
         case kStatus:
-            if (TaxYearConstants::IsFilingStatus(r.filingStatus)) {
+            if (IsFilingStatus(r.filingStatus)) {
                 step = kIncome;
                 break;
             }
@@ -220,7 +220,7 @@ bool FilingStatusAndRequirements() {
     // the menu item changes nothing: what it asks again stays as it was.
     const TaxReturn before = r;
     const auto keepWhenLeft = [&] {
-        if (TaxYearConstants::IsFilingStatus(r.filingStatus)) return;
+        if (IsFilingStatus(r.filingStatus)) return;
         r.filingStatus = before.filingStatus;
         r.filingRequirement = before.filingRequirement;
         std::copy(std::begin(before.disabled), std::end(before.disabled), std::begin(r.disabled));
@@ -257,7 +257,7 @@ bool HeadOfHousehold() {
     // A verdict against the status leaves the status to be found again,
     // and the filing requirement and the tax with it.
     if ((qualifies != 0) != (r.filingStatus == kHeadOfHousehold)) {
-        if (TaxYearConstants::IsFilingStatus(r.filingStatus)) State().statusBeforeTest = r.filingStatus;
+        if (IsFilingStatus(r.filingStatus)) State().statusBeforeTest = r.filingStatus;
         r.filingStatus = r.filingRequirement = kUndetermined;
     }
     return false;
@@ -321,7 +321,7 @@ bool Save() {
 // nothing else is asked again.
 bool TaxSummaryReview() {
     const TaxReturn& r = Rec();
-    if (r.incomeSectionState != kUndetermined && r.filingRequirement != kUndetermined && TaxYearConstants::IsFilingStatus(r.filingStatus)) {
+    if (r.incomeSectionState != kUndetermined && r.filingRequirement != kUndetermined && IsFilingStatus(r.filingStatus)) {
         TaxSummary();
         return false;
     }

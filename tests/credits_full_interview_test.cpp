@@ -263,7 +263,7 @@ TEST_F(FullInterview, ARetireeGetsTheCreditForTheElderlyInAWholeReturn) {
     EXPECT_DOUBLE_EQ(r.elderlyCredit, 157.5);
     EXPECT_DOUBLE_EQ(r.totalTax, 0);
     ExpectRows(ScreenOf("CREDIT FOR THE ELDERLY OR DISABLED SUMMARY"),
-               {"       Credit before limitation           712\n", "       Credit allowed                     158"});
+               {"       Credit before limitation           713\n", "       Credit allowed                     158"});
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(CreditSections, TheSummariesOnTheWay) {
     RunUntilWaiting(Keys(0, 5, false) + "\r");
     EXPECT_TRUE(OnScreen("       CREDIT FOR THE ELDERLY OR DISABLED SUMMARY\n\n"
                          "       This credit is limited to the amount of your regular tax..\n\n"
-                         "       Credit before limitation           562\n"
+                         "       Credit before limitation           563\n"
                          "       Credit allowed                     158"));
     Fresh();
     RetiredWorker();

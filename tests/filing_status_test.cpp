@@ -176,9 +176,9 @@ TEST_F(FilingStatusTest, BackUpGoesToTheQuestionOfItsRow) {
          'N'},
         {"NYNY", "Entitled to file a joint return for year of death?",
          " Spouse died within prior two tax years?", 'Y'},
-        {"NYNYY", "Principle residence", " Entitled to file a joint return for year of death?",
+        {"NYNYY", "Principal residence", " Entitled to file a joint return for year of death?",
          'Y'},
-        {"NYNYYY", "Taxpayer paid over half", " Principle residence for entire tax year", 'Y'},
+        {"NYNYYY", "Taxpayer paid over half", " Principal residence for entire tax year", 'Y'},
         // 'B' at the first question of the head of household test goes
         // back to the question that led to it.
         {"YN", "Were you separated", " Filing with spouse?", 'N'},
@@ -186,7 +186,7 @@ TEST_F(FilingStatusTest, BackUpGoesToTheQuestionOfItsRow) {
         {"NN", "Did you pay more than half", " Widow(er)?", 'N'},
         {"NYNN", "Did you pay more than half", " Spouse died within prior two tax years?", 'N'},
         {"NYNYN", "Did you pay more than half", " Entitled to file a joint return for year of death?", 'N'},
-        {"NYNYYN", "Did you pay more than half", " Principle residence for entire tax year", 'N'},
+        {"NYNYYN", "Did you pay more than half", " Principal residence for entire tax year", 'N'},
     };
     for (const BackUp& b : rows) {
         Fresh();
@@ -229,7 +229,7 @@ TEST_F(FilingStatusTest, EscAtAnyQuestionLeavesTheStatusUnchangedAndShowsNothing
         "NYY",     // Entitled to file a joint return?
         "NYN",     // Spouse died within prior two tax years?
         "NYNY",    // Entitled to file a joint return for year of death?
-        "NYNYY",   // Principle residence ...?
+        "NYNYY",   // Principal residence ...?
         "NYNYYY",  // Taxpayer paid over half ...?
         "YN",      // head of household: separated (mode 3)
         "YNY",     // home cost

@@ -2,6 +2,9 @@
 // by hand from the 1993 forms and rate schedules, and the rows that are
 // refused with one line each while the others give theirs.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -81,11 +84,17 @@ const Case kCases[] = {
      "7,1993,0,1,45,0,0,0,0,0,60000,0,0,0,0,0,-2000,10000,0,0,0,0,0,0,0,0,0,0,0,0,2",
      "7,1993,0,14486.50,0.00,8882.40,31.00,0.00,2.90,4441.20,68000.00,0.00,0.00,3700.00,2350.00,0.00,0.00,0.00,"
      "61950.00,14486.50,0.00,0.00,0.00,0.00,0.00,0.00,68000.00,0.00,14486.50,8882.40"},
-    {"itemized: 22000 less 3% of AGI over 108450 (346.50); the minimum tax adds back the taxes, not the "
-     "mortgage interest; the limitation adds 0.93 to the 31% rate",
+    {"itemized: 22000 less 3% of AGI over 108450 (346.50), and no standard deduction (v13 0, as TAXSIM "
+     "shows it); the minimum tax adds back the taxes, not the mortgage interest; the limitation adds 0.93 to "
+     "the 31% rate",
      "8,1993,0,2,45,44,0,0,0,0,90000,30000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,4000,6000,0,12000,2",
-     "8,1993,0,21558.92,0.00,14342.40,31.93,0.00,2.90,7171.20,120000.00,0.00,0.00,6200.00,4700.00,0.00,346.50,"
+     "8,1993,0,21558.92,0.00,14342.40,31.93,0.00,2.90,7171.20,120000.00,0.00,0.00,0.00,4700.00,0.00,346.50,"
      "21653.50,93646.50,21558.92,0.00,0.00,0.00,0.00,0.00,0.00,108000.00,0.00,21558.92,14342.40"},
+    {"itemized items under the standard deduction: the standard deduction is taken and shown (v13), the "
+     "items beside it (v17)",
+     "11,1993,0,1,30,0,0,0,0,0,30000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1000,0,0,0,2",
+     "11,1993,0,3833.00,0.00,4590.00,28.00,0.00,15.30,2295.00,30000.00,0.00,0.00,3700.00,2350.00,0.00,0.00,"
+     "1000.00,23950.00,3833.00,0.00,0.00,0.00,0.00,0.00,0.00,30000.00,0.00,3833.00,4590.00"},
     {"care expenses: one child, 4800 paid, limit 2400 at 20%",
      "9,1993,0,2,35,33,1,3,0,0,40000,25000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,4800,0,2",
      "9,1993,0,9213.00,0.00,9945.00,28.00,0.00,15.30,4972.50,65000.00,0.00,0.00,6200.00,7050.00,0.00,0.00,0.00,"
@@ -162,6 +171,27 @@ TEST_F(Taxsim, AbsentColumnsAreZeroAndRowsStreamAfterTheirHeader) {
               "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica\n"
               "7,1993,0,0.00,0.00,0.00,0.00,0.00,15.30,0.00\n"
               "8,1993,0,0.00,0.00,0.00,0.00,0.00,15.30,0.00\n");
+}
+
+// A read that fails part way (here a socket that times out) is reported
+// with its reason; the row it cut is not taxed as zeros, and the rows
+// before it keep their lines.
+TEST_F(Taxsim, AReadFailingPartWayIsAnErrorAndCutsNoRowIntoZeros) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    const std::string sent = "taxsimid,year,pwages\n1,1993,30000\n2,1993,300";
+    ASSERT_EQ(::write(ends[1], sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+    const timeval wait{0, 200000};
+    ASSERT_EQ(::setsockopt(ends[0], SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait), 0);
+    const Ran ran =
+        RunCommand([&](std::FILE* out, std::FILE* err) { return TaxsimRows(ends[0], "the socket", out, err); });
+    ::close(ends[0]);
+    ::close(ends[1]);
+    EXPECT_EQ(ran.status, 1);
+    const auto lines = Lines(ran.out);
+    ASSERT_EQ(lines.size(), 2u) << ran.out;
+    EXPECT_EQ(lines[1].substr(0, 17), "1,1993,0,3833.00,");
+    EXPECT_EQ(ran.err, "fiscalio: cannot read the socket: Resource temporarily unavailable\n");
 }
 
 }  // namespace taxsim_test

@@ -8,6 +8,8 @@
 #include "cli/return_summary.h"
 #include "cli/quiet_review.h"
 #include "data/tax_year_constants.h"
+#include "estimator/earned_income_credit.h"
+#include "estimator/form_6251.h"
 #include "estimator/tax_summary.h"
 #include "income/earned_income.h"
 #include "shell/program_state.h"
@@ -74,6 +76,10 @@ const char* TaxsimRowFault(const TaxsimRow& row) {
     }
     for (int c : {kPage, kSage, kDepx, kAge1, kAge2, kAge3, kDep13, kDep17, kDep18})
         if (row[c] < 0 || row[c] > 150) return kColumnNames[c].data();
+    // A child's age becomes a year of birth, which the interview takes
+    // from 1900 on.
+    for (int c : {kAge1, kAge2, kAge3})
+        if (row[c] > kYearTaxed - kEarliestBirthYear) return kColumnNames[c].data();
     return nullptr;
 }
 
@@ -93,7 +99,7 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
     r.notDependent[kSpouse] = 1;
     for (int k : {kTaxpayer, kSpouse}) {
         r.age[k] = row[k == kTaxpayer ? kPage : kSage];
-        r.age65[k] = r.age[k] >= 65 ? 1 : 0;
+        r.age65[k] = AgedAtYearEnd(r.age[k]) ? 1 : 0;
         r.blind[k] = 0;
         r.disabled[k] = 0;
         const double wages = row[k == kTaxpayer ? kPwages : kSwages];
@@ -171,9 +177,10 @@ bool TaxRow(const TaxsimRow& row, TaxsimResult& result) {
     v[0] = r.adjustedGrossIncome;
     v[1] = row[kPui] + row[kSui];
     v[2] = r.taxableSocialSecurity;
-    v[3] = r.standardDeduction;
+    // TAXSIM gives the standard deduction only to a return that takes it.
+    v[3] = ItemizedDeductionsUsed(r.itemizedDeductions, r.standardDeduction) ? 0 : r.standardDeduction;
     v[4] = r.exemptionAmount;
-    v[5] = std::max(r.exemptionCount * TaxYearConstants::PersonalExemption - r.exemptionAmount, 0.0);
+    v[5] = std::max(r.exemptionCount * Law().PersonalExemption - r.exemptionAmount, 0.0);
     v[6] = r.itemizedLimitation;
     v[7] = r.answerItemize == 'Y' ? r.itemizedDeductions : 0;
     v[8] = r.taxableIncome;

@@ -7,6 +7,7 @@
 #include "data/tax_year_constants.h"
 #include "estimator/form_6251.h"
 #include "income/passive_loss.h"
+#include "platform/format.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
@@ -87,7 +88,7 @@ void ShowPreferencesScreen() {
 // The taxpayer is a child under 14 whom someone can claim: the exemption
 // is limited. An age never given (below 0) is no child's age.
 bool ChildOfParents(TaxReturn& r) {
-    if (!(r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < 14)) return false;
+    if (!(r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < Law().KiddieTaxAge)) return false;
     return CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]) == 0;
 }
 
@@ -97,7 +98,7 @@ __attribute__((format(printf, 1, 2))) void AppendSummary(const char* format, ...
     const size_t used = std::strlen(text);
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text + used, kSummaryBufferSize - used, format, args);
+    FormatShown(text + used, kSummaryBufferSize - used, format, args);
     va_end(args);
 }
 

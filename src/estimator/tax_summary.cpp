@@ -24,7 +24,7 @@ void Appendf(std::string& text, const char* format, ...) {
 // Blank for a status that has no code: nothing is read past the table.
 const char* StatusAbbreviation(int filingStatus) {
     static const char* const kNames[5] = {"S", "MJ", "MS", "HH", "QW"};
-    return TaxYearConstants::IsFilingStatus(filingStatus) ? kNames[filingStatus - 1] : "";
+    return IsFilingStatus(filingStatus) ? kNames[filingStatus - 1] : "";
 }
 
 // A question never asked (-1) is shown as unknown, never as an answer.

@@ -26,7 +26,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // ordinary file or cannot be read. A caller that wants an exact size asks
 // for one byte more and so tells a long file from a right one without
 // reading all of it. With followLinks false a symbolic link is refused too.
+// When none, errno says why: the system's error, or kNotOrdinaryFile.
 std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBytes, bool followLinks = true);
+
+// The error of a path that names something other than an ordinary file
+// (a named pipe, a device), beside the system's error numbers.
+inline constexpr int kNotOrdinaryFile = -1;
+
+// The words of an error number, or of kNotOrdinaryFile.
+std::string FileErrorText(int error);
 
 // Writes a whole file so that a failure never destroys the previous one:
 // the bytes go to a hidden temporary file in the same folder, which is
@@ -49,8 +57,12 @@ std::string TemporaryFileName(const std::string& name, long pid, unsigned long n
 // file, never through a symbolic link or into anything else already there.
 // Written beside it and linked into place once whole, so that the name
 // never holds half a file. False, with the system's error number in
-// *error (EEXIST when the name is taken), on any failure.
-bool WriteNewFile(const std::string& path, std::string_view bytes, int* error = nullptr);
+// *error (EEXIST when the name is taken), on any failure. The file gets
+// `mode` as far as the umask lets it (its owner alone by default).
+bool WriteNewFile(const std::string& path, std::string_view bytes, int* error = nullptr, unsigned mode = 0600);
+
+// The permission bits of the file a path leads to; 0 when there is none.
+unsigned FileMode(const std::string& path);
 
 // Whether the path itself (a link not followed) is an ordinary file.
 bool IsRegularFile(const std::string& path);
@@ -66,7 +78,8 @@ bool SameFile(const std::string& a, const std::string& b);
 // made read-only: no write permission at all, or none for this user.
 bool IsReadOnlyFile(const std::string& path);
 
-// Appends bytes to an ordinary file, creating it. A symbolic link, a
+// Appends bytes to an ordinary file, creating it for its owner alone
+// (0600; a file there keeps its mode). A symbolic link, a
 // named pipe, a device or anything else that is not an ordinary file is
 // refused at once (the open never waits); false then and on any failure.
 bool AppendToFile(const std::string& path, std::string_view bytes);

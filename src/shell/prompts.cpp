@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/tax_year_constants.h"
 #include "shell/program_state.h"
 
 namespace {
@@ -17,6 +18,35 @@ void MoveUpTwo(int column) { Con().SetCursor(column, Con().CursorRow() - 2); }
 
 const char* const kPlainToggleMessage = "\r\n\n HyperSpeed Review Mode: %s";
 const char* const kYesNoToggleMessage = "\r\n\n HyperSpeed Review Mode: %s                ";
+
+// Ends both review modes with the insufficient-data notes; the screen is
+// cleared first only when asked (a question already on it stays).
+void EndReviewModes(bool clear) {
+    ProgramState& s = State();
+    if (clear) Con().Clear();
+    if (s.reviewPrintMode) {
+        s.reviewPrintMode = 0;
+        Con().Write("\r\n\n Insufficient data - Review/Print mode: OFF");
+    }
+    if (s.hyperSpeed) {
+        s.hyperSpeed = 0;
+        Con().Printf(kYesNoToggleMessage, hyperSpeedNames[0]);
+    }
+    Con().Write("\r\n\n Input error or missing.. Enter required character or data..");
+}
+
+// Whether a prompt passes its question over, reading no key (both review
+// modes). The review's guard: it must never go round for ever without a
+// key, as a section that asks again on an answer it refuses would. More
+// questions passed over since the last key than any return holds end the
+// review modes, and this question is asked.
+bool PassedOverInReview() {
+    ProgramState& s = State();
+    if (!BothReviewModes()) return false;
+    if (++s.questionsWithoutKey <= kMostQuestionsWithoutKey) return true;
+    EndReviewModes(false);
+    return false;
+}
 
 // The amount and number prompts differ only in their texts, entry width
 // and parser; this is their shared loop.
@@ -36,6 +66,7 @@ struct EntryPrompt {
 
 int ReadNavKey(bool echo) {
     int key = echo ? Con().ReadKeyEcho() : Con().ReadKey();
+    State().questionsWithoutKey = 0;
     State().NavKey = UpperCaseKey(key);
     return State().NavKey;
 }
@@ -62,7 +93,7 @@ void ToggleHyperSpeed(const char* message, int column) {
 }
 
 void PauseScreen() {
-    if (Escaped() || BothReviewModes()) return;
+    if (Escaped() || PassedOverInReview()) return;
     Con().Write("\r\n\n");
     for (;;) {
         Con().Write(" Press Enter to Continue...");
@@ -74,7 +105,7 @@ void PauseScreen() {
 
 int AskYesNo(int clearAfter, char& cell, int blankLines) {
     ProgramState& s = State();
-    if (Escaped() || BothReviewModes()) return cell;
+    if (Escaped() || PassedOverInReview()) return cell;
     if (s.hyperSpeed && (cell == 'Y' || cell == 'N')) {
         Con().Clear();
         return cell;
@@ -192,7 +223,7 @@ namespace {
 // shown as a blank, not as a default.
 double RunAmountPrompt(double current, bool isAge) {
     ProgramState& s = State();
-    if (Escaped() || BothReviewModes()) return current;
+    if (Escaped() || PassedOverInReview()) return current;
     if (s.hyperSpeed && current == 0) {
         Con().Clear();
         return 0;
@@ -228,7 +259,7 @@ namespace {
 template <class Accepts>
 std::int16_t RunNumberPrompt(std::int16_t current, bool questionMark, Accepts accepts) {
     ProgramState& s = State();
-    if (Escaped() || BothReviewModes()) return current;
+    if (Escaped() || PassedOverInReview()) return current;
     if (s.hyperSpeed && current == 0) {
         Con().Clear();
         return 0;
@@ -281,7 +312,7 @@ std::int16_t AskLine(char (&line)[kLineSlotSize], std::int16_t currentLength, st
 }
 
 int AskRerun(std::string_view sectionName) {
-    if (Escaped() || BothReviewModes()) return State().NavKey;
+    if (Escaped() || PassedOverInReview()) return State().NavKey;
     Con().Write("\r\n\n");
     std::string name(sectionName);
     for (;;) {
@@ -325,7 +356,7 @@ std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16
             // An age never given shows as a blank, not as -1.00.
             age = RunAmountPrompt(age, true);
             if (Escaped() || BackedUp()) return age65;
-            if (age >= 65)
+            if (AgedAtYearEnd(age))
                 age65 = 1;
             else if (age >= 0)
                 age65 = 0;
@@ -353,19 +384,15 @@ int AskYesOrNo(std::string_view question, int clearAfter, char& cell) {
 }
 
 std::int16_t ReportInsufficientData() {
-    ProgramState& s = State();
     if (Escaped()) return 0;
-    Con().Clear();
-    if (s.reviewPrintMode) {
-        s.reviewPrintMode = 0;
-        Con().Write("\r\n\n Insufficient data - Review/Print mode: OFF");
-    }
-    if (s.hyperSpeed) {
-        s.hyperSpeed = 0;
-        Con().Printf(kYesNoToggleMessage, hyperSpeedNames[0]);
-    }
-    Con().Write("\r\n\n Input error or missing.. Enter required character or data..");
+    EndReviewModes(true);
     return 1;
+}
+
+bool EndReviewForAnAnswerThatFails() {
+    if (!BothReviewModes()) return false;
+    ReportInsufficientData();
+    return true;
 }
 
 namespace {

@@ -10,7 +10,6 @@
 
 namespace {
 
-namespace K = TaxYearConstants;
 
 constexpr const char* kFilingRequirementTitle = "\r\n FILING REQUIREMENT:";
 constexpr const char* kTaxpayerWord = "Taxpayer";
@@ -103,7 +102,8 @@ bool LeftFor(Walk& w, FilingStep to) {
         // age's flag follows.
         const int k = w.step == FilingStep::kSpouseAge ? kSpouse : kTaxpayer;
         TaxReturn& r = Rec();
-        if (w.step != FilingStep::kDependency && r.age65[k] < 0 && r.age[k] >= 0) r.age65[k] = r.age[k] >= 65 ? 1 : 0;
+        if (w.step != FilingStep::kDependency && r.age65[k] < 0 && r.age[k] >= 0)
+            r.age65[k] = AgedAtYearEnd(r.age[k]) ? 1 : 0;
     }
     w.reopened = FilingStep::kNone;
     return GoBack(w, to);
@@ -112,6 +112,13 @@ bool LeftFor(Walk& w, FilingStep to) {
 // The status path's outcome at the current step: on to the verdict, or to
 // the special taxes under the limits.
 void Decide(Walk& w, Outcome outcome) {
+    // Under the income limits, Schedule SE still makes a return due.
+    if (outcome == Outcome::kUnder) {
+        if (const std::optional<double> seFloor = SelfEmploymentFilingFloor(Rec())) {
+            Rec().filingLimitTested = *seFloor;
+            outcome = Outcome::kRequired;
+        }
+    }
     w.pathEnd = w.decidedBy = w.step;
     w.step = outcome == Outcome::kRequired ? FilingStep::kRequired
              : outcome == Outcome::kElect  ? FilingStep::kElect
@@ -151,7 +158,7 @@ std::optional<bool> AskAged(const char* name, int k) {
 bool MayBeAged(int k) {
     const TaxReturn& r = Rec();
     if (r.age65[k] >= 0) return r.age65[k] == 1;
-    return r.age[k] < 0 || r.age[k] >= 65;
+    return r.age[k] < 0 || AgedAtYearEnd(r.age[k]);
 }
 
 void ShowLivingWithSpouse() { Con().Write("\r\n\n Living with spouse at end of tax year (or on date of death)?"); }
@@ -171,7 +178,7 @@ void ShowSpecialTaxes() {
         "   or on disposition of home with a federally subsidized mortgage?\r\n"
         " > Receive any advanced earned income credits (AEIC) from employers?\r\n"
         " > Have net earnings of $400 or more from self-employment?\r\n"
-        " > Have wages of $128.28 or more from a qualified church (controlled)\r\n"
+        " > Have wages of $108.28 or more from a qualified church (controlled)\r\n"
         "   organization that is exempt from employer social security and\r\n"
         "   medicare taxes?");
 }
@@ -189,9 +196,9 @@ void DependentStep(Walk& w) {
     TaxReturn& r = Rec();
     const bool single = w.status == kSingle;
     DependentFilingFacts facts;
-    facts.unearnedLimit = K::DependentUnearnedLimit;
-    facts.earnedLimit = single ? K::DependentEarnedLimitSingle : K::DependentEarnedLimitMarried;
-    facts.addition = single ? K::AgedBlindAddUnmarried : K::AgedBlindAddMarried;
+    facts.unearnedLimit = Law().DependentUnearnedLimit;
+    facts.earnedLimit = single ? Law().DependentEarnedLimitSingle : Law().DependentEarnedLimitMarried;
+    facts.addition = single ? Law().AgedBlindAddUnmarried : Law().AgedBlindAddMarried;
     facts.age = r.age[kTaxpayer];
     facts.blind = r.blind[kTaxpayer] == 1;
     facts.earnedIncome = r.earnedIncome;
@@ -226,7 +233,7 @@ void StartPath(Walk& w) {
     case kMarriedSeparate: w.step = FilingStep::kDependency; break;
     case kHeadOfHousehold:
     case kQualifyingWidow: w.step = FilingStep::kAge; break;
-    default: w.step = FilingStep::kSpecialTaxes; break;
+    default: Decide(w, Outcome::kUnder); break;
     }
 }
 
@@ -388,7 +395,7 @@ std::int16_t RunSteps(Walk w) {
 std::int16_t FilingRequirementTest(std::int16_t status) {
     TaxReturn& r = Rec();
     if (Escaped() || r.filingRequirement >= 0) return r.filingRequirement;
-    r.filingLimitTested = K::DependentStdDeductionMin;
+    r.filingLimitTested = Law().DependentStdDeductionMin;
     Walk w;
     w.status = status;
     StartPath(w);
@@ -438,44 +445,43 @@ std::int16_t ChildElectionTest() {
 
 std::optional<double> GrossIncomeFilingLimit(int filingStatus, int agedCount, bool livingWithSpouse) {
     switch (filingStatus) {
-    case 1: return K::FilingThreshold[0] + agedCount * K::AgedBlindAddUnmarried;
+    case 1: return Law().FilingThreshold[0] + agedCount * Law().AgedBlindAddUnmarried;
     case 2:
         // Spouses apart at the end of the year have the separate limit.
-        if (!livingWithSpouse) return K::FilingThreshold[3];
-        return K::FilingThreshold[2] + agedCount * K::AgedBlindAddMarried;
-    case 3: return K::FilingThreshold[3];
-    case 4: return K::FilingThreshold[1] + agedCount * K::AgedBlindAddUnmarried;
-    case 5: return K::FilingThreshold[4] + agedCount * K::AgedBlindAddMarried;
+        if (!livingWithSpouse) return Law().FilingThreshold[3];
+        return Law().FilingThreshold[2] + agedCount * Law().AgedBlindAddMarried;
+    case 3: return Law().FilingThreshold[3];
+    case 4: return Law().FilingThreshold[1] + agedCount * Law().AgedBlindAddUnmarried;
+    case 5: return Law().FilingThreshold[4] + agedCount * Law().AgedBlindAddMarried;
     default: return std::nullopt;
     }
 }
 
 DependentFilingResult ComputeDependentFiling(const DependentFilingFacts& f) {
     DependentFilingResult result;
-    double earnedLimit = f.earnedLimit;
-    double unearnedLimit = f.unearnedLimit;
     auto exceeds = [&](double amount, double limit) {
         result.limitTested = limit;
         return amount > limit;
     };
-    if (f.age >= 65) {
-        int items = 1 + (f.blind ? 1 : 0);
-        earnedLimit += items * f.addition;
-        unearnedLimit += items * f.addition;
-        const double extra = items * f.addition;
-        result.outcome = DependentFiling::kRequired;
+    // Age 65 and blindness are each an item that raises both limits (the
+    // 1993 instructions' chart B for dependents).
+    const int items = (AgedAtYearEnd(f.age) ? 1 : 0) + (f.blind ? 1 : 0);
+    const double extra = items * f.addition;
+    const double earnedLimit = f.earnedLimit + extra;
+    const double unearnedLimit = f.unearnedLimit + extra;
+    if (items > 0) {
+        // Above either limit, or a gross income above the larger of the
+        // unearned limit and the earned income (up to the plain earned
+        // limit) plus the additions: the dependent's standard deduction
+        // with its additions no longer covers it. A younger (blind)
+        // dependent then faces the child's election.
+        result.outcome = AgedAtYearEnd(f.age) ? DependentFiling::kRequired : DependentFiling::kChildElection;
         if (exceeds(f.earnedIncome, earnedLimit)) return result;
         if (exceeds(f.unearnedIncome, unearnedLimit)) return result;
         const double limit = std::max(unearnedLimit, std::min(f.earnedIncome + extra, earnedLimit));
         if (exceeds(f.totalIncome, limit)) return result;
         result.outcome = DependentFiling::kNotRequired;
         return result;
-    }
-    // A blind dependent under 65 has both limits raised by the blindness
-    // amount (the 1993 instructions' chart for dependents).
-    if (f.blind) {
-        earnedLimit += f.addition;
-        unearnedLimit += f.addition;
     }
     result.outcome = DependentFiling::kChildElection;
     if (exceeds(f.earnedIncome, earnedLimit)) return result;
@@ -493,4 +499,18 @@ bool OnlyInterestAndDividends(const TaxReturn& r) {
 
 bool ChildMustFile(double age, double earnedIncome, double totalIncome) {
     return age >= 14 || earnedIncome != 0 || totalIncome <= 500 || totalIncome >= 5000;
+}
+
+std::optional<double> SelfEmploymentFilingFloor(const TaxReturn& r) {
+    bool netEarnings = false;
+    for (int k : {kTaxpayer, kSpouse}) {
+        // With an approved exemption the church wages owe no SE tax.
+        if (r.answerSeExemption[k] != 'Y' && r.churchWages[k] >= Law().ChurchWagesFilingFloor)
+            return Law().ChurchWagesFilingFloor;
+        // Schedule SE found net earnings of $400 or more (or taxed church
+        // earnings, whose wages the test above has met).
+        if (r.selfEmploymentTax[k] > 0) netEarnings = true;
+    }
+    if (netEarnings) return Law().SeEarningsFloor;
+    return std::nullopt;
 }
