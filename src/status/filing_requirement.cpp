@@ -190,23 +190,34 @@ void ShowWithholdingQuestion() {
         " income tax withheld from any income?");
 }
 
-// The dependent's tests, with the earned limit and addition of the
-// taxpayer's marital state.
-void DependentStep(Walk& w) {
+// The dependent's tests on the return's income; the last limit compared
+// is stored as the one tested.
+DependentFiling DependentFilingOnTheReturn(double unearnedLimit, double earnedLimit, double addition, double age,
+                                           std::int16_t blind) {
     TaxReturn& r = Rec();
-    const bool single = w.status == kSingle;
     DependentFilingFacts facts;
-    facts.unearnedLimit = Law().DependentUnearnedLimit;
-    facts.earnedLimit = single ? Law().DependentEarnedLimitSingle : Law().DependentEarnedLimitMarried;
-    facts.addition = single ? Law().AgedBlindAddUnmarried : Law().AgedBlindAddMarried;
-    facts.age = r.age[kTaxpayer];
-    facts.blind = r.blind[kTaxpayer] == 1;
+    facts.unearnedLimit = unearnedLimit;
+    facts.earnedLimit = earnedLimit;
+    facts.addition = addition;
+    facts.age = age;
+    facts.blind = blind == 1;
     facts.earnedIncome = r.earnedIncome;
     facts.unearnedIncome = r.unearnedIncome;
     facts.totalIncome = r.totalIncome;
     const DependentFilingResult result = ComputeDependentFiling(facts);
     r.filingLimitTested = result.limitTested;
-    switch (result.outcome) {
+    return result.outcome;
+}
+
+// The dependent's tests, with the earned limit and addition of the
+// taxpayer's marital state.
+void DependentStep(Walk& w) {
+    TaxReturn& r = Rec();
+    const bool single = w.status == kSingle;
+    const DependentFiling outcome = DependentFilingOnTheReturn(
+        Law().DependentUnearnedLimit, single ? Law().DependentEarnedLimitSingle : Law().DependentEarnedLimitMarried,
+        single ? Law().AgedBlindAddUnmarried : Law().AgedBlindAddMarried, r.age[kTaxpayer], r.blind[kTaxpayer]);
+    switch (outcome) {
     case DependentFiling::kRequired: Decide(w, Outcome::kRequired); return;
     case DependentFiling::kChildElection:
         if (ChildMustFile(r.age[kTaxpayer], r.earnedIncome, r.totalIncome) || !OnlyInterestAndDividends(r))
@@ -417,19 +428,7 @@ std::int16_t BackIntoFilingRequirement(std::int16_t status) {
 
 std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, double addition, double age,
                                  std::int16_t blind) {
-    TaxReturn& r = Rec();
-    DependentFilingFacts facts;
-    facts.unearnedLimit = unearnedLimit;
-    facts.earnedLimit = earnedLimit;
-    facts.addition = addition;
-    facts.age = age;
-    facts.blind = blind == 1;
-    facts.earnedIncome = r.earnedIncome;
-    facts.unearnedIncome = r.unearnedIncome;
-    facts.totalIncome = r.totalIncome;
-    const DependentFilingResult result = ComputeDependentFiling(facts);
-    r.filingLimitTested = result.limitTested;
-    switch (result.outcome) {
+    switch (DependentFilingOnTheReturn(unearnedLimit, earnedLimit, addition, age, blind)) {
     case DependentFiling::kRequired: return 1;
     case DependentFiling::kChildElection: return ChildElectionTest();
     default: return 0;
