@@ -7,6 +7,7 @@
 #include "data/tax_year_constants.h"
 #include "estimator/estimator.h"
 #include "estimator/tax_summary.h"
+#include "estimator/whole_return.h"
 #include "income/income_interview.h"
 #include "income/income_totals.h"
 #include "income/unsaved_figures.h"
@@ -342,18 +343,7 @@ bool Leave() {
 
 }  // namespace
 
-void FullInterviewChain() {
-    FilingStatusInterview();
-    if (BackedUp()) return;
-    AfterStatusFound();
-    RunIncomeInterview();
-    if (BackedUp()) return;
-    FilingRequirementTest(Rec().filingStatus);
-    if (BackedUp()) return;
-    RunEstimator();
-    if (BackedUp()) return;
-    TaxSummary();
-}
+void FullInterviewChain() { WholeReturnChain(AfterStatusFound); }
 
 void InstallMenuActions() {
     MenuActions actions;
