@@ -91,9 +91,14 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
                 "       Withholding Monthly:        50.33   Withholding Weekly:     11.62\n"
                 "       Withholding Semi-monthly:   25.17   Withholding Biweekly:   23.23\n"
                 " Print Summary (Y/N=Enter)?..>"});
+    // The standard deduction stays larger than $100 of itemized
+    // deductions: they save nothing.
     ExpectRows(ScreenOf(kRates), {"Your top marginal tax rate is: 28.0%",
-                                  "A $100 deduction can save $28 in tax.",
-                                  "              7.00                           9.72"});
+                                  "Next $100 of wages:         $  28.00    28.0%",
+                                  "Next $100 of interest:      $  28.00    28.0%",
+                                  "A $100 deduction can save $ 0 in tax.",
+                                  "A $100 adjustment (IRA, Keogh) can save $28 in tax.",
+                                  " 7.00           9.72"});
 }
 
 // A married couple filing jointly: the taxpayer has two jobs and tips
@@ -463,14 +468,15 @@ TEST_F(FullInterview, BAtTheEstimatorsFirstQuestionGoesBackToTheQuestionBeforeTh
     Play({
         // 'B' at the estimator's first question: the filing verdict stood
         // before it, so back to the question that decided the verdict, and
-        // on again from there. Back further, one question at a time, into
-        // the income's summaries: the income interview again.
+        // on again from there. Back further, one screen at a time, into
+        // the income's last summary, and from it the income interview again.
         {"Do you want to itemize deductions?", "B"},
         {"Taxpayer blind at end of tax year?", "N"},
         {"FILING REQUIRED", "\r"},
         {"Do you want to itemize deductions?", "B"},
         {"Taxpayer blind at end of tax year?", "B"},
         {"Taxpayer age at end of tax year", "B"},
+        {"ADJUSTMENTS SUMMARY", "B"},
         {"TAXPAYER'S EARNED INCOME - WAGES", kEsc},
     });
     RunToMenu();
