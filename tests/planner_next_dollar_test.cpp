@@ -161,5 +161,80 @@ TEST_F(CopySession, TheNextDollarLeavesTheReturnAsItWas) {
     ExpectUntouched();
 }
 
+// Menu W: the couple's return in memory beside a saved what-if with 1000
+// more of interest, which makes 500 more of the benefits taxable.
+class WhatIfSession : public NextDollarSession {
+protected:
+    void SetUp() override {
+        NextDollarSession::SetUp();
+        Play(kStartUp);
+        Play(kRetiredCouple);
+        RunToMenu();
+        TaxReturn whatIf = Rec();
+        whatIf.taxableInterest += 1000;
+        WriteBytes(Folder() + "/WHATIF.DAT", ImageBytes(whatIf));
+        image_ = ImageBytes(Rec());
+    }
+    std::string image_;
+};
+
+TEST_F(WhatIfSession, TheSavedReturnBesideTheOneInMemoryLineByLineNeitherChanged) {
+    Play({
+        {kMenu, "W"},
+        {"Current name: FISCALIO.DAT", "WHATIF.DAT\r"},
+        {"WHAT-IF: THE RETURN IN MEMORY AND A SAVED RETURN", "\r"},
+        {"Next $100 of interest", "\r"},
+    });
+    RunToMenu();
+    // AGI 38250 + 1000 + 500; the tax 15% of 1500 more: 3892.50 + 225.
+    ExpectRows(ScreenOf("WHAT-IF: THE RETURN IN MEMORY AND A SAVED RETURN"),
+               {"\n                                        IN MEMORY          SAVED     DIFFERENCE\n",
+                "\n                                   FISCALIO.DAT *     WHATIF.DAT SAVED - MEMORY\n",
+                "\n       Adjusted gross income                38250          39750           1500\n",
+                "\n       Taxable income                       25950          27450           1500\n",
+                "\n       Total tax                             3893           4118            225\n",
+                "\n       Deduction                             7600           7600\n",
+                " Print Summary (Y/N=Enter)?..>"});
+    ExpectRows(ScreenOf("Next $100 of interest"),
+               {"\n       Top marginal rate                    15.0%          15.0%\n",
+                "\n       Next $100 of interest                22.5%          22.5%\n"});
+    EXPECT_EQ(ImageBytes(Rec()), image_);
+    EXPECT_EQ(State().dataFileName, "FISCALIO.DAT");
+    EXPECT_EQ(State().dataChanged, 1);
+}
+
+TEST_F(WhatIfSession, APageIsPrintedAndBGoesBackToTheFirst) {
+    Play({
+        {kMenu, "W"},
+        {"Current name:", "WHATIF.DAT\r"},
+        {"Total tax", "Y"},
+        {"Next $100 of wages", "B"},
+        {"Total tax", "\r"},
+        {"Next $100 of wages", "\r"},
+    });
+    RunToMenu();
+    EXPECT_NE(printer.output.find("       Total tax                             3893           4118            225"),
+              std::string::npos)
+        << printer.output;
+}
+
+TEST_F(WhatIfSession, AReturnThatLeavesAQuestionOpenSaysWhichAndAFileThatIsNoReturnIsRefused) {
+    TaxReturn open = Rec();
+    open.answerHasIra = ' ';
+    WriteBytes(Folder() + "/OPEN.DAT", ImageBytes(open));
+    WriteBytes(Folder() + "/SHORT.DAT", "not a return");
+    Play({
+        {kMenu, "W"},
+        {"Current name:", "SHORT.DAT\r"},
+        {"Try a new filename?", "Y"},
+        {"Current name:", "OPEN.DAT\r"},
+        {"leaves a question open", "\r"},
+    });
+    RunToMenu();
+    ExpectRows(ScreenOf("leaves a question open"), {"The return OPEN.DAT leaves a question open:",
+                                                    "Do you have any IRAs"});
+    EXPECT_EQ(ImageBytes(Rec()), image_);
+}
+
 }  // namespace
 }  // namespace planner_next_dollar_test
