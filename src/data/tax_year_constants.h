@@ -187,6 +187,8 @@ inline constexpr int kNextYear = kTaxYear + 1;
     X(AmtRate, 1, 1, "minimum tax rate up to the break", "IRC 55(b)(1)(A)(i)", 0.26)                                 \
     X(AmtRateIncrease, 1, 1, "minimum tax rate above the break less AmtRate (28% less 26%)", "IRC 55(b)(1)(A)(ii)", \
       0.02)                                                                                                          \
+    X(AmtForeignTaxCreditLimitRate, 1, 1, "minimum tax foreign tax credit at most: share of the tax figured without it", \
+      "IRC 59(a)(2); Form 6251, AMT foreign tax credit", 0.9)                                                        \
     X(PriorYearAmtExemptionPhaseoutRate, 1, 1, "last year's exemption lost per dollar over its threshold",          \
       "IRC 55(d)(3); Form 8801", 0.25)                                                                               \
     X(PriorYearAmtRate, 1, 1, "last year's minimum tax rate", "IRC 55(b) (1992); Form 8801", 0.24)                   \

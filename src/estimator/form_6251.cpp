@@ -91,12 +91,23 @@ double TentativeTaxOnExcess(double excess, int filingStatus) {
     return tax;
 }
 
+double AmtForeignTaxCredit(double foreignTaxCredit, double tentativeBeforeCredit) {
+    const double limit = std::max(0.0, tentativeBeforeCredit) * Law().AmtForeignTaxCreditLimitRate;
+    return std::clamp(foreignTaxCredit, 0.0, limit);
+}
+
+double RegularTaxLessForeignCredit(double regularTax, double foreignTaxCredit) {
+    return std::max(0.0, regularTax - std::max(0.0, foreignTaxCredit));
+}
+
 double TentativeMinimumTaxBeforeForeignCredit(const TaxReturn& r) {
+    const double after = r.tentativeMinimumTax;
+    if (!(after > 0)) return 0;
+    // Where the credit was held to 90%, the one on record is the tenth
+    // left; otherwise the whole credit came off it.
     const double credit = std::max(0.0, r.foreignTaxCredit);
-    if (r.tentativeMinimumTax > 0) return r.tentativeMinimumTax + credit;
-    if (credit <= 0 || !(r.amtIncome > 0)) return 0;
-    const double excess = std::max(0.0, r.amtIncome - AmtExemptionAfterPhaseout(r.filingStatus, r.amtIncome));
-    return std::min(credit, TentativeTaxOnExcess(excess, r.filingStatus));
+    const double leftTenth = 1 - Law().AmtForeignTaxCreditLimitRate;
+    return std::min(after + credit, after / leftTenth);
 }
 
 MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
@@ -119,9 +130,11 @@ MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
     if (f.childOfParents)
         out.exemption = ChildAmtExemption(out.exemption, f.earnedIncome, f.parentsExcessAmtExemption);
     const double excess = std::max(0.0, out.amtIncome - out.exemption);
-    // The credit cannot take the tentative minimum tax below 0: a negative
-    // one would widen the room of every credit measured against it.
-    out.tentativeMinimumTax = std::max(0.0, TentativeTaxOnExcess(excess, f.filingStatus) - f.foreignTaxCredit);
-    out.alternativeMinimumTax = std::max(0.0, out.tentativeMinimumTax - f.regularTax);
+    // The credit takes at most 90% of the tax (IRC 59(a)(2)): it never
+    // takes the tentative minimum tax below a tenth of itself.
+    const double tentative = TentativeTaxOnExcess(excess, f.filingStatus);
+    out.foreignTaxCredit = AmtForeignTaxCredit(f.foreignTaxCredit, tentative);
+    out.tentativeMinimumTax = tentative - out.foreignTaxCredit;
+    out.alternativeMinimumTax = std::max(0.0, out.tentativeMinimumTax - std::max(0.0, f.regularTax));
     return out;
 }
