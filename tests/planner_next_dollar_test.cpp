@@ -55,7 +55,15 @@ const Stops kRetiredCouple = Join({
     QuietEstimatorEnd(),
 });
 
-class NextDollarSession : public FullInterview {};
+class NextDollarSession : public FullInterview {
+protected:
+    // The couple's return typed through menu Q, back at the menu.
+    void TypeTheCouple() {
+        Play(kStartUp);
+        Play(kRetiredCouple);
+        RunToMenu();
+    }
+};
 
 // By hand, 1993: income before the benefits 22000 + 6500 + 5000 = 33500;
 // with half the benefits, 41500, which is 9500 above the couple's 32000:
@@ -64,9 +72,7 @@ class NextDollarSession : public FullInterview {};
 // exemptions 4700; taxable 25950, all at 15%: 3892.50. The next $100 of
 // interest makes 50 more of the benefits taxable: 150 at 15% = 22.50.
 TEST_F(NextDollarSession, ARetiredCouplesNextDollarOfInterestCostsMoreThanTheBracket) {
-    Play(kStartUp);
-    Play(kRetiredCouple);
-    RunToMenu();
+    TypeTheCouple();
     const TaxReturn& r = Rec();
     EXPECT_DOUBLE_EQ(r.taxableSocialSecurity, 4750);
     EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 38250);
@@ -91,9 +97,7 @@ class CopySession : public NextDollarSession {
 protected:
     void SetUp() override {
         NextDollarSession::SetUp();
-        Play(kStartUp);
-        Play(kRetiredCouple);
-        RunToMenu();
+        TypeTheCouple();
         State().dataChanged = 1;
         State().NavKey = 'Q';
         Con().PushBack('Z');
@@ -167,9 +171,7 @@ class WhatIfSession : public NextDollarSession {
 protected:
     void SetUp() override {
         NextDollarSession::SetUp();
-        Play(kStartUp);
-        Play(kRetiredCouple);
-        RunToMenu();
+        TypeTheCouple();
         TaxReturn whatIf = Rec();
         whatIf.taxableInterest += 1000;
         WriteBytes(Folder() + "/WHATIF.DAT", ImageBytes(whatIf));
