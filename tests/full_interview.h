@@ -288,6 +288,20 @@ inline const Stops kQuietOtherIncomeAndAdjustments = Join({
     },
 });
 
+// The same on a return with supplemental income: its summary comes after
+// the IRA question, from the totals the return uses.
+inline const Stops kQuietOtherIncomeAdjustmentsAndSupplementalSummary = Join({
+    kQuietOtherIncome,
+    {
+        {"Keogh retirement plan", "\r"},
+        {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
+        {"SUPPLEMENTAL INCOME SUMMARY", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+    },
+});
+
 // One person's IRA after the contribution's election: no withdrawals
 // and no basis from earlier years.
 inline const Stops kNoIraWithdrawalsOrBasis = {

@@ -48,9 +48,8 @@ Stops LandlordIncome(std::string_view wages) {
             {"NET NONpassive income", "\r"},
             {"Depreciation for rental NUMBER 1:  $4000", "\r"},
             {"Depreciation for rental NUMBER 2:  $2875", "\r"},
-            {kSupplementalSummary, "\r"},
         },
-        kQuietOtherIncomeAndAdjustments,
+        kQuietOtherIncomeAdjustmentsAndSupplementalSummary,
     });
 }
 
@@ -92,7 +91,7 @@ TEST_F(FullInterview, ALandlordsRentalLossesAreLimitedByTheSpecialAllowance) {
     EXPECT_DOUBLE_EQ(r.regularTax, 23871.5);
     EXPECT_EQ(r.incomeSectionState, 1);
 
-    // The summary shows the limitation of this pass, before the totals.
+    // The summary shows the limitation the return uses.
     ExpectRows(ScreenOf(kSupplementalSummary),
                {"       Rental real estate losses                         20000\n"
                 "       Unused prior year Rental loss                      2000\n",
@@ -203,8 +202,14 @@ TEST_F(FullInterview, TheSupplementalSummaryFollowsTheIncomeOfItsOwnPass) {
         {"NET NONpassive income", "\r"},
         {"Depreciation for rental NUMBER 1:  $4000", "\r"},
         {"Depreciation for rental NUMBER 2:  $2875", "\r"},
+    });
+    Play(kQuietOtherIncome);
+    Play({
+        {"Keogh retirement plan", "\r"},
+        {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
         {kSupplementalSummary, "\r"},
-        {"Social Security & RR Benefits?", kEsc},
+        {"TOTAL INCOME SUMMARY", kEsc},
     });
     RunToMenu();
     ExpectRows(ScreenOf(kSupplementalSummary),
