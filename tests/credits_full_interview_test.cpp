@@ -101,6 +101,8 @@ const Stops kParents = Join({
         {"Enter any credit carryforward from 1992:", "\r"},
         {"MORTGAGE INTEREST CREDIT SUMMARY", "\r"},
         {"FOREIGN TAX CREDIT", "100\r"},
+        // The minimum tax again, with the credit typed.
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {"OTHER CREDITS", "50\r"},
         {"OTHER CREDITS SUMMARY", "\r"},
         {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},

@@ -3,18 +3,7 @@
 // keeps nothing. The interview's own code computes every figure.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "data/tax_return.h"
-
-struct ReviewOutcome {
-    // Every section ran to the tax summary on the stored answers.
-    bool complete = false;
-    // When not: the question the interview would have asked, as its
-    // screen shows it (empty when the console draws nothing).
-    std::string question;
-};
+#include "estimator/whole_return.h"
 
 // Installs the quiet console, clock and printer as the program's ends.
 // drawing false: nothing is drawn or formatted for the screen, and a

@@ -39,13 +39,28 @@ enum EstimatorStep {
     kEstimatorDone,
 };
 
+// The foreign tax credit, asked after the minimum tax that it reduces: a
+// credit changed here figures the minimum tax again and shows its summary
+// again before the credits after it take their room, so that one run
+// gives the figures. 'B' at that summary asks the credit again.
+void ForeignTaxCredit() {
+    TaxReturn& r = Rec();
+    for (;;) {
+        const double used = r.foreignTaxCredit;
+        ForeignTaxCreditSection();
+        if (BackedUp() || Escaped() || r.foreignTaxCredit == used) return;
+        RefigureMinimumTaxForForeignCredit();
+        if (!BackedUp()) return;
+    }
+}
+
 void RunSection(EstimatorStep step) {
     switch (step) {
     case kMinimumTax: AlternativeMinimumTaxSection(); break;
     case kChildCareCredit: ComputeChildCareCredit(); break;
     case kElderlyCredit: ElderlyCreditSection(); break;
     case kMortgageCreditStep: MortgageInterestCreditSection(Rec().answerItemize); break;
-    case kForeignTaxCredit: ForeignTaxCreditSection(); break;
+    case kForeignTaxCredit: ForeignTaxCredit(); break;
     case kOtherCredits: OtherCreditsSection(); break;
     case kPriorYearMinimumTaxCredit: PriorYearMinimumTaxCreditSection(); break;
     case kEarnedIncomeCredit: EarnedIncomeCreditSection(); break;
