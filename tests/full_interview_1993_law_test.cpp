@@ -33,12 +33,8 @@ TEST_F(FullInterview, ARentalFrom1985KeepsItsDepreciationUnderTheMinimumTax) {
         {"Depreciation for rental NUMBER 1:  $6000", "\r"},
     });
     Play(kQuietOtherIncomeAdjustmentsAndSupplementalSummary, FilingRequired("45\r"), kNoItemizing);
-    Play({{"How many dependents can you claim?", "\r"}}, kQuietAdditionalTaxes);
-    Play({
-        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    });
-    Play(QuietCredits(), PaymentsToTheMenu());
+    Play({{"How many dependents can you claim?", "\r"}});
+    Play(QuietRentalEstimatorEnd());
     RunToMenu();
 
     // The loss of 4000 is allowed in full (modified income 60000). The
@@ -110,10 +106,7 @@ Stops Landlord(std::string_view wages, std::string_view royalty) {
         kNoItemizing,
         {{"How many dependents can you claim?", "\r"}},
         kQuietAdditionalTaxes,
-        {
-            {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
-            {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        },
+        kQuietRentalMinimumTax,
         QuietCredits(),
         PaymentsToTheMenu(),
     });

@@ -154,10 +154,7 @@ TEST_F(FullInterview, TheAmountAtRiskOffersTheCostBasis) {
     Play(kStartUp, LandlordWithALoss("\r"), kQuietOtherIncomeAdjustmentsAndSupplementalSummary);
     Play(FilingRequired("45\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
     Play(kQuietAdditionalTaxes);
-    Play({
-        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    });
+    Play(kQuietRentalMinimumTax);
     Play(QuietCredits(), Stops{{"EARNED INCOME CREDIT TEST", "N"}}, PaymentsToTheMenu());
     RunToMenu();
     const TaxReturn& r = Rec();
@@ -240,12 +237,7 @@ TEST_F(FullInterview, TheSupplementalSummaryShowsTheAllowanceAfterTheAdjustments
         {"ADJUSTMENTS SUMMARY", "\r"},
     });
     Play(FilingRequired("45\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
-    Play(kQuietAdditionalTaxes);
-    Play({
-        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    });
-    Play(QuietCredits(), PaymentsToTheMenu());
+    Play(QuietRentalEstimatorEnd());
     RunToMenu();
     const TaxReturn& r = Rec();
     EXPECT_DOUBLE_EQ(r.allowablePassiveLoss, 14000);
@@ -259,15 +251,7 @@ TEST_F(FullInterview, TheSupplementalSummaryShowsTheAllowanceAfterTheAdjustments
     };
     ExpectRows(ScreenOf("SUPPLEMENTAL INCOME SUMMARY"), {rows[0], rows[1], rows[2]});
 
-    Play({
-        {kMenu, "P"},
-        {"SUPPLEMENTAL INCOME SUMMARY", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
-    });
+    Play(kMenuPOfALandlord);
     RunToMenu();
     ExpectRows(ScreenOf("SUPPLEMENTAL INCOME SUMMARY"), {rows[0], rows[1], rows[2]});
     EXPECT_DOUBLE_EQ(Rec().regularTax, 27126.5);
