@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/data_file.h"
+#include "platform/file_facts.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "shell/emergency_copy.h"
@@ -23,6 +24,7 @@ const char* const kNotFound = "\r\n\n Path or filename not found";
 // What a failed save says before the file's name.
 const char* const kWriteError = "Error opening";
 const char* const kReadOnly = "Read-only file not replaced";
+const char* const kKeptName = "Name kept for unsaved returns";
 
 // A DOS 8.3 name: the longest name the entry takes.
 const int kDataFileNameLength = 12;
@@ -80,9 +82,36 @@ bool OfferNewName(const char* failure, const std::string& path, const char* reas
     return answer == 'Y';
 }
 
-}  // namespace
+// Before anything is written or read through the name: a link the user
+// does not own or that leads to no ordinary file, or a named pipe, device
+// or socket (in a shared folder, planted by someone else), is said and
+// asked about. True to go on; the answer defaults to no. (A folder takes
+// no file: the save or load fails and says so.)
+bool GoThrough(const std::string& path, const char* verb) {
+    const PathFacts facts = LookAt(path);
+    if (facts.kind == PathFacts::kNothing || facts.kind == PathFacts::kFile || facts.kind == PathFacts::kFolder)
+        return true;
+    if (facts.kind == PathFacts::kLink && facts.mine && facts.leadsToFile) return true;
+    const std::string name = Printable(path);
+    if (facts.kind == PathFacts::kLink)
+        Con().Printf("\r\n\n %s is a link to %s,\r\n %s", name.c_str(), Printable(facts.linkText).c_str(),
+                     facts.mine ? "which leads to no ordinary file." : "a link that is not yours.");
+    else
+        Con().Printf("\r\n\n %s is not an ordinary file.", name.c_str());
+    Con().Printf("\r\n\n %s through it anyway?..", verb);
+    ProgramState& s = State();
+    const std::int16_t changed = s.dataChanged;
+    char cell = ' ';
+    const int answer = AskYesNo(kKeepScreen, cell);
+    s.dataChanged = changed;
+    return answer == 'Y';
+}
 
-void ChooseDataFile() {
+// The file screen: the working directory's listing, the name shown as
+// the current one, and an entry that may change it; the name and its path
+// are set in `name` and `path`. Esc leaves NavKey at Esc and both as they
+// were.
+void ChooseName(std::string& name, std::string& path) {
     ProgramState& s = State();
     if (Escaped()) return;
     Con().Clear();
@@ -91,14 +120,14 @@ void ChooseDataFile() {
     Con().Printf("\r\n Current Working Directory: %s\r\n\n", Printable(directory).c_str());
     const auto names = ListFiles(directory);
     if (names) {
-        for (const std::string& name : *names) Con().Write(ListingEntry(name));
+        for (const std::string& listed : *names) Con().Write(ListingEntry(listed));
     } else {
         // A missing folder is said before and after its (empty) list.
         Con().Write(kNotFound);
         Con().Write(kNotFound);
     }
     Con().Write("\r\n\n Press Enter to accept current filename.. or Enter a new filename..");
-    Con().Printf("\r\n\n Current name: %s\r\n New name:     ", s.dataFileName.c_str());
+    Con().Printf("\r\n\n Current name: %s\r\n New name:     ", name.c_str());
     const int column = Con().CursorColumn();
     const int row = Con().CursorRow();
     ReadNavKey(false);
@@ -108,9 +137,32 @@ void ChooseDataFile() {
     Con().PushBack(s.NavKey);
     Con().SetCursor(column, row);
     const std::string entry = Con().ReadLine(kDataFileNameLength);
-    if (!entry.empty()) s.dataFileName = entry;
-    s.dataFileName = ResolveName(directory, s.dataFileName);
-    s.dataFilePath = JoinPath(directory, s.dataFileName);
+    if (!entry.empty()) name = entry;
+    name = ResolveName(directory, name);
+    path = JoinPath(directory, name);
+}
+
+}  // namespace
+
+void ChooseDataFile() {
+    ProgramState& s = State();
+    ChooseName(s.dataFileName, s.dataFilePath);
+}
+
+bool ChooseSavedReturn(TaxReturn& other, std::string& name) {
+    name = State().dataFileName;
+    std::string path;
+    for (;;) {
+        ChooseName(name, path);
+        if (Escaped()) return false;
+        if (!GoThrough(path, "Read")) return false;
+        const LoadResult loaded = LoadReturnFromFile(path);
+        if (loaded.kind == LoadResult::kLoaded) {
+            other = loaded.record;
+            return true;
+        }
+        if (!OfferNewName(LoadFailureWords(loaded.kind), path, LoadFailureReason(loaded.kind))) return false;
+    }
 }
 
 SaveOutcome SaveDataFile(std::int16_t announce) {
@@ -134,6 +186,14 @@ SaveOutcome SaveDataFile(std::int16_t announce) {
     for (;;) {
         ChooseDataFile();
         if (Escaped()) return failed ? SaveOutcome::kFailed : SaveOutcome::kCancelled;
+        // The emergency copies' names are theirs: a return saved under one
+        // would be offered at the next start as a copy, or taken for one.
+        if (IsKeptReturnName(s.dataFileName)) {
+            failed = true;
+            if (!OfferNewName(kKeptName, s.dataFilePath)) return SaveOutcome::kFailed;
+            continue;
+        }
+        if (!GoThrough(s.dataFilePath, "Write")) return failed ? SaveOutcome::kFailed : SaveOutcome::kCancelled;
         const SaveResult saved = SaveReturnToFile(Rec(), s.dataFilePath);
         if (saved.kind == SaveResult::kSaved) {
             Con().Printf("\r\n\n Saving data to file: %s", s.dataFileName.c_str());
@@ -155,6 +215,7 @@ bool LoadDataFile() {
     for (;;) {
         ChooseDataFile();
         if (Escaped()) return false;
+        if (!GoThrough(s.dataFilePath, "Read")) return false;
         const LoadResult loaded = LoadReturnFromFile(s.dataFilePath);
         if (loaded.kind == LoadResult::kLoaded) {
             Con().Printf("\r\n\n Loading data from file: %s", s.dataFileName.c_str());

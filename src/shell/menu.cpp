@@ -22,6 +22,7 @@ void InitializeNewReturn() {
     if (s.workingDirectory && s.workingDirectory->empty()) s.workingDirectory.reset();
     s.dataFileName = "FISCALIO.DAT";
     s.restoredCopyPath.clear();
+    ForgetReturnsWalk(s);
     InitializeReturn(Rec());
     s.hyperSpeed = 0;
     if (Actions().freshReturn != nullptr) Actions().freshReturn();
@@ -45,6 +46,7 @@ void DrawMenu() {
         "             Q - Fiscalio Estimator\r\n"
         "             S - Save data to file: %s\r\n"
         "             T - Tax Summary Review\r\n"
+        "             W - What-if: compare with a saved return\r\n"
         "             X - Exit program",
         file.c_str(), file.c_str());
     Con().NormalIntensity();
