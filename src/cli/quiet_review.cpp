@@ -73,6 +73,7 @@ class NoPrinter : public Printer {
 public:
     bool Send(std::string_view) override { return true; }
     std::string Destination() const override { return "nowhere"; }
+    bool Keeps() const override { return false; }
 };
 
 ReviewKeys keys;
@@ -81,9 +82,10 @@ NoPrinter printer;
 
 }  // namespace
 
-void StartQuietProgram(bool drawing) {
+void StartQuietProgram() {
     ResetProgram(keys, pauses, printer);
-    Con().SetDrawing(drawing);
+    Con().SetDrawing(false);
+    State().keepLastEstimate = false;
 }
 
 ReviewOutcome ReviewWholeReturn() {
@@ -104,4 +106,12 @@ ReviewOutcome ReviewWholeReturn() {
     s.reviewPrintMode = 0;
     s.hyperSpeed = 0;
     return outcome;
+}
+
+std::string QuestionOfStop(const TaxReturn& answers) {
+    Rec() = answers;
+    Con().SetDrawing(true);
+    const ReviewOutcome outcome = ReviewWholeReturn();
+    Con().SetDrawing(false);
+    return outcome.complete ? std::string() : outcome.question;
 }

@@ -15,7 +15,6 @@
 #include "cli/batch_commands.h"
 #include "cli/quiet_review.h"
 #include "cli/taxsim.h"
-#include "shell/program_state.h"
 
 namespace {
 
@@ -79,7 +78,7 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "fiscalio: cannot read %s: %s\n", input.c_str(), std::strerror(errno));
         return kExitSomeFailed;
     }
-    StartQuietProgram(false);
+    StartQuietProgram();
     bool allDone = true;
     // The input's columns, by position: which TAXSIM column each is.
     std::vector<int> columns;
@@ -143,12 +142,10 @@ int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
             continue;
         }
         if (!TaxRow(row, result)) {
-            // Once more on a console that draws, to name the question.
-            Con().SetDrawing(true);
-            TaxsimReturn(row, Rec());
-            const ReviewOutcome stop = ReviewWholeReturn();
-            Con().SetDrawing(false);
-            std::fprintf(err, "fiscalio: line %ld: insufficient data: %s\n", rowNumber, stop.question.c_str());
+            TaxReturn answers;
+            TaxsimReturn(row, answers);
+            std::fprintf(err, "fiscalio: line %ld: insufficient data: %s\n", rowNumber,
+                         QuestionOfStop(answers).c_str());
             allDone = false;
             continue;
         }

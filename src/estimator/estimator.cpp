@@ -176,5 +176,5 @@ void RunEstimator() {
     }
     r.totalTax = ComputeTotalTax(r);
     r.payments = ComputePayments(r);
-    if (!Escaped()) State().lastEstimate = ToImage(r);
+    if (!Escaped() && State().keepLastEstimate) State().lastEstimate = ToImage(r);
 }

@@ -38,8 +38,16 @@ std::string AgeText(double age) {
     return age < 0 ? " ?" : text;
 }
 
-// Shows the text as a summary screen with its print offer.
-void Show(const SummaryText& s) {
+// Shows a summary screen with its print offer; its text is composed only
+// when someone will read it (the batch's review shows it to nobody).
+template <class Compose>
+void Show(Compose compose) {
+    if (!SummaryHasReader()) {
+        FormatSummary("%s", "");
+        DisplaySummary(0);
+        return;
+    }
+    const SummaryText s = compose();
     FormatSummary("%s", s.text.c_str());
     DisplaySummary(static_cast<std::int16_t>(s.lineCount));
 }
@@ -196,10 +204,10 @@ SummaryText InterestRateEquivalencyText(double topMarginalRate) {
 void TaxSummary() {
     if (Escaped()) return;
     for (;;) {
-        Show(TaxSummaryText(Rec()));
+        Show([] { return TaxSummaryText(Rec()); });
         if (BackedUp() || Escaped()) return;
         if (!(Rec().totalTax > 1)) return;
-        Show(InterestRateEquivalencyText(Rec().topMarginalRate));
+        Show([] { return InterestRateEquivalencyText(Rec().topMarginalRate); });
         if (!BackedUp()) return;
     }
 }

@@ -408,6 +408,10 @@ void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double 
         "\r\n       Operating Expense loss carryover to %d                %9.0lf",
         "\r\n       Casualty/Theft/Depreciation loss carryover to %d      %9.0lf",
     };
+    if (!SummaryHasReader()) {
+        DisplaySummary(lines);
+        return;
+    }
     std::string text = Summary().text;
     if (carryovers[0] + carryovers[1] + carryovers[2] + carryovers[3] > 0.5) {
         text += "\r\n";
