@@ -42,7 +42,7 @@ std::int16_t statusBeforeTest = -1;
 // Whether the income interview asks the same of two statuses: a spouse's
 // section, and the married person's questions.
 bool SameIncomeQuestions(int a, int b) {
-    const auto married = [](int status) { return HasSpouseSection(status) || status == 3; };
+    const auto married = [](int status) { return HasSpouseSection(status) || status == kMarriedSeparate; };
     return HasSpouseSection(a) == HasSpouseSection(b) && married(a) == married(b);
 }
 
@@ -50,7 +50,7 @@ bool SameIncomeQuestions(int a, int b) {
 // new status asks it another way.
 void AfterStatusFound() {
     if (TaxYearConstants::IsFilingStatus(statusBeforeTest) && TaxYearConstants::IsFilingStatus(Rec().filingStatus)) {
-        if (!SameIncomeQuestions(statusBeforeTest, Rec().filingStatus)) Rec().incomeSectionState = -1;
+        if (!SameIncomeQuestions(statusBeforeTest, Rec().filingStatus)) Rec().incomeSectionState = kUndetermined;
         statusBeforeTest = -1;
     }
 }
@@ -75,8 +75,8 @@ void SteppedInterview(bool offerEstimator) {
         step = shown.back();
         shown.pop_back();
         State().NavKey = ' ';
-        if (step == kStatus) r.filingStatus = -1;
-        if (step == kIncome) r.incomeSectionState = -1;
+        if (step == kStatus) r.filingStatus = kUndetermined;
+        if (step == kIncome) r.incomeSectionState = kUndetermined;
         return true;
     };
     // 'B' on the screen after the filing verdict: back to the question
@@ -120,7 +120,7 @@ void SteppedInterview(bool offerEstimator) {
             step = kIncome;
             break;
         case kIncome:
-            if (r.incomeSectionState != -1) {
+            if (r.incomeSectionState != kUndetermined) {
                 step = kRequirement;
                 break;
             }
@@ -145,7 +145,7 @@ void SteppedInterview(bool offerEstimator) {
                                     (r.answerRunEstimator == 'Y' || r.answerRunEstimator == 'N');
                 backingUp = false;
                 if (!passed) WriteHigh("\r\n\n Run the Fiscalio Estimator?");
-                const int answer = passed ? 'B' : AskYesNo(1, r.answerRunEstimator, 2);
+                const int answer = passed ? 'B' : AskYesNo(kClearScreen, r.answerRunEstimator);
                 if (Escaped()) return;
                 if (answer == 'B') {
                     if (!backIntoVerdict()) return;
@@ -204,8 +204,8 @@ bool Dependency() {
     // The test was of someone's dependency, the taxpayer's or the
     // spouse's perhaps: theirs is asked again, and the filing requirement
     // and the tax that follow from it are found again by menu T.
-    r.notDependent[0] = r.notDependent[1] = -1;
-    r.filingRequirement = -1;
+    r.notDependent[0] = r.notDependent[1] = kUndetermined;
+    r.filingRequirement = kUndetermined;
     PauseScreen();
     return false;
 }
@@ -225,12 +225,12 @@ bool FilingStatusAndRequirements() {
         std::copy(std::begin(before.notDependent), std::end(before.notDependent), std::begin(r.notDependent));
         r.incomeSectionState = before.incomeSectionState;
     };
-    r.filingStatus = r.filingRequirement = -1;
-    r.disabled[0] = r.disabled[1] = -1;
-    r.age65[0] = r.age65[1] = -1;
-    r.blind[0] = r.blind[1] = -1;
-    r.notDependent[0] = r.notDependent[1] = -1;
-    r.incomeSectionState = -1;
+    r.filingStatus = r.filingRequirement = kUndetermined;
+    r.disabled[0] = r.disabled[1] = kUndetermined;
+    r.age65[0] = r.age65[1] = kUndetermined;
+    r.blind[0] = r.blind[1] = kUndetermined;
+    r.notDependent[0] = r.notDependent[1] = kUndetermined;
+    r.incomeSectionState = kUndetermined;
     RepeatWhileBackedUp([] {
         ResetNavigation();
         SteppedInterview(/*offerEstimator=*/true);
@@ -245,16 +245,16 @@ bool HeadOfHousehold() {
     std::int16_t qualifies = 0;
     RepeatWhileBackedUp([&] {
         ResetNavigation();
-        qualifies = HeadOfHouseholdTest(0);
+        qualifies = HeadOfHouseholdTest(kHouseholdAskMarriage);
         left = BackToTheMenu();
     });
     if (left || Escaped()) return false;
     PauseScreen();
     // A verdict against the status leaves the status to be found again,
     // and the filing requirement and the tax with it.
-    if ((qualifies != 0) != (r.filingStatus == 4)) {
+    if ((qualifies != 0) != (r.filingStatus == kHeadOfHousehold)) {
         if (TaxYearConstants::IsFilingStatus(r.filingStatus)) statusBeforeTest = r.filingStatus;
-        r.filingStatus = r.filingRequirement = -1;
+        r.filingStatus = r.filingRequirement = kUndetermined;
     }
     return false;
 }
@@ -301,7 +301,7 @@ bool Estimator() {
     RepeatWhileBackedUp([] {
         ResetNavigation();
         TaxReturn& r = Rec();
-        r.incomeSectionState = r.filingRequirement = -1;
+        r.incomeSectionState = r.filingRequirement = kUndetermined;
         SteppedInterview(false);
     });
     return false;
@@ -316,7 +316,7 @@ bool Save() {
 // nothing else is asked again.
 bool TaxSummaryReview() {
     const TaxReturn& r = Rec();
-    if (r.incomeSectionState != -1 && r.filingRequirement != -1 && TaxYearConstants::IsFilingStatus(r.filingStatus)) {
+    if (r.incomeSectionState != kUndetermined && r.filingRequirement != kUndetermined && TaxYearConstants::IsFilingStatus(r.filingStatus)) {
         TaxSummary();
         return false;
     }

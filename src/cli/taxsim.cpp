@@ -83,7 +83,10 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
     const bool joint = mstat == 2;
     const int dependents = static_cast<int>(row[kDepx]);
     // TAXSIM's status 1 is head of household when there are dependents.
-    r.filingStatus = joint ? 2 : mstat == 6 ? 3 : (mstat == 1 && dependents > 0) ? 4 : 1;
+    r.filingStatus = joint                            ? kMarriedJoint
+                     : mstat == 6                      ? kMarriedSeparate
+                     : (mstat == 1 && dependents > 0) ? kHeadOfHousehold
+                                                       : kSingle;
     r.dependentCount = static_cast<std::int16_t>(mstat == 8 ? 0 : dependents);
     // Status 8: the taxpayer is someone else's dependent.
     r.notDependent[kTaxpayer] = mstat == 8 ? 0 : 1;

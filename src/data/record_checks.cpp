@@ -150,6 +150,6 @@ int RepairCodes(TaxReturn& r) {
             cell = IsRateChoice(r, cell) ? 'M' : ' ';
             ++repaired;
         });
-    if (statusLost) r.incomeSectionState = r.filingRequirement = -1;
+    if (statusLost) r.incomeSectionState = r.filingRequirement = kUndetermined;
     return repaired;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/record_codes.h"
+
 inline constexpr int kTaxReturnSize = 3262;
 using TaxReturnImage = std::array<std::uint8_t, kTaxReturnSize>;
 

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "data/record_codes.h"
+
 // The year the program taxes, and the years either side of it that its
 // questions name.
 inline constexpr int kTaxYear = 1993;
@@ -116,7 +118,7 @@ inline constexpr double EicExtraCreditMax = kTaxYearConstants[71];
 // The filing status codes that have a row in the tables: 1..5. Anything
 // else (the undetermined -1, or a value from a damaged file) must not be
 // used to look anything up.
-constexpr bool IsFilingStatus(int filingStatus) { return filingStatus >= 1 && filingStatus <= 5; }
+constexpr bool IsFilingStatus(int filingStatus) { return filingStatus >= kSingle && filingStatus <= kQualifyingWidow; }
 
 // Top of bracket j (0..3) of the schedule of filing status code 1..5.
 // Callers check the status first: outside 1..5 there is no schedule.

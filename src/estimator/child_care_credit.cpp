@@ -69,7 +69,7 @@ void ComputeChildCareCredit() {
             in.taxpayerEarned =
                 AskQualifyingPersons(kTaxpayerName, kTaxpayer, in.expenseLimit, r.personEarnedIncome[kTaxpayer],
                                      r.studentDisabledIncome[kTaxpayer], r.dependentCareBenefits);
-            in.joint = r.filingStatus == 2;
+            in.joint = r.filingStatus == kMarriedJoint;
             step = BackedUp() ? Step::Expenses : (in.joint ? Step::Spouse : Step::Summary);
             break;
         case Step::Spouse:

@@ -86,7 +86,7 @@ int AskItemize() {
     ShowTitle(kDeductionsTitle);
     for (;;) {
         Con().Write("\r\n\n Do you want to itemize deductions?");
-        const int answer = AskYesNo(0, r.answerItemize, 2);
+        const int answer = AskYesNo(kKeepScreen, r.answerItemize);
         if (answer != '?') return answer;
         ReportInsufficientData();
         WriteHigh(kDeductionsTitle);

@@ -66,7 +66,7 @@ void EarnedIncomeCreditSection() {
     TaxReturn& r = Rec();
     if (Escaped()) return;
     r.earnedIncomeCredit = 0;
-    if (r.filingStatus == 3) return;
+    if (r.filingStatus == kMarriedSeparate) return;
     const double eicEarnedIncome = ComputeEicEarnedIncome(r);
     if (eicEarnedIncome <= 0 || eicEarnedIncome >= K::EicIncomeLimit || r.adjustedGrossIncome >= K::EicIncomeLimit)
         return;
@@ -97,7 +97,7 @@ void EarnedIncomeCreditSection() {
                 K::EicIncomeLimit, K::EicIncomeLimit);
             // A 'B' still pending after the answer was passed over in a
             // review keeps backing up, out of the section.
-            if (HeldOnEsc(AskYesNo(0, r.answerEicQualify, 2), r.answerEicQualify) != 'Y' || BackedUp()) return;
+            if (HeldOnEsc(AskYesNo(kKeepScreen, r.answerEicQualify), r.answerEicQualify) != 'Y' || BackedUp()) return;
             step = Step::Youngest;
             break;
         case Step::Youngest:
@@ -114,7 +114,7 @@ void EarnedIncomeCreditSection() {
                     "\r\n\n Was the dependent care credit or exclusion for child care expenses\r\n"
                     " claimed for this child? If you did, you cannot receive the Extra Credit.");
                 in.careClaimedForChild =
-                    HeldOnEsc(AskYesNo(0, r.answerCareClaimedForChild, 2), r.answerCareClaimedForChild) == 'Y';
+                    HeldOnEsc(AskYesNo(kKeepScreen, r.answerCareClaimedForChild), r.answerCareClaimedForChild) == 'Y';
             }
             step = BackedUp() ? Step::Youngest : Step::Second;
             break;

@@ -43,7 +43,7 @@ ElderlyCase ComputeElderlyCase(int filingStatus, ElderlyPerson taxpayer, Elderly
     if (!limits.known || !IncomeWithin(limits, adjustedGrossIncome, nontaxableSocialSecurity)) return c;
     c.initialAmount = limits.initialAmount;
     c.agiBase = limits.agiBase;
-    if (filingStatus != 2) {
+    if (filingStatus != kMarriedJoint) {
         c.qualifies = taxpayer.over65 || taxpayer.disabled;
         return c;
     }
@@ -79,7 +79,7 @@ ElderlyCredit ComputeElderlyCredit(const ElderlyCreditInputs& in) {
 
 std::int16_t AskDisabled(std::string_view name, std::int16_t& disabled, double& disabilityIncome) {
     const std::string who(name);
-    while (disabled == -1) {
+    while (disabled == kUndetermined) {
         if (Escaped()) return disabled;
         Con().Clear();
         Con().HighIntensity();
@@ -97,7 +97,7 @@ std::int16_t AskDisabled(std::string_view name, std::int16_t& disabled, double& 
         // A fresh answer: the determination is remembered, not the answer,
         // so the question is never passed over as answered.
         char answer = ' ';
-        const int key = AskYesNo(0, answer, 2);
+        const int key = AskYesNo(kKeepScreen, answer);
         if (key == 'N') {
             disabled = 0;
         } else if (key == 'Y') {
@@ -133,12 +133,12 @@ void ElderlyCreditSection() {
         const ElderlyLimits limits = ElderlyLimitsFor(r.filingStatus);
         const double socialSecurity = r.socialSecurityBenefits - r.taxableSocialSecurity;
         if (!limits.known || !IncomeWithin(limits, r.adjustedGrossIncome, socialSecurity)) return;
-        if (r.filingStatus == 3) {
+        if (r.filingStatus == kMarriedSeparate) {
             Con().Clear();
             Con().Printf("\r\n\n Did you live with your spouse at ANY time in %d?", kTaxYear);
-            if (HeldOnEsc(AskYesNo(0, r.answerLivedWithSpouse, 2), r.answerLivedWithSpouse) == 'Y') return;
+            if (HeldOnEsc(AskYesNo(kKeepScreen, r.answerLivedWithSpouse), r.answerLivedWithSpouse) == 'Y') return;
         }
-        const bool married = r.filingStatus == 2;
+        const bool married = r.filingStatus == kMarriedJoint;
         ElderlyPerson persons[2];
         // Disability income counts only for a person under 65 found
         // disabled now, never from an earlier answer or status.

@@ -150,7 +150,7 @@ void RunEstimator() {
             // A separate filer's standard deduction counts the spouse's age
             // and blindness only with the spouse's exemption, which the
             // exemptions have just settled.
-            if (r.filingStatus == 3 && !BackedUp() && !Escaped() && RetakeStandardDeduction(r)) {
+            if (r.filingStatus == kMarriedSeparate && !BackedUp() && !Escaped() && RetakeStandardDeduction(r)) {
                 incomeBeforeExemptions = r.adjustedGrossIncome - r.deduction;
                 r.taxableIncome = ComputeTaxableIncome(incomeBeforeExemptions, r.exemptionAmount);
                 r.scheduleTax = TaxOnSchedule(r.taxableIncome);

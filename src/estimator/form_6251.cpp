@@ -83,7 +83,7 @@ double ChildAmtExemption(double exemption, double earnedIncome, double parentsEx
 }
 
 double TentativeTaxOnExcess(double excess, int filingStatus) {
-    const double rateBreak = filingStatus == 3 ? K::AmtRateBreak / 2 : K::AmtRateBreak;
+    const double rateBreak = filingStatus == kMarriedSeparate ? K::AmtRateBreak / 2 : K::AmtRateBreak;
     double tax = excess * 0.26;
     if (excess > rateBreak) tax += (excess - rateBreak) * 0.02;
     return tax;
@@ -112,7 +112,7 @@ MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
     // A status outside 1..5 has no exemption row and no regular schedule
     // either: no minimum tax against a regular tax of 0.
     if (!(out.amtIncome > 0) || !K::IsFilingStatus(f.filingStatus)) return out;
-    if (f.filingStatus == 3) out.amtIncome += SeparateFilerIncomeIncrease(out.amtIncome);
+    if (f.filingStatus == kMarriedSeparate) out.amtIncome += SeparateFilerIncomeIncrease(out.amtIncome);
     out.exemption = AmtExemptionAfterPhaseout(f.filingStatus, out.amtIncome);
     if (f.childOfParents)
         out.exemption = ChildAmtExemption(out.exemption, f.earnedIncome, f.parentsExcessAmtExemption);

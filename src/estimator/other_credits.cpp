@@ -162,7 +162,7 @@ void PriorYearMinimumTaxCreditSection() {
             kPriorYear, kPriorYear);
         // A 'B' still pending after the answer was passed over keeps
         // backing up, out of the section.
-        if (HeldOnEsc(AskYesNo(0, r.answerPriorYearMinTax, 2), r.answerPriorYearMinTax) != 'Y' || BackedUp())
+        if (HeldOnEsc(AskYesNo(kKeepScreen, r.answerPriorYearMinTax), r.answerPriorYearMinTax) != 'Y' || BackedUp())
             return;
         // 'B' at the summary starts the figures again.
         for (;;) {

@@ -27,7 +27,7 @@ double CharityAllowed(double gifts, double adjustedGrossIncome) {
 double ItemizedLimitationThreshold(int filingStatus) {
     // PhaseoutThreshold[1] is the single filer's exemption threshold,
     // which is also the limitation's; a separate filer takes half of it.
-    return filingStatus == 3 ? K::PhaseoutThreshold[1] / 2 : K::PhaseoutThreshold[1];
+    return filingStatus == kMarriedSeparate ? K::PhaseoutThreshold[1] / 2 : K::PhaseoutThreshold[1];
 }
 
 double ComputeItemizedLimitation(double adjustedGrossIncome, int filingStatus, double limitedItems) {

@@ -14,7 +14,7 @@ namespace K = TaxYearConstants;
 
 // Married filing jointly or separately: the spouse's age and blindness
 // count as well.
-bool CountsSpouse(int filingStatus) { return filingStatus == 2 || filingStatus == 3; }
+bool CountsSpouse(int filingStatus) { return filingStatus == kMarriedJoint || filingStatus == kMarriedSeparate; }
 
 }  // namespace
 
@@ -23,13 +23,13 @@ std::optional<double> StandardDeductionAmount(const StandardDeductionFacts& fact
     if (!K::IsFilingStatus(status)) return std::nullopt;
     // StandardDeduction runs by status codes 1..4; a widow(er) takes the
     // married-jointly amount.
-    const double full = K::StandardDeduction[status == 5 ? 1 : status - 1];
+    const double full = K::StandardDeduction[status == kQualifyingWidow ? 1 : status - 1];
     // Married filing jointly and qualifying widow(er) take half of both
     // self-employment taxes; the others half of the taxpayer's.
-    const bool joint = status == 2 || status == 5;
+    const bool joint = status == kMarriedJoint || status == kQualifyingWidow;
     const double halfSeTax =
         (facts.selfEmploymentTax[0] + (joint ? facts.selfEmploymentTax[1] : 0)) / 2;
-    const double perItem = (status == 1 || status == 4) ? K::AgedBlindAddUnmarried : K::AgedBlindAddMarried;
+    const double perItem = (status == kSingle || status == kHeadOfHousehold) ? K::AgedBlindAddUnmarried : K::AgedBlindAddMarried;
     double amount = full;
     if (facts.canBeClaimedAsDependent)
         amount = std::min(full, std::max(K::DependentStdDeductionMin, facts.earnedIncome - halfSeTax));
@@ -40,7 +40,7 @@ int CountAgedBlindItems(int filingStatus, const std::int16_t (&age65)[2], const 
                         bool separateSpouseExemption) {
     // A separate filer adds the spouse's amounts only with the spouse's
     // exemption: a spouse with income of his own takes them on his return.
-    const bool spouse = filingStatus == 2 || (filingStatus == 3 && separateSpouseExemption);
+    const bool spouse = filingStatus == kMarriedJoint || (filingStatus == kMarriedSeparate && separateSpouseExemption);
     const int persons = spouse ? 2 : 1;
     int items = 0;
     for (int k = 0; k < persons; ++k) items += (age65[k] == 1) + (blind[k] == 1);

@@ -122,7 +122,7 @@ SummaryText TaxSummaryText(const TaxReturn& r) {
             AgeText(r.age[kTaxpayer]).c_str(), DependentText(r.notDependent[kTaxpayer]), BlindText(r.blind[kTaxpayer]),
             status);
     s.lineCount = 4;
-    if (r.filingStatus == 2 || r.filingStatus == 3) {
+    if (r.filingStatus == kMarriedJoint || r.filingStatus == kMarriedSeparate) {
         Appendf(s.text, "\r\n       Spouse Age: %s   Dependent: %s   Blind: %s", AgeText(r.age[kSpouse]).c_str(),
                 DependentText(r.notDependent[kSpouse]), BlindText(r.blind[kSpouse]));
         s.lineCount = 5;

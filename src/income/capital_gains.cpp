@@ -57,7 +57,7 @@ double ComputeNetLongTermGain(const TaxReturn& r) {
            kSection1256LongTermShare * r.section1256Gain;
 }
 
-double CapitalLossLimit(int filingStatus) { return filingStatus == 3 ? kLossLimitMarriedSeparate : kLossLimit; }
+double CapitalLossLimit(int filingStatus) { return filingStatus == kMarriedSeparate ? kLossLimitMarriedSeparate : kLossLimit; }
 
 double ComputeCapitalGainAllowed(int filingStatus, double netShortTermGain, double netLongTermGain) {
     return std::max(netShortTermGain + netLongTermGain, CapitalLossLimit(filingStatus));
@@ -92,7 +92,7 @@ void CapitalGainsInterview() {
                 " estate or business assets?");
             // No, B, Esc or no answer: no gains this year, but the entries
             // stay for a later yes.
-            if (AskYesNo(0, r.answerCapitalGains, 2) != 'Y') {
+            if (AskYesNo(kKeepScreen, r.answerCapitalGains) != 'Y') {
                 StoreResults({});
                 return;
             }

@@ -62,7 +62,7 @@ double CareEarnedDollars(double earned) { return earned > 0 ? std::trunc(earned)
 CareBenefitsSplit SplitCareBenefits(int filingStatus, double benefits, double forfeited, double expenses,
                                     double earnedCap) {
     const double kept = benefits - forfeited;
-    const double cap = filingStatus == 3 ? kCareExclusionCapSeparate : kCareExclusionCap;
+    const double cap = filingStatus == kMarriedSeparate ? kCareExclusionCapSeparate : kCareExclusionCap;
     CareBenefitsSplit split;
     // Nothing forfeited beyond the benefits, and no negative expense,
     // can make a negative exclusion (which would raise the credit's limit).
@@ -82,7 +82,7 @@ void RestoreCareFigures() {
     State().qualifyingPersonsAsked = r.dependentCareBenefits > 0 ? 1 : 0;
 }
 
-bool DeemedIncomeApplies(int filingStatus) { return filingStatus == 2; }
+bool DeemedIncomeApplies(int filingStatus) { return filingStatus == kMarriedJoint; }
 
 double AskQualifyingPersons(std::string_view personName, int person, double& expenseLimit, double earned,
                             double& studentIncome, double benefits) {
@@ -110,7 +110,7 @@ double AskQualifyingPersons(std::string_view personName, int person, double& exp
         Con().HighIntensity();
         Con().Printf("\r\n Was %s Disabled or a Student for 5 or more months in %d?", name.c_str(), kTaxYear);
         Con().NormalIntensity();
-        if (AskYesNo(0, answer, 2) != 'Y') return dollars;
+        if (AskYesNo(kKeepScreen, answer) != 'Y') return dollars;
         Con().Printf(
             "\r\n\n Enter %s total income in %d. For each month %s was a student\r\n"
             " or disabled, use the larger of $%d or actual income:",
@@ -171,7 +171,7 @@ void AskDependentCareBenefits() {
             taxpayerEarned = AskQualifyingPersons(kTaxpayerName, kTaxpayer, limit, r.personEarnedIncome[kTaxpayer],
                                                   r.studentDisabledIncome[kTaxpayer], 0);
             earnedCap = taxpayerEarned;
-            step = BackedUp() ? Step::Expenses : (r.filingStatus == 2 ? Step::Spouse : Step::Split);
+            step = BackedUp() ? Step::Expenses : (r.filingStatus == kMarriedJoint ? Step::Spouse : Step::Split);
             break;
         case Step::Spouse:
             earnedCap = std::min(taxpayerEarned, AskQualifyingPersons(kSpouseName, kSpouse, limit,

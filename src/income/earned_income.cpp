@@ -180,7 +180,7 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
                 "tax. Conscientious objectors to social security due to religious\r\n beliefs must get "
                 "IRS approval on Form 4029. See IRS Publication 517.\r\n\n Do you have IRS approval for "
                 "the exemption?");
-            AskYesNo(0, answerSeExemption, 2);
+            AskYesNo(kKeepScreen, answerSeExemption);
             if (BackedUp()) continue;
         }
 
@@ -218,7 +218,7 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
                 question = BackedUp() ? BusinessQuestion::Receipts : BusinessQuestion::Statutory;
             } else {
                 Con().Write("\r\n\n Is this Statutory Employee Income?");
-                AskYesNo(0, answerStatutoryEmployee[j], 2);
+                AskYesNo(kKeepScreen, answerStatutoryEmployee[j]);
                 if (BackedUp()) {
                     question = BusinessQuestion::Expenses;
                 } else {

@@ -84,11 +84,11 @@ void ClearSpouseFigures(TaxReturn& r) {
     r.iraWithholding[1] = 0;
     r.studentDisabledIncome[1] = 0;
     r.disabilityIncome[1] = 0;
-    if (r.filingStatus != 3) {
-        r.blind[1] = -1;
-        r.age65[1] = -1;
-        r.notDependent[1] = -1;
-        r.disabled[1] = -1;
+    if (r.filingStatus != kMarriedSeparate) {
+        r.blind[1] = kUndetermined;
+        r.age65[1] = kUndetermined;
+        r.notDependent[1] = kUndetermined;
+        r.disabled[1] = kUndetermined;
     }
 }
 
@@ -154,7 +154,7 @@ double RunIncomeInterview() {
     if (Escaped()) return r.totalIncome;
     // A completed section is kept until the menu asks for it again; only a
     // review runs it every time.
-    if (!s.reviewPrintMode && r.incomeSectionState != -1) return r.totalIncome;
+    if (!s.reviewPrintMode && r.incomeSectionState != kUndetermined) return r.totalIncome;
     s.NavKey = ' ';
 
     double pensionTotal = 0;  // shown on the income summary only
@@ -166,7 +166,7 @@ double RunIncomeInterview() {
 
     for (;;) {
         const bool spouse = HasSpouseSection(r.filingStatus);
-        const bool married = spouse || r.filingStatus == 3;
+        const bool married = spouse || r.filingStatus == kMarriedSeparate;
         switch (step) {
         case IncomeStep::Wages:
             AskPersonWages(r, 0, kTaxpayerName);
@@ -251,7 +251,7 @@ double RunIncomeInterview() {
             break;
         case IncomeStep::EeBondFaceValue:
             // No interest, or married filing separately: no bond exclusion.
-            if (r.taxableInterest <= 0 || r.filingStatus == 3) {
+            if (r.taxableInterest <= 0 || r.filingStatus == kMarriedSeparate) {
                 go(IncomeStep::Dividends, IncomeStep::CapitalGains);
                 break;
             }
@@ -267,7 +267,7 @@ double RunIncomeInterview() {
                 " You should keep written records of bond serial numbers, values, proceeds,\r\n"
                 " dates, and education expense receipts. Use optional Form 8818 for records.\r\n\n"
                 " Enter total FACE value of all qualifying bonds cashed in %d",
-                TaxYearConstants::EeBondPhaseoutEnd[r.filingStatus == 2 ? 1 : 0], kTaxYear);
+                TaxYearConstants::EeBondPhaseoutEnd[r.filingStatus == kMarriedJoint ? 1 : 0], kTaxYear);
             r.eeBondFaceValue = AskAmount(r.eeBondFaceValue);
             go(IncomeStep::Dividends, r.eeBondFaceValue > 0 ? IncomeStep::EeBondExpenses : IncomeStep::CapitalGains);
             break;
@@ -312,7 +312,7 @@ double RunIncomeInterview() {
         case IncomeStep::Pensions:
             switch (AskPensions(r, pensionTotal)) {
             case PensionsEnd::Escaped:
-                r.incomeSectionState = -1;
+                r.incomeSectionState = kUndetermined;
                 return r.totalIncome;
             case PensionsEnd::BackedOut:
                 step = IncomeStep::Form4797;
@@ -438,7 +438,7 @@ double RunIncomeInterview() {
             }
             r.adjustedGrossIncome = r.totalIncome - r.totalAdjustments;
             if (Escaped()) {
-                r.incomeSectionState = -1;
+                r.incomeSectionState = kUndetermined;
                 return r.totalIncome;
             }
             step = IncomeStep::IncomeSummary;

@@ -8,14 +8,14 @@
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
 
-bool HasSpouseSection(int filingStatus) { return filingStatus == 2 || filingStatus == 5; }
+bool HasSpouseSection(int filingStatus) { return filingStatus == kMarriedJoint || filingStatus == kQualifyingWidow; }
 
 double ComputeEarnedIncome(const TaxReturn& r) {
     return r.personEarnedIncome[0] + r.personEarnedIncome[1] + r.taxableDependentCareBenefits;
 }
 
 bool NontaxableEarnedIncomeNeeded(const TaxReturn& r) {
-    if (r.filingStatus == 3) return false;
+    if (r.filingStatus == kMarriedSeparate) return false;
     const double income =
         r.earnedIncome - r.alimonyReceived[0] - r.alimonyReceived[1] - HalfSelfEmploymentTax(r);
     return income < TaxYearConstants::EicIncomeLimit;

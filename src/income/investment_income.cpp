@@ -21,7 +21,7 @@ double ComputeExcludableBondInterest(const EeBondInputs& in) {
     using namespace TaxYearConstants;
     // Married filing separately may not exclude bond interest; without
     // interest there is none to exclude, whatever bond answers are stored.
-    if (in.filingStatus == 3 || in.taxableInterest <= 0 || in.faceValue <= 0) return 0;
+    if (in.filingStatus == kMarriedSeparate || in.taxableInterest <= 0 || in.faceValue <= 0) return 0;
     const double netExpenses = in.qualifiedExpenses - in.educationBenefits;
     if (netExpenses <= 0) return 0;
     // Proceeds less the face value's issue price (half of it) is the
@@ -30,7 +30,7 @@ double ComputeExcludableBondInterest(const EeBondInputs& in) {
     // Only the share of the proceeds spent on net expenses is excludable.
     const double ratio = in.proceeds > netExpenses ? netExpenses / in.proceeds : 1;
     const double excludable = interest * ratio;
-    const bool joint = in.filingStatus == 2;
+    const bool joint = in.filingStatus == kMarriedJoint;
     const double start = EeBondPhaseoutStart[joint ? 1 : 0];
     const double end = EeBondPhaseoutEnd[joint ? 1 : 0];
     const double width = joint ? kEeBondPhaseoutWidthJoint : kEeBondPhaseoutWidthSingle;
@@ -57,8 +57,8 @@ double ComputeTaxableBenefits(const BenefitInputs& in) {
 }
 
 double BenefitBaseAmount(int filingStatus, bool livedWithSpouse) {
-    if (filingStatus == 2) return kBenefitBaseJoint;
-    if (filingStatus == 3 && livedWithSpouse) return 0;
+    if (filingStatus == kMarriedJoint) return kBenefitBaseJoint;
+    if (filingStatus == kMarriedSeparate && livedWithSpouse) return 0;
     return kBenefitBaseSingle;
 }
 
@@ -67,11 +67,11 @@ double ComputeTaxableSocialSecurity(double income) {
     if (Escaped()) return r.taxableSocialSecurity;
     r.taxableSocialSecurity = 0;
     if (r.socialSecurityBenefits <= 0) return 0;
-    if (r.filingStatus == 3) {
+    if (r.filingStatus == kMarriedSeparate) {
         // The base amount depends on the answer; ask until there is one.
         for (;;) {
             Con().Printf("\r\n\n Did you live with your spouse at ANY time in %d?", kTaxYear);
-            const int answer = AskYesNo(1, r.answerLivedWithSpouse, 2);
+            const int answer = AskYesNo(kClearScreen, r.answerLivedWithSpouse);
             if (answer == 'Y' || answer == 'N') break;
             if (Escaped() || BackedUp()) return 0;
             ReportInsufficientData();
@@ -107,7 +107,7 @@ PriorYearDeduction PriorYearDeductionFor(int filingStatus) {
 
 int CountAgeBlindItems(const TaxReturn& r) {
     int count = (r.age65[0] == 1) + (r.blind[0] == 1);
-    const bool married = r.filingStatus == 2 || r.filingStatus == 3 || r.filingStatus == 5;
+    const bool married = r.filingStatus == kMarriedJoint || r.filingStatus == kMarriedSeparate || r.filingStatus == kQualifyingWidow;
     if (married) count += (r.age65[1] == 1) + (r.blind[1] == 1);
     return count;
 }

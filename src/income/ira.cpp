@@ -72,8 +72,8 @@ double IraReducedLimit(double room, double factor) {
 }
 
 double IraPhaseOutEnd(int filingStatus, bool livedWithSpouse) {
-    if (filingStatus == 2 || filingStatus == 5) return kEndJoint;
-    if (filingStatus == 3 && livedWithSpouse) return kEndSeparateTogether;
+    if (filingStatus == kMarriedJoint || filingStatus == kQualifyingWidow) return kEndJoint;
+    if (filingStatus == kMarriedSeparate && livedWithSpouse) return kEndSeparateTogether;
     return kEndSingle;
 }
 
@@ -182,7 +182,7 @@ void RunIraSection() {
         " covered by a retirement plan at work and on your income; what is not\r\n"
         " deductible may still go in as a nondeductible contribution. See IRS\r\n"
         " Publication 590 for details.",
-        0, r.answerHasIra);
+        kKeepScreen, r.answerHasIra);
     if (Escaped() || BackedUp()) return;
     if (answer != 'Y') {
         for (int k = 0; k < 2; ++k) {
@@ -272,27 +272,27 @@ void RunIraSection() {
                 "\r\n\n Taxpayer covered by a retirement plan at work or through self-employment:\r\n"
                 " Pension Plan (checked in Box 2 of your W-2), Profit Sharing, 401(k) Plan,\r\n"
                 " Annuity, Keogh, SEP, etc.?",
-                0, r.answerTaxpayerCoveredByPlan);
+                kKeepScreen, r.answerTaxpayerCoveredByPlan);
             if (BackedUp())
                 step = spouse ? IraStep::SpouseContribution : IraStep::Contribution;
             else if (covered == 'Y')
                 step = IraStep::PhaseOutEnd;
             else
-                step = spouse || r.filingStatus == 3 ? IraStep::SpouseCoverage : IraStep::Deductions;
+                step = spouse || r.filingStatus == kMarriedSeparate ? IraStep::SpouseCoverage : IraStep::Deductions;
             break;
         }
         case IraStep::SpouseCoverage: {
             // A spouse's coverage puts both under the phase-out, whoever
             // contributes.
             const int covered =
-                AskYesOrNo("\r\n\n Was SPOUSE covered by a retirement plan?", 0, r.answerSpouseCoveredByPlan);
+                AskYesOrNo("\r\n\n Was SPOUSE covered by a retirement plan?", kKeepScreen, r.answerSpouseCoveredByPlan);
             go(IraStep::Coverage, covered == 'Y' ? IraStep::PhaseOutEnd : IraStep::Deductions);
             break;
         }
         case IraStep::PhaseOutEnd: {
             bool livedTogether = false;
             phaseOut = true;
-            if (r.filingStatus == 3) {
+            if (r.filingStatus == kMarriedSeparate) {
                 const int lived = AskLivedWithSpouse(0);
                 if (BackedUp()) {
                     step = IraStep::Coverage;

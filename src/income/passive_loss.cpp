@@ -100,7 +100,7 @@ void PassiveActivityLossLimit(double activeRentalIncome, double activeRentalLoss
     in.nonpassiveIncome = r.nonpassiveIncome;
     in.modifiedIncome = ModifiedIncomeForAllowance(r);
     in.limits = SpecialAllowanceLimits(r.filingStatus, r.answerLivedWithSpouse);
-    if (r.filingStatus == 3 && SpecialAllowanceMatters(in)) {
+    if (r.filingStatus == kMarriedSeparate && SpecialAllowanceMatters(in)) {
         ShowTitle("\r\n PASSIVE ACTIVITY LOSS LIMITATIONS");
         const int answer = AskLivedWithSpouse(1);
         // Left without an answer: no allowance for this pass.

@@ -122,7 +122,7 @@ void AskPensionCost(std::int16_t i) {
             break;
         case PensionStep::StartedAfter: {
             Con().Write("\r\n\n > Was starting date after 1986?");
-            const int answer = AskYesNo(0, r.answerStartAfter1986, 2);
+            const int answer = AskYesNo(kKeepScreen, r.answerStartAfter1986);
             // An answer passed over in a review while backing up keeps
             // backing up.
             if (BackedUp()) {

@@ -108,7 +108,7 @@ void SupplementalIncomeInterview() {
     const int answer = AskYesOrNo(
         "\r\n\n Do you have any Rental Real Estate, Royalty, Partnership,\r\n"
         " S Corporation, Estate, Trust or REMIC income or losses?",
-        0, r.answerSupplementalIncome);
+        kKeepScreen, r.answerSupplementalIncome);
     // Leaving the question changes nothing: the entries are kept for the
     // next pass, which has the same answer.
     if (Escaped() || BackedUp()) return;
@@ -235,7 +235,7 @@ void SupplementalIncomeInterview() {
                 " tenants and rental terms. These are required to qualify for the Special\r\n"
                 " Allowance for Rental Real Estate With Active Participation.\r\n\n"
                 " Do you qualify?..",
-                1, r.answerActiveParticipation[i]);
+                kClearScreen, r.answerActiveParticipation[i]);
             go(SupplementalStep::PersonalDays, IsVacationHome(r.rentalDaysRented[i], r.rentalPersonalDays[i])
                                        ? SupplementalStep::TaxesInterest
                                        : SupplementalStep::Expenses);

@@ -75,7 +75,7 @@ bool OfferNewName(const char* failure, const std::string& path, const char* reas
     Con().Write("\r\n\n Try a new filename?..");
     const std::int16_t changed = s.dataChanged;
     char cell = ' ';
-    const int answer = AskYesNo(0, cell, 2);
+    const int answer = AskYesNo(kKeepScreen, cell);
     s.dataChanged = changed;
     return answer == 'Y';
 }
@@ -127,7 +127,7 @@ SaveOutcome SaveDataFile(std::int16_t announce) {
         "\r\n\n Save current data to file?"
         "\r\n WARNING: Do NOT attempt to save into a read-only folder.");
     char cell = 'Y';
-    const int answer = AskYesNo(1, cell, 2);
+    const int answer = AskYesNo(kClearScreen, cell);
     if (answer == 'N') return SaveOutcome::kDeclined;
     if (answer != 'Y') return SaveOutcome::kCancelled;
     bool failed = false;

@@ -296,7 +296,7 @@ std::int16_t AskBlind(std::string_view personName, std::int16_t& blind) {
         // The status is remembered, not the answer: ask with a fresh cell.
         char cell = ' ';
         Con().Printf("\r\n\n %s blind at end of tax year?", name.c_str());
-        int answer = AskYesNo(0, cell, 2);
+        int answer = AskYesNo(kKeepScreen, cell);
         if (answer == 'N') {
             blind = 0;
         } else if (answer == 'Y') {
@@ -330,7 +330,7 @@ std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16
         AskBlind(personName, blind);
         // 'B' at the blindness question goes back to the age.
         if (!blindAsked || !BackedUp()) return age65;
-        age65 = -1;
+        age65 = kUndetermined;
         State().NavKey = ' ';
     }
 }
@@ -338,7 +338,7 @@ std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16
 int AskYesOrNo(std::string_view question, int clearAfter, char& cell) {
     for (;;) {
         Con().Write(question);
-        const int answer = AskYesNo(clearAfter, cell, 2);
+        const int answer = AskYesNo(clearAfter, cell);
         if (Escaped() || BackedUp()) return State().NavKey;
         if (answer == 'Y' || answer == 'N') return answer;
         ReportInsufficientData();

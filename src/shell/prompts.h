@@ -27,9 +27,13 @@ void WriteHigh(std::string_view text);
 void ShowTitle(std::string_view title);
 
 void PauseScreen();
+// What a yes/no prompt does with the screen once answered (clearAfter).
+inline constexpr int kKeepScreen = 0;
+inline constexpr int kClearScreen = 1;
 // Returns 'Y' or 'N', the key that ended the prompt ('B', '?', Esc), or
 // the cell's content when the question is passed over.
-int AskYesNo(int clearAfter, char& cell, int blankLines);
+// blankLines: line breaks written before the prompt.
+int AskYesNo(int clearAfter, char& cell, int blankLines = 2);
 double AskAmount(double current);
 // -1 when '?' was pressed.
 std::int16_t AskNumber(std::int16_t current);
@@ -55,7 +59,7 @@ template <class Show>
 int AskNeededYesNo(Show show, int clearAfter, char& cell) {
     for (;;) {
         show();
-        const int answer = AskYesNo(clearAfter, cell, 2);
+        const int answer = AskYesNo(clearAfter, cell);
         if (answer != ' ' || Escaped()) return answer;
         ReportInsufficientData();
     }

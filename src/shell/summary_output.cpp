@@ -282,7 +282,7 @@ void ConfigureOutput() {
         " of each tax summary page such as tax preparer identification.\r\n\n Create this file?..",
         s.configFilePath.c_str());
     char create = ' ';
-    if (AskYesNo(0, create, 2) != 'Y') return;
+    if (AskYesNo(kKeepScreen, create) != 'Y') return;
     for (;;) {
         Con().Write("\r\n\n Enter the maximum allowable number of lines to print per page..");
         out.linesPerPage = AskNumber(out.linesPerPage, kMinLinesPerPage, kMaxLinesPerPage);
@@ -291,7 +291,7 @@ void ConfigureOutput() {
             "\r\n\n If you have a continuous form feed printer rather than a sheet feeder, you\r\n"
             " may want to turn on the initial formfeed to begin printing on a new page.\r\n"
             " Turn the initial formfeed?..");
-        const int answer = AskYesNo(0, Rec().answerInitialFormfeed, 2);
+        const int answer = AskYesNo(kKeepScreen, Rec().answerInitialFormfeed);
         // Leaving or backing up is no answer: the setting stays as it was.
         if (Escaped()) return;
         if (BackedUp()) {

@@ -78,7 +78,7 @@ std::optional<std::int16_t> WalkDependencyTest() {
                 else
                     Con().Write(q.text);
             },
-            1, Rec().*q.answer);
+            kClearScreen, Rec().*q.answer);
         // Esc shows no further question and no verdict.
         if (Escaped()) return std::nullopt;
         if (q.yesGoesOn)
@@ -109,13 +109,13 @@ void ReportWidowerConflict() {
     PauseScreen();
     if (BackedUp() || Escaped()) return;
     const std::int16_t previous = r.filingStatus;
-    r.filingStatus = -1;
+    r.filingStatus = kUndetermined;
     FilingStatusInterview();
     if (!K::IsFilingStatus(r.filingStatus)) r.filingStatus = previous;
     // The income and the filing requirement were found for the old status
     // (a widow(er)'s spouse section, the prior-year standard deduction of
     // the refund): the next full interview finds them again for the new.
-    if (r.filingStatus != previous) r.incomeSectionState = r.filingRequirement = -1;
+    if (r.filingStatus != previous) r.incomeSectionState = r.filingRequirement = kUndetermined;
 }
 
 // Asks the number of dependents until it is settled. Returns false when
@@ -139,7 +139,7 @@ bool AskDependentCount() {
             continue;
         }
         r.dependentCount = count;
-        if (r.dependentCount == 0 && r.filingStatus == 5) {
+        if (r.dependentCount == 0 && r.filingStatus == kQualifyingWidow) {
             ReportWidowerConflict();
             continue;
         }
@@ -160,11 +160,11 @@ SpouseExemption AskSeparateSpouseExemption() {
                 WriteHigh("\r\n EXEMPTION for SPOUSE?:");
                 Con().Write("\r\n\n Did your spouse have any income?");
             },
-            0, r.answerSpouseHadIncome);
+            kKeepScreen, r.answerSpouseHadIncome);
         if (BackedUp()) return SpouseExemption::kBackToCount;
         if (hadIncome == 'Y') return SpouseExemption::kNotCounted;
         const int filing =
-            AskNeededYesNo([] { Con().Write("\r\n\n Is your spouse filing a return?"); }, 1,
+            AskNeededYesNo([] { Con().Write("\r\n\n Is your spouse filing a return?"); }, kClearScreen,
                            r.answerSpouseFilingReturn);
         if (BackedUp()) continue;
         if (filing == 'Y') return SpouseExemption::kNotCounted;
@@ -196,7 +196,7 @@ std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDe
             " If uncertain Enter a question mark (?)..",
             personName);
         Con().NormalIntensity();
-        const int key = AskYesNo(0, answer, 2);
+        const int key = AskYesNo(kKeepScreen, answer);
         if (key == 'N') {
             notDependentFlag = 1;
         } else if (key == 'Y') {
@@ -233,9 +233,9 @@ double DependentsAndExemptions() {
         // adds the person's own exemption; -1 adds nothing.
         int count = r.dependentCount;
         if (CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]) == 1) ++count;
-        if (r.filingStatus == 2) {
+        if (r.filingStatus == kMarriedJoint) {
             if (CanBeClaimedAsDependent(kSpouseName, r.notDependent[kSpouse]) == 1) ++count;
-        } else if (r.filingStatus == 3) {
+        } else if (r.filingStatus == kMarriedSeparate) {
             const SpouseExemption spouse = AskSeparateSpouseExemption();
             if (spouse == SpouseExemption::kBackToCount) continue;
             if (spouse == SpouseExemption::kCounted) ++count;
@@ -253,15 +253,15 @@ double ComputeExemptionAmount(int exemptionCount, int filingStatus, double adjus
     const double amount = exemptionCount * K::PersonalExemption;
     if (!K::IsFilingStatus(filingStatus)) return amount;
     double threshold = K::PhaseoutThreshold[3];  // married jointly and widow(er)
-    if (filingStatus == 1) threshold = K::PhaseoutThreshold[1];
-    if (filingStatus == 3) threshold = K::PhaseoutThreshold[0];
-    if (filingStatus == 4) threshold = K::PhaseoutThreshold[2];
+    if (filingStatus == kSingle) threshold = K::PhaseoutThreshold[1];
+    if (filingStatus == kMarriedSeparate) threshold = K::PhaseoutThreshold[0];
+    if (filingStatus == kHeadOfHousehold) threshold = K::PhaseoutThreshold[2];
     // Whole cents first: an excess that is 2500 on paper must not become
     // 2500.0000001 through the binary fractions of the amounts and cost a
     // second step.
     const double excess = std::round((adjustedGrossIncome - threshold) * 100) / 100;
     if (!(excess > 0)) return amount;
-    const bool separate = filingStatus == 3;
+    const bool separate = filingStatus == kMarriedSeparate;
     const double range = separate ? K::ExemptionPhaseoutRange / 2 : K::ExemptionPhaseoutRange;
     const double step = separate ? 1250 : 2500;
     if (excess > range) return 0;

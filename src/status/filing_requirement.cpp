@@ -81,7 +81,7 @@ size_t walkTo = 0;
 int PathYesNo(void (*show)(), char& cell) {
     reached.push_back(Asked::kShownEachTime);
     if (reached.size() < walkTo && (cell == 'Y' || cell == 'N')) return cell;
-    return AskNeededYesNo(show, 0, cell);
+    return AskNeededYesNo(show, kKeepScreen, cell);
 }
 
 // Compares total income with a limit: filing is required at the limit.
@@ -275,7 +275,7 @@ std::int16_t RunFrom(std::int16_t status, Stage stage, std::vector<Asked> path) 
             continue;
         }
         case Stage::kSpecialTaxes: {
-            const int answer = AskNeededYesNo(ShowSpecialTaxes, 0, r.answerSpecialTaxes);
+            const int answer = AskNeededYesNo(ShowSpecialTaxes, kKeepScreen, r.answerSpecialTaxes);
             if (Escaped()) return r.filingRequirement;
             if (BackedUp()) {
                 if (!BackIntoStatusPath(path)) return r.filingRequirement;
@@ -287,7 +287,7 @@ std::int16_t RunFrom(std::int16_t status, Stage stage, std::vector<Asked> path) 
             continue;
         }
         case Stage::kWithholding:
-            AskNeededYesNo(ShowWithholdingQuestion, 1, r.answerWithholdingPaid);
+            AskNeededYesNo(ShowWithholdingQuestion, kClearScreen, r.answerWithholdingPaid);
             if (Escaped()) return r.filingRequirement;
             if (BackedUp()) {
                 State().NavKey = ' ';
@@ -300,7 +300,7 @@ std::int16_t RunFrom(std::int16_t status, Stage stage, std::vector<Asked> path) 
         case Stage::kRequired:
             Con().Clear();
             WriteHigh("\r\n FILING REQUIRED");
-            r.filingRequirement = 1;
+            r.filingRequirement = kFilingRequired;
             break;
         case Stage::kElect:
             Con().Clear();
@@ -309,13 +309,13 @@ std::int16_t RunFrom(std::int16_t status, Stage stage, std::vector<Asked> path) 
                 " Forms 8615, 8814 and 6251. If not filing jointly, special rules apply -\r\n"
                 " get Form 8814. IF THIS ELECTION IS MADE, the CHILD does not file a return.");
             WriteHigh("\r\n\n PARENTS MAY ELECT TO FILE ON PARENT'S RETURN - OTHERWISE, CHILD MUST FILE");
-            r.filingRequirement = 2;
+            r.filingRequirement = kParentsMayElect;
             break;
         case Stage::kNotRequired:
             Con().Clear();
             WriteHigh(r.answerWithholdingPaid == 'Y' ? "\r\n FILE to get a tax refund (filing not required)"
                                                      : "\r\n Filing NOT required");
-            r.filingRequirement = 0;
+            r.filingRequirement = kFilingNotRequired;
             break;
         }
         lastVerdict = {from, path};
@@ -325,7 +325,7 @@ std::int16_t RunFrom(std::int16_t status, Stage stage, std::vector<Asked> path) 
         // Backing up takes the verdict back, to the question that decided
         // it: the special taxes or the withholding, or the status path's
         // last question, whose answer may change the limit.
-        r.filingRequirement = -1;
+        r.filingRequirement = kUndetermined;
         State().NavKey = ' ';
         if (from == Stage::kStart) {
             if (!BackIntoStatusPath(path)) {
@@ -352,7 +352,7 @@ std::int16_t FilingRequirementTest(std::int16_t status) {
 std::int16_t BackIntoFilingRequirement(std::int16_t status) {
     TaxReturn& r = Rec();
     if (Escaped()) return r.filingRequirement;
-    r.filingRequirement = -1;
+    r.filingRequirement = kUndetermined;
     State().NavKey = ' ';
     VerdictWay way = lastVerdict;
     if (way.from == Stage::kStart) {

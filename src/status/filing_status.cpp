@@ -27,7 +27,7 @@ int AskTreeQuestion(const char* title, bool titleFirst, const char* question, ch
     for (;;) {
         if (showTitle) WriteHigh(title);
         Con().Write(question);
-        const int answer = AskYesNo(clearAfter, cell, 2);
+        const int answer = AskYesNo(clearAfter, cell);
         if (Escaped() || BackedUp() || answer == 'Y' || answer == 'N') return answer;
         ReportInsufficientData();
         showTitle = true;
@@ -62,12 +62,6 @@ const char* const kResultLines[6] = {
     "\r\n\n HEAD of HOUSEHOLD - check BOX 4",
     "\r\n\n QUALIFYING WIDOW(ER) - check BOX 5",
 };
-
-constexpr std::int16_t kSingle = 1;
-constexpr std::int16_t kMarriedJoint = 2;
-constexpr std::int16_t kMarriedSeparate = 3;
-constexpr std::int16_t kHeadOfHousehold = 4;
-constexpr std::int16_t kQualifyingWidow = 5;
 
 // Shows the result and stores it, unless the user left (Esc) or backed out
 // of the head of household test ('B'): then the status stays as it was.
@@ -157,9 +151,6 @@ enum class HouseholdStep {
     kParent,
 };
 
-constexpr int kKeepScreen = 0;
-constexpr int kClearScreen = 1;
-
 }  // namespace
 
 std::int16_t FilingStatusInterview() {
@@ -190,7 +181,7 @@ std::int16_t FilingStatusInterview() {
                 break;
             }
             if (answer == 'Y') return ShowFilingStatus(kMarriedJoint);
-            return StatusByHeadOfHousehold(3, kMarriedSeparate);
+            return StatusByHeadOfHousehold(kHouseholdMarriedSeparate, kMarriedSeparate);
         }
         case StatusQuestion::kWidowed: {
             const int answer = ask(kWidowed, r.answerWidowed);
@@ -199,7 +190,7 @@ std::int16_t FilingStatusInterview() {
                 step = StatusQuestion::kMarried;
                 break;
             }
-            if (answer != 'Y') return StatusByHeadOfHousehold(1, kSingle);
+            if (answer != 'Y') return StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle);
             step = StatusQuestion::kSpouseDiedThisYear;
             break;
         }
@@ -224,7 +215,7 @@ std::int16_t FilingStatusInterview() {
                 break;
             }
             if (answer == 'Y') return ShowFilingStatus(kMarriedJoint);
-            return StatusByHeadOfHousehold(3, kMarriedSeparate);
+            return StatusByHeadOfHousehold(kHouseholdMarriedSeparate, kMarriedSeparate);
         }
         case StatusQuestion::kSpouseDiedPriorTwoYears: {
             const int answer = ask(kSpouseDiedPriorTwoYears, r.answerSpouseDiedPriorTwoYears);
@@ -233,7 +224,7 @@ std::int16_t FilingStatusInterview() {
                 step = StatusQuestion::kSpouseDiedThisYear;
                 break;
             }
-            if (answer != 'Y') return StatusByHeadOfHousehold(1, kSingle);
+            if (answer != 'Y') return StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle);
             step = StatusQuestion::kJointReturnYearOfDeath;
             break;
         }
@@ -244,7 +235,7 @@ std::int16_t FilingStatusInterview() {
                 step = StatusQuestion::kSpouseDiedPriorTwoYears;
                 break;
             }
-            if (answer != 'Y') return StatusByHeadOfHousehold(1, kSingle);
+            if (answer != 'Y') return StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle);
             step = StatusQuestion::kWidowChildHome;
             break;
         }
@@ -255,7 +246,7 @@ std::int16_t FilingStatusInterview() {
                 step = StatusQuestion::kJointReturnYearOfDeath;
                 break;
             }
-            if (answer != 'Y') return StatusByHeadOfHousehold(1, kSingle);
+            if (answer != 'Y') return StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle);
             step = StatusQuestion::kPaidHalfHomeCostWidow;
             break;
         }
@@ -287,7 +278,7 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
         switch (step) {
         case HouseholdStep::kStart: {
             ShowTitle(kHouseholdTitle);
-            if (mode == 0) {
+            if (mode == kHouseholdAskMarriage) {
                 const int answer =
                     ask(false, kUnmarriedYearEnd, r.answerUnmarriedYearEnd, kKeepScreen);
                 if (Escaped() || BackedUp()) return 0;
@@ -295,7 +286,7 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
                     step = HouseholdStep::kHomeCost;
                     break;
                 }
-            } else if (mode != 3) {
+            } else if (mode != kHouseholdMarriedSeparate) {
                 // The caller settled the marital test.
                 if (BackedUp()) return 0;
                 step = HouseholdStep::kHomeCost;
@@ -311,7 +302,7 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
                 // here asks it again, but a 'B' carried back over it by
                 // HyperSpeed would pass it over again and again; leave the
                 // test instead, as the first question of the other modes does.
-                if (mode == 3 && answer != 'B') return 0;
+                if (mode == kHouseholdMarriedSeparate && answer != 'B') return 0;
                 break;  // back to the start
             }
             if (answer != 'Y') return NotQualified();

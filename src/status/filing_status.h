@@ -12,9 +12,14 @@ std::int16_t FilingStatusInterview();
 
 // Asks whether the taxpayer may claim head of household status and shows
 // the verdict without pausing; returns 1 when qualified, else 0 (also when
-// left by Esc or backed out of with 'B', NavKey telling which). Mode 0 asks
-// the unmarried question first; mode 3 asks only the separation question
-// as the marital test; any other mode skips the marital questions.
+// left by Esc or backed out of with 'B', NavKey telling which). The mode
+// says what the asker already knows of the marriage:
+// menu H: nothing, so the unmarried question comes first;
+inline constexpr std::int16_t kHouseholdAskMarriage = 0;
+// the filing status tree found the taxpayer unmarried: no marital question;
+inline constexpr std::int16_t kHouseholdUnmarried = 1;
+// married filing separately: only the separation question, as the marital test.
+inline constexpr std::int16_t kHouseholdMarriedSeparate = 3;
 std::int16_t HeadOfHouseholdTest(std::int16_t mode);
 
 // Whether a married person filing separately lived with the spouse at any

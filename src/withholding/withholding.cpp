@@ -207,7 +207,7 @@ Offer OfferEstimatorRun() {
             " the return was started or loaded. The table would use old figures.\r\n\n"
             " Run the Fiscalio Estimator first?");
         char cell = 'Y';
-        const int answer = AskYesNo(1, cell, 2);
+        const int answer = AskYesNo(kClearScreen, cell);
         if (Escaped()) return Offer::kEscape;
         if (BackedUp()) return Offer::kBack;
         if (answer == 'Y') return Offer::kAccepted;
@@ -251,7 +251,7 @@ void WithholdingAllowancesCalculator() {
         State().NavKey = ' ';
         // The status the calculator asked is asked again; the offer of the
         // estimator is shown again even when the figures are now current.
-        if (step == Step::kFilingStatus) r.filingStatus = -1;
+        if (step == Step::kFilingStatus) r.filingStatus = kUndetermined;
         if (step == Step::kEstimate) offerAgain = true;
         return true;
     };
@@ -305,7 +305,7 @@ void WithholdingAllowancesCalculator() {
                 break;
             }
             // Nothing to withhold on: the tax of the return as it stands.
-            r.filingRequirement = r.incomeSectionState = -1;
+            r.filingRequirement = r.incomeSectionState = kUndetermined;
             RunEstimator();
             if (Escaped()) return;
             if (BackedUp()) {
