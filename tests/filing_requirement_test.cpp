@@ -48,10 +48,19 @@ TEST(DependentFiling, LimitsByAgeBlindnessAndIncome) {
         double limit;
     };
     const Case cases[] = {
-        // Under 65: blindness raises both limits by its amount.
+        // Under 65: blindness raises both limits by its amount, and the
+        // gross income test of the larger of 1500 and the earned income
+        // (up to 3700) plus 900 applies.
         {"earned over 3700", false, 17, false, 3700.01, 0, kChildElection, 3700},
         {"earned at 3700", false, 17, false, 3700, 0, kNotRequired, 3700},
-        {"no unearned income", false, 17, true, 3000, 0, kNotRequired, 4600},
+        {"blind, no unearned income", false, 17, true, 3000, 0, kNotRequired, 3900},
+        {"blind, wages 3000 and interest 500: under 3000 + 900", false, 16, true, 3000, 500, kNotRequired, 3900},
+        {"blind, wages 3000 and interest 901: over 3000 + 900", false, 16, true, 3000, 901, kChildElection, 3900},
+        {"blind, wages 4000 and interest 601: over 3700 + 900", false, 16, true, 4000, 601, kChildElection, 4600},
+        {"blind, wages 300 and interest 1200: at 1500", false, 16, true, 300, 1200, kNotRequired, 1500},
+        {"blind, wages 300 and interest 1300: over 1500", false, 16, true, 300, 1300, kChildElection, 1500},
+        {"blind married, wages 2000 and interest 800: over 2000 + 700", true, 30, true, 2000, 800,
+         kChildElection, 2700},
         {"blind, earned at 3700 + 900", false, 17, true, 4600, 0, kNotRequired, 4600},
         {"blind, earned over 3700 + 900", false, 17, true, 4600.01, 0, kChildElection, 4600},
         {"blind, 1200 of interest: under 600 + 900", false, 10, true, 0, 1200, kNotRequired, 1500},

@@ -176,9 +176,9 @@ TEST_F(FilingStatusTest, BackUpGoesToTheQuestionOfItsRow) {
          'N'},
         {"NYNY", "Entitled to file a joint return for year of death?",
          " Spouse died within prior two tax years?", 'Y'},
-        {"NYNYY", "Principle residence", " Entitled to file a joint return for year of death?",
+        {"NYNYY", "Principal residence", " Entitled to file a joint return for year of death?",
          'Y'},
-        {"NYNYYY", "Taxpayer paid over half", " Principle residence for entire tax year", 'Y'},
+        {"NYNYYY", "Taxpayer paid over half", " Principal residence for entire tax year", 'Y'},
         // Married, not filing jointly: the separation question is the first
         // of the head of household test, and B there asks it again.
         {"YN", nullptr, " Were you separated on the last day of the year", ' '},
@@ -222,7 +222,7 @@ TEST_F(FilingStatusTest, EscAtAnyQuestionLeavesTheStatusUnchangedAndShowsNothing
         "NYY",     // Entitled to file a joint return?
         "NYN",     // Spouse died within prior two tax years?
         "NYNY",    // Entitled to file a joint return for year of death?
-        "NYNYY",   // Principle residence ...?
+        "NYNYY",   // Principal residence ...?
         "NYNYYY",  // Taxpayer paid over half ...?
         "YN",      // head of household: separated (mode 3)
         "YNY",     // home cost

@@ -8,6 +8,7 @@
 #include "cli/return_summary.h"
 #include "cli/quiet_review.h"
 #include "data/tax_year_constants.h"
+#include "estimator/form_6251.h"
 #include "estimator/tax_summary.h"
 #include "income/earned_income.h"
 #include "shell/program_state.h"
@@ -171,7 +172,8 @@ bool TaxRow(const TaxsimRow& row, TaxsimResult& result) {
     v[0] = r.adjustedGrossIncome;
     v[1] = row[kPui] + row[kSui];
     v[2] = r.taxableSocialSecurity;
-    v[3] = r.standardDeduction;
+    // TAXSIM gives the standard deduction only to a return that takes it.
+    v[3] = ItemizedDeductionsUsed(r.itemizedDeductions, r.standardDeduction) ? 0 : r.standardDeduction;
     v[4] = r.exemptionAmount;
     v[5] = std::max(r.exemptionCount * TaxYearConstants::PersonalExemption - r.exemptionAmount, 0.0);
     v[6] = r.itemizedLimitation;

@@ -115,6 +115,13 @@ inline constexpr double EicMaxBasicTwoChildren = kTaxYearConstants[69];
 inline constexpr double EicHealthInsuranceMax = kTaxYearConstants[70];
 inline constexpr double EicExtraCreditMax = kTaxYearConstants[71];
 
+// A return is due whatever the income when Schedule SE applies (IRC 6017;
+// 1993 Form 1040 instructions, chart C): net earnings from self-employment
+// of $400 or more (IRC 1402(b)), or church employee income of $108.28 or
+// more, the $100 of IRC 1402(j)(2) before the 92.35% of net earnings.
+inline constexpr double SelfEmploymentFilingFloor = 400;
+inline constexpr double ChurchWagesFilingFloor = 108.28;
+
 // The filing status codes that have a row in the tables: 1..5. Anything
 // else (the undetermined -1, or a value from a damaged file) must not be
 // used to look anything up.

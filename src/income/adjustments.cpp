@@ -17,10 +17,16 @@ void AskAdjustments() {
         Con().Write("\r\n\n Qualified retirement plans?\r\n\n   > Keogh retirement plan and self-employed SEP deduction..");
         r.keoghSepDeduction = AskAmount(r.keoghSepDeduction);
         if (BackedUp()) return;
+        // The health insurance share is limited by the net profit less half
+        // the SE tax and the Keogh/SEP deduction (IRC 162(l), the 1993 line
+        // 26 worksheet); alimony paid counts here too.
         Con().Write(
-            "\r\n\n Other adjustments to income?\r\n\n   > 25% of self-employed health insurance premium if "
-            "smaller\r\n     than 50% of net business profits - see IRS worksheet\r\n   > Penalty on early "
-            "withdrawal of savings");
+            "\r\n\n Other adjustments to income?\r\n\n"
+            "   > 25% of self-employed health insurance premium, up to the net business\r\n"
+            "     profit less one-half of the self-employment tax and the Keogh/SEP\r\n"
+            "     deduction - see IRS worksheet\r\n"
+            "   > Penalty on early withdrawal of savings\r\n"
+            "   > Alimony paid");
         r.otherAdjustments = AskAmount(r.otherAdjustments);
         if (!BackedUp()) break;
     }

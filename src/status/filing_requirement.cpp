@@ -222,7 +222,7 @@ void ShowSpecialTaxes() {
         "   or on disposition of home with a federally subsidized mortgage?\r\n"
         " > Receive any advanced earned income credits (AEIC) from employers?\r\n"
         " > Have net earnings of $400 or more from self-employment?\r\n"
-        " > Have wages of $128.28 or more from a qualified church (controlled)\r\n"
+        " > Have wages of $108.28 or more from a qualified church (controlled)\r\n"
         "   organization that is exempt from employer social security and\r\n"
         "   medicare taxes?");
 }
@@ -268,9 +268,13 @@ std::int16_t RunFrom(std::int16_t status, Stage stage, std::vector<Asked> path) 
                 if (!BackIntoStatusPath(path)) return r.filingRequirement;
                 continue;
             }
-            stage = outcome == Outcome::kRequired ? Stage::kRequired
-                    : outcome == Outcome::kElect  ? Stage::kElect
-                                                  : Stage::kSpecialTaxes;
+            // Under the income limits, Schedule SE still makes a return due.
+            const std::optional<double> seFloor =
+                outcome == Outcome::kUnder ? SelfEmploymentFilingFloor(r) : std::nullopt;
+            if (seFloor) r.filingLimitTested = *seFloor;
+            stage = outcome == Outcome::kRequired || seFloor ? Stage::kRequired
+                    : outcome == Outcome::kElect             ? Stage::kElect
+                                                             : Stage::kSpecialTaxes;
             from = Stage::kStart;
             continue;
         }
@@ -410,30 +414,29 @@ std::optional<double> GrossIncomeFilingLimit(int filingStatus, int agedCount, bo
 
 DependentFilingResult ComputeDependentFiling(const DependentFilingFacts& f) {
     DependentFilingResult result;
-    double earnedLimit = f.earnedLimit;
-    double unearnedLimit = f.unearnedLimit;
     auto exceeds = [&](double amount, double limit) {
         result.limitTested = limit;
         return amount > limit;
     };
-    if (f.age >= 65) {
-        int items = 1 + (f.blind ? 1 : 0);
-        earnedLimit += items * f.addition;
-        unearnedLimit += items * f.addition;
-        const double extra = items * f.addition;
-        result.outcome = DependentFiling::kRequired;
+    // Age 65 and blindness are each an item that raises both limits (the
+    // 1993 instructions' chart B for dependents).
+    const int items = (f.age >= 65 ? 1 : 0) + (f.blind ? 1 : 0);
+    const double extra = items * f.addition;
+    const double earnedLimit = f.earnedLimit + extra;
+    const double unearnedLimit = f.unearnedLimit + extra;
+    if (items > 0) {
+        // Above either limit, or a gross income above the larger of the
+        // unearned limit and the earned income (up to the plain earned
+        // limit) plus the additions: the dependent's standard deduction
+        // with its additions no longer covers it. A younger (blind)
+        // dependent then faces the child's election.
+        result.outcome = f.age >= 65 ? DependentFiling::kRequired : DependentFiling::kChildElection;
         if (exceeds(f.earnedIncome, earnedLimit)) return result;
         if (exceeds(f.unearnedIncome, unearnedLimit)) return result;
         const double limit = std::max(unearnedLimit, std::min(f.earnedIncome + extra, earnedLimit));
         if (exceeds(f.totalIncome, limit)) return result;
         result.outcome = DependentFiling::kNotRequired;
         return result;
-    }
-    // A blind dependent under 65 has both limits raised by the blindness
-    // amount (the 1993 instructions' chart for dependents).
-    if (f.blind) {
-        earnedLimit += f.addition;
-        unearnedLimit += f.addition;
     }
     result.outcome = DependentFiling::kChildElection;
     if (exceeds(f.earnedIncome, earnedLimit)) return result;
@@ -451,4 +454,18 @@ bool OnlyInterestAndDividends(const TaxReturn& r) {
 
 bool ChildMustFile(double age, double earnedIncome, double totalIncome) {
     return age >= 14 || earnedIncome != 0 || totalIncome <= 500 || totalIncome >= 5000;
+}
+
+std::optional<double> SelfEmploymentFilingFloor(const TaxReturn& r) {
+    bool netEarnings = false;
+    for (int k : {kTaxpayer, kSpouse}) {
+        // With an approved exemption the church wages owe no SE tax.
+        if (r.answerSeExemption[k] != 'Y' && r.churchWages[k] >= K::ChurchWagesFilingFloor)
+            return K::ChurchWagesFilingFloor;
+        // Schedule SE found net earnings of $400 or more (or taxed church
+        // earnings, whose wages the test above has met).
+        if (r.selfEmploymentTax[k] > 0) netEarnings = true;
+    }
+    if (netEarnings) return K::SelfEmploymentFilingFloor;
+    return std::nullopt;
 }

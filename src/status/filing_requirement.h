@@ -58,16 +58,22 @@ struct DependentFilingResult {
     double limitTested = 0;  // the last limit compared
 };
 
-// A dependent aged 65 or older files when earned income passes the earned
-// limit, unearned income the unearned limit, or total income the larger of
-// the unearned limit and earned income (plus the additions) up to the
-// earned limit; each limit is raised by the addition for age and again for
-// blindness. A younger dependent files when earned income passes the
-// earned limit, or when there is unearned income and total income passes
-// the unearned limit, both limits raised by the addition when blind; the
-// child election test then decides between the child's return and the
-// parents'.
+// A dependent aged 65 or older or blind files when earned income passes
+// the earned limit, unearned income the unearned limit, or total income
+// the larger of the unearned limit and earned income (plus the additions)
+// up to the earned limit; each limit is raised by the addition for age and
+// again for blindness. A younger dependent who is not blind files when
+// earned income passes the earned limit, or when there is unearned income
+// and total income passes the unearned limit. Under 65 the child election
+// test then decides between the child's return and the parents'.
 DependentFilingResult ComputeDependentFiling(const DependentFilingFacts& facts);
+
+// Whether Schedule SE makes a return due whatever the income (IRC 6017):
+// church employee income of $108.28 or more without an approved
+// exemption, or a self-employment tax (net earnings of $400 or more) of
+// the taxpayer or the spouse. The floor met, church wages first; none
+// when neither is.
+std::optional<double> SelfEmploymentFilingFloor(const TaxReturn& r);
 
 // A child must file a return of its own (no election for the parents) at
 // 14 or older, with any earned income, or with total income of 500 or

@@ -47,7 +47,7 @@ const char* const kSpouseDiedPriorTwoYears = "\r\n\n Spouse died within prior tw
 const char* const kJointReturnYearOfDeath =
     "\r\n\n Entitled to file a joint return for year of death?";
 const char* const kWidowChildHome =
-    "\r\n\n Principle residence for entire tax year for Taxpayer's DEPENDENT\r\n"
+    "\r\n\n Principal residence for entire tax year for Taxpayer's DEPENDENT\r\n"
     " child, stepchild, adopted child or foster child except for temporary\r\n"
     " absences (illness, education, business, vacation and military service)?";
 const char* const kPaidHalfHomeCostWidow =

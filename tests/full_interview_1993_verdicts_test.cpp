@@ -1,0 +1,127 @@
+// Whole returns through menu Q on the verdicts the 1993 forms give: the
+// filing requirement of a blind dependent and of a self-employed person
+// under the income limits, and the texts of the questions on the way.
+#include "full_interview.h"
+#include "status/filing_requirement.h"
+
+namespace full_interview_1993_verdicts_test {
+namespace {
+
+// Single, wages (low enough for the earned income credit's questions) and
+// interest as given, nothing else, up to the filing requirement's first
+// question.
+Stops SingleWithWagesAndInterestToTheFilingTest(std::string_view wages, std::string_view interest) {
+    return Join({
+        {{kMenu, "Q"}},
+        kSingleStatus,
+        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
+        QuietEarnedIncome("TAXPAYER"),
+        NoCareBenefits(true),
+        QuietUnearnedIncome(interest, "\r", "If your modified adjusted gross income is less than $60500"),
+        kQuietOtherIncomeAndAdjustments,
+    });
+}
+
+// A blind dependent of 16 with wages 3000 and interest 500: the gross
+// income of 3500 is under the larger of 1500 and the earned income plus
+// 900 (3900), so no return is due (1993 Form 1040 instructions, chart B).
+TEST_F(FullInterview, ABlindDependentUnderTheGrossIncomeTestNeedNotFile) {
+    Play(kStartUp, SingleWithWagesAndInterestToTheFilingTest("3000\r", "500\r"));
+    Play({
+        {"Can Taxpayer be claimed as a dependent by someone else?", "Y"},
+        {"Taxpayer age at end of tax year", "16\r"},
+        {"Taxpayer blind at end of tax year?", "Y"},
+        {"Does Taxpayer owe any special taxes, such as:", "N"},
+        {"Did Taxpayer make estimated tax payments or was federal", "N"},
+        {"Filing NOT required", kEsc},
+    });
+    RunToMenu();
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.totalIncome, 3500);
+    EXPECT_EQ(r.filingRequirement, 0);
+    EXPECT_DOUBLE_EQ(r.filingLimitTested, 3900);
+    ExpectRows(ScreenOf("Filing NOT required"), {"Your filing limit tested at:       3900"});
+}
+
+// Single, a business netting 500 and nothing else: net earnings of 461.75
+// owe SE tax of 70.65, and a return is due whatever the income (IRC 6017):
+// the verdict comes without the special taxes question, at the $400 floor.
+// The tax is the SE tax alone (income 500 - 35.32 is under the deduction).
+TEST_F(FullInterview, NetEarningsFromSelfEmploymentMakeAReturnDue) {
+    Play(kStartUp);
+    Play({{kMenu, "Q"}}, kSingleStatus);
+    Play({
+        {"TAXPAYER'S EARNED INCOME - WAGES", "\r"},
+        {"TAXPAYER'S EARNED INCOME - TIPS:", "\r"},
+        {"CHURCH EMPLOYEE INCOME?", "\r"},
+        {"BUSINESS NUMBER 1:", "500\r"},
+        {"Enter total expenses from BUSINESS NUMBER 1", "\r"},
+        {"Is this Statutory Employee Income?", "N"},
+        {"BUSINESS NUMBER 2:", "\r"},
+        {"SELF-EMPLOYMENT TAX SUMMARY - TAXPAYER", "\r"},
+        {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
+    });
+    Play(NoCareBenefits(true), QuietUnearnedIncome(), kQuietOtherIncome);
+    Play({
+        {"Keogh retirement plan", "\r"},
+        {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+    });
+    Play(FilingRequired("30\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
+    Play(QuietEstimatorEnd({.lowIncome = true, .lowEarnedIncome = true}));
+    RunToMenu();
+    const TaxReturn& r = Rec();
+    EXPECT_NEAR(r.selfEmploymentTax[0], 500 * 0.9235 * 0.153, 1e-9);
+    EXPECT_EQ(r.filingRequirement, 1);
+    EXPECT_DOUBLE_EQ(r.filingLimitTested, 400);
+    ExpectRows(ScreenOf("FILING REQUIRED"), {"Your filing limit tested at:        400"});
+    EXPECT_NEAR(r.totalTax, r.selfEmploymentTax[0], 1e-9);
+}
+
+// The adjustments' question names the 1993 limit of the health insurance
+// share and alimony paid, which the summary counts there.
+TEST_F(FullInterview, TheOtherAdjustmentsNameTheirLimitAndAlimonyPaid) {
+    Play(kStartUp, SingleWithWagesAndInterestToTheFilingTest("3000\r", "500\r"));
+    Play({{"Can Taxpayer be claimed as a dependent by someone else?", kEsc}});
+    RunToMenu();
+    ExpectRows(ScreenOf("Other adjustments to income?"),
+               {"   > 25% of self-employed health insurance premium, up to the net business\n"
+                "     profit less one-half of the self-employment tax and the Keogh/SEP\n"
+                "     deduction - see IRS worksheet\n"
+                "   > Penalty on early withdrawal of savings\n"
+                "   > Alimony paid\n"});
+}
+
+TEST(SelfEmploymentFilingFloor, ChurchWagesOrSelfEmploymentTaxOfEitherSpouse) {
+    struct Case {
+        const char* name;
+        double churchWages[2];
+        char exempt[2];
+        double seTax[2];
+        std::optional<double> floor;
+    };
+    const Case cases[] = {
+        {"nothing", {0, 0}, {' ', ' '}, {0, 0}, std::nullopt},
+        {"church wages at 108.28", {108.28, 0}, {' ', ' '}, {0, 0}, 108.28},
+        {"church wages a cent under", {108.27, 0}, {' ', ' '}, {0, 0}, std::nullopt},
+        {"church wages with an approved exemption", {5000, 0}, {'Y', ' '}, {0, 0}, std::nullopt},
+        {"the spouse's church wages", {0, 200}, {' ', 'N'}, {0, 30.6}, 108.28},
+        {"SE tax of the taxpayer", {0, 0}, {' ', ' '}, {70.65, 0}, 400},
+        {"SE tax of the spouse", {0, 0}, {' ', ' '}, {0, 70.65}, 400},
+        {"exempt church wages beside a business", {900, 0}, {'Y', ' '}, {70.65, 0}, 400},
+    };
+    for (const Case& c : cases) {
+        TaxReturn r{};
+        for (int k = 0; k < 2; ++k) {
+            r.churchWages[k] = c.churchWages[k];
+            r.answerSeExemption[k] = c.exempt[k];
+            r.selfEmploymentTax[k] = c.seTax[k];
+        }
+        EXPECT_EQ(SelfEmploymentFilingFloor(r), c.floor) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace full_interview_1993_verdicts_test
