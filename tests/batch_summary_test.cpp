@@ -139,8 +139,8 @@ TEST_F(BatchSummary, AFileThatFailsIsOneLineAndTheOthersGoOn) {
     });
     EXPECT_EQ(ran.status, 1);
     EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 2) << ran.out;
-    EXPECT_EQ(ran.err, "fiscalio: Not a Fiscalio data file: " + shortFile + "\n" +
-                           "fiscalio: Error opening: " + Folder() + "/MISSING.DAT\n" + "fiscalio: " + open +
+    EXPECT_EQ(ran.err, "fiscalio: Not a Fiscalio data file: " + shortFile + "\n" + "fiscalio: Error opening: " +
+                           Folder() + "/MISSING.DAT: No such file or directory\n" + "fiscalio: " + open +
                            ": insufficient data: FILING STATUS: Married?\n");
 }
 

@@ -2,6 +2,9 @@
 // by hand from the 1993 forms and rate schedules, and the rows that are
 // refused with one line each while the others give theirs.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -168,6 +171,27 @@ TEST_F(Taxsim, AbsentColumnsAreZeroAndRowsStreamAfterTheirHeader) {
               "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica\n"
               "7,1993,0,0.00,0.00,0.00,0.00,0.00,15.30,0.00\n"
               "8,1993,0,0.00,0.00,0.00,0.00,0.00,15.30,0.00\n");
+}
+
+// A read that fails part way (here a socket that times out) is reported
+// with its reason; the row it cut is not taxed as zeros, and the rows
+// before it keep their lines.
+TEST_F(Taxsim, AReadFailingPartWayIsAnErrorAndCutsNoRowIntoZeros) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    const std::string sent = "taxsimid,year,pwages\n1,1993,30000\n2,1993,300";
+    ASSERT_EQ(::write(ends[1], sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+    const timeval wait{0, 200000};
+    ASSERT_EQ(::setsockopt(ends[0], SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait), 0);
+    const Ran ran =
+        RunCommand([&](std::FILE* out, std::FILE* err) { return TaxsimRows(ends[0], "the socket", out, err); });
+    ::close(ends[0]);
+    ::close(ends[1]);
+    EXPECT_EQ(ran.status, 1);
+    const auto lines = Lines(ran.out);
+    ASSERT_EQ(lines.size(), 2u) << ran.out;
+    EXPECT_EQ(lines[1].substr(0, 17), "1,1993,0,3833.00,");
+    EXPECT_EQ(ran.err, "fiscalio: cannot read the socket: Resource temporarily unavailable\n");
 }
 
 }  // namespace taxsim_test

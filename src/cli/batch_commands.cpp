@@ -2,14 +2,12 @@
 
 #include <optional>
 
+#include "cli/checked_output.h"
+#include "cli/csv_input.h"
 #include "cli/quiet_review.h"
 #include "shell/program_state.h"
 
 namespace {
-
-bool Put(std::FILE* out, const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
 
 // Loads a data file and reviews the whole return; the summary, or none
 // after one line on err naming the file and why.
@@ -23,7 +21,7 @@ std::optional<ReturnSummary> SummarizeFile(const std::string& path, std::FILE* e
     Rec() = loaded;
     if (!ReviewWholeReturn().complete) {
         const std::string question = QuestionOfStop(loaded);
-        std::fprintf(err, "fiscalio: %s: insufficient data: %s\n", path.c_str(),
+        std::fprintf(err, "fiscalio: %s: insufficient data: %s\n", EscapeControls(path).c_str(),
                      question.empty() ? "a question is unanswered" : question.c_str());
         return std::nullopt;
     }
@@ -35,9 +33,10 @@ std::optional<ReturnSummary> SummarizeFile(const std::string& path, std::FILE* e
 
 int SummaryCommand(const std::vector<std::string>& files, SummaryFormat format, std::FILE* out, std::FILE* err) {
     StartQuietProgram();
+    CheckedOutput output(out, err);
     bool allDone = true;
-    bool written = true;
-    if (format == SummaryFormat::kCsv) written = Put(out, SummaryCsvHeader());
+    // A failed write (a full disk, a reader gone) ends the command at once.
+    if (format == SummaryFormat::kCsv && !output.Put(SummaryCsvHeader())) return kExitSomeFailed;
     for (const std::string& file : files) {
         std::string page;
         const auto summary = SummarizeFile(file, err, format == SummaryFormat::kText ? &page : nullptr);
@@ -45,14 +44,16 @@ int SummaryCommand(const std::vector<std::string>& files, SummaryFormat format, 
             allDone = false;
             continue;
         }
+        bool written = true;
         switch (format) {
-        case SummaryFormat::kText: written = Put(out, page) && written; break;
-        case SummaryFormat::kCsv: written = Put(out, SummaryCsvRow(*summary)) && written; break;
-        case SummaryFormat::kJson: written = Put(out, SummaryJsonLine(*summary)) && written; break;
+        case SummaryFormat::kText: written = output.Put(page); break;
+        case SummaryFormat::kCsv: written = output.Put(SummaryCsvRow(*summary)); break;
+        case SummaryFormat::kJson: written = output.Put(SummaryJsonLine(*summary)); break;
         }
+        if (!written) return kExitSomeFailed;
     }
-    written = std::fflush(out) == 0 && written;
-    return allDone && written ? kExitAllDone : kExitSomeFailed;
+    if (!output.Flush()) return kExitSomeFailed;
+    return allDone ? kExitAllDone : kExitSomeFailed;
 }
 
 int CompareCommand(const std::string& older, const std::string& newer, SummaryFormat format, std::FILE* out,
@@ -64,6 +65,6 @@ int CompareCommand(const std::string& older, const std::string& newer, SummaryFo
     const std::string text = format == SummaryFormat::kCsv    ? CompareCsv(*before, *after)
                              : format == SummaryFormat::kJson ? CompareJson(*before, *after)
                                                               : CompareText(*before, *after);
-    const bool written = Put(out, text) && std::fflush(out) == 0;
-    return written ? kExitAllDone : kExitSomeFailed;
+    CheckedOutput output(out, err);
+    return output.Put(text) && output.Flush() ? kExitAllDone : kExitSomeFailed;
 }

@@ -22,3 +22,6 @@ int CompareCommand(const std::string& older, const std::string& newer, SummaryFo
 // fiscalio --taxsim [FILE]: TAXSIM's rows for 1993 in ("-": standard
 // input), its output columns out, a row at a time.
 int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err);
+
+// The same over an open descriptor (not closed), named `shown` in messages.
+int TaxsimRows(int fd, const std::string& shown, std::FILE* out, std::FILE* err);

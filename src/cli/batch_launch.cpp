@@ -23,6 +23,7 @@ bool IsBatchCommand(int argc, const char* const* argv) {
 
 int RunBatchCommand(char** argv) {
     std::string beside;
+    int besideError = ENOENT;
     char self[4096];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (length > 0) {
@@ -30,17 +31,22 @@ int RunBatchCommand(char** argv) {
         beside.erase(beside.rfind('/') + 1);
         beside += "fiscalio-batch";
         ::execv(beside.c_str(), argv);
+        besideError = errno;
     }
-    ::execv(FISCALIO_BATCH_INSTALLED, argv);
-    const int error = errno;
-    const char* tried = beside.empty() ? FISCALIO_BATCH_INSTALLED : beside.c_str();
+    // The one beside the program is the one meant: when it is there but
+    // cannot run, say so rather than try the installed one.
+    if (besideError == ENOENT) ::execv(FISCALIO_BATCH_INSTALLED, argv);
+    const int error = besideError != ENOENT ? besideError : errno;
+    const char* tried = besideError != ENOENT ? beside.c_str() : FISCALIO_BATCH_INSTALLED;
     // make run builds the interactive program alone: say how to get the
     // batch program rather than only that it is missing.
     if (error == ENOENT)
         std::fprintf(stderr,
                      "fiscalio: the commands without the keyboard are in fiscalio-batch, which is not built:\n"
                      "run 'make batch' in the source tree (or 'make install'); looked for %s and %s\n",
-                     tried, FISCALIO_BATCH_INSTALLED);
+                     beside.empty() ? FISCALIO_BATCH_INSTALLED : beside.c_str(), FISCALIO_BATCH_INSTALLED);
+    else if (error == EACCES)
+        std::fprintf(stderr, "fiscalio: %s is there but not executable (%s)\n", tried, std::strerror(error));
     else
         std::fprintf(stderr, "fiscalio: cannot run %s: %s\n", tried, std::strerror(error));
     return 1;

@@ -2,6 +2,7 @@
 // interactive program hands them over (it links no standard streams, so
 // that the interview starts small); the options are parsed here.
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,14 @@ int main(int argc, char** argv) {
     CLI::App app{"fiscalio batch commands", "fiscalio"};
     app.set_help_flag();
     bool summary = false;
-    std::vector<std::string> compare;
+    bool compare = false;
     std::vector<std::string> taxsim;
     std::string format = "text";
     std::vector<std::string> files;
     auto* summaryFlag = app.add_flag("--summary", summary);
-    auto* compareOption = app.add_option("--compare", compare)->expected(2)->type_name("OLD NEW");
+    // A flag whose two files are the command's operands: --compare OLD NEW
+    // and --compare --format json OLD NEW read alike.
+    auto* compareOption = app.add_flag("--compare", compare);
     auto* taxsimOption = app.add_option("--taxsim", taxsim)->expected(0, 1)->type_name("[FILE]");
     auto* formatOption =
         app.add_option("--format", format)->check(CLI::IsMember({"text", "csv", "json"}))->type_name("FORMAT");
@@ -30,8 +33,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         if (summary && files.empty()) throw CLI::ValidationError("--summary", "needs at least one data file");
-        if (!summary && !files.empty()) throw CLI::ExtrasError({files.front()});
-        if (!summary && compare.empty() && taxsimOption->count() == 0)
+        if (compare && files.size() != 2) throw CLI::ValidationError("--compare", "needs two data files, OLD NEW");
+        if (!summary && !compare && !files.empty()) throw CLI::ExtrasError({files.front()});
+        if (!summary && !compare && taxsimOption->count() == 0)
             throw CLI::ValidationError("command", "one of --summary, --compare or --taxsim is needed");
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "fiscalio: %s\nTry 'fiscalio --help' for more information.\n", e.what());
@@ -40,7 +44,13 @@ int main(int argc, char** argv) {
     const SummaryFormat chosen = format == "csv" ? SummaryFormat::kCsv
                                  : format == "json" ? SummaryFormat::kJson
                                                     : SummaryFormat::kText;
-    if (summary) return SummaryCommand(files, chosen, stdout, stderr);
-    if (!compare.empty()) return CompareCommand(compare[0], compare[1], chosen, stdout, stderr);
-    return TaxsimCommand(taxsim.empty() || taxsim.front().empty() ? std::string("-") : taxsim.front(), stdout, stderr);
+    try {
+        if (summary) return SummaryCommand(files, chosen, stdout, stderr);
+        if (compare) return CompareCommand(files[0], files[1], chosen, stdout, stderr);
+        return TaxsimCommand(taxsim.empty() || taxsim.front().empty() ? std::string("-") : taxsim.front(), stdout,
+                             stderr);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "fiscalio: out of memory\n");
+        return 1;
+    }
 }

@@ -1,6 +1,7 @@
 #include "cli/quiet_review.h"
 
 #include <string_view>
+#include <vector>
 
 #include "income/unsaved_figures.h"
 #include "platform/clock.h"
@@ -16,19 +17,14 @@ std::string_view TrimRight(std::string_view line) {
     return line;
 }
 
-// The question on a screen where the interview waits after an
-// insufficient-data stop: the lines after the stop's note, joined, up to
-// the prompt; else the last lines that say something.
-std::string QuestionOnScreen(const std::string& screen) {
-    static constexpr std::string_view kNote = "Enter required character or data..";
-    std::string_view rest = screen;
-    if (const size_t at = rest.rfind(kNote); at != std::string_view::npos) rest.remove_prefix(at + kNote.size());
-    std::string question;
+// The lines of a screen's text that say something, joined, up to a
+// prompt line (" (Y/N=Enter)?..>", " Amount? >"), which ends them.
+std::string JoinedLines(std::string_view rest) {
+    std::string joined;
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
         std::string_view line = TrimRight(rest.substr(0, end));
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        // The prompt itself (" (Y/N=Enter)?..>", " Amount? >") ends it.
         if (line.find("?..>") != std::string_view::npos || line.find("? >") != std::string_view::npos) {
             const size_t prompt = line.find(" (Y/N");
             if (prompt != std::string_view::npos) line = TrimRight(line.substr(0, prompt));
@@ -36,10 +32,40 @@ std::string QuestionOnScreen(const std::string& screen) {
         }
         while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
         if (line.empty()) continue;
-        if (!question.empty()) question += ' ';
-        question.append(line);
+        if (!joined.empty()) joined += ' ';
+        joined.append(line);
     }
-    return question;
+    return joined;
+}
+
+// The question on a screen where the interview waits after an
+// insufficient-data stop: the lines after the stop's note, up to the
+// prompt. A review that stopped itself on a question already shown has
+// it above the notes: the paragraph before them. Else the lines that say
+// something.
+std::string QuestionOnScreen(const std::string& screen) {
+    static constexpr std::string_view kNote = "Enter required character or data..";
+    static constexpr std::string_view kNotes = "Insufficient data - Review/Print mode: OFF";
+    const std::string_view text = screen;
+    const size_t note = text.rfind(kNote);
+    if (note == std::string_view::npos) return JoinedLines(text);
+    std::string question = JoinedLines(text.substr(note + kNote.size()));
+    if (!question.empty()) return question;
+    std::string_view before = text.substr(0, note);
+    if (const size_t notes = before.rfind(kNotes); notes != std::string_view::npos) before = before.substr(0, notes);
+    // The paragraph: the lines since the last blank one before it.
+    std::vector<std::string_view> lines;
+    while (!before.empty()) {
+        const size_t end = before.find('\n');
+        lines.push_back(TrimRight(before.substr(0, end)));
+        before.remove_prefix(end == std::string_view::npos ? before.size() : end + 1);
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    size_t first = lines.size();
+    while (first > 0 && !lines[first - 1].empty()) --first;
+    std::string paragraph;
+    for (size_t i = first; i < lines.size(); ++i) (paragraph += lines[i]) += '\n';
+    return JoinedLines(paragraph);
 }
 
 // Keys for a review: Enter at every stop of Review/Print mode (the
@@ -99,6 +125,7 @@ ReviewOutcome ReviewWholeReturn() {
     s.hyperSpeed = 1;
     s.reviewPrintMode = 1;
     s.printLineCount = 0;
+    s.questionsWithoutKey = 0;
     FullInterviewChain();
     ReviewOutcome outcome;
     outcome.complete = !keys.stopped && s.reviewPrintMode && s.hyperSpeed;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "cli/csv_input.h"
 #include "data/data_file.h"
+#include "platform/files.h"
 #include "estimator/tax_summary.h"
 
 namespace {
@@ -26,10 +28,12 @@ std::string Fixed(double value, int decimals) {
 constexpr int kRateIndex = kSummaryAmounts - 1;
 std::string Amount(const ReturnSummary& s, int i) { return Fixed(s.amounts[i], i == kRateIndex ? 4 : 2); }
 
-// A file name in a csv field: quoted when it holds a comma, a quote or a
-// line end, its quotes doubled.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+// A file name in a csv field: its control characters escaped (a line end
+// would split the row), quoted when it holds a comma or a quote, its
+// quotes doubled.
+std::string CsvField(const std::string& name) {
+    const std::string text = EscapeControls(name);
+    if (text.find_first_of(",\"") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char ch : text) {
         if (ch == '"') quoted += '"';
@@ -95,14 +99,15 @@ bool ReadReturnFile(const std::string& path, TaxReturn& r, std::string& reason) 
         r = loaded.record;
         return true;
     }
-    reason = std::string(LoadFailureWords(loaded.kind)) + ": " + path;
+    reason = std::string(LoadFailureWords(loaded.kind)) + ": " + EscapeControls(path);
+    if (loaded.kind == LoadResult::kCannotOpen) (reason += ": ") += FileErrorText(loaded.error);
     if (const char* more = LoadFailureReason(loaded.kind)) (reason += ": ") += more;
     return false;
 }
 
 std::string SummaryPageText(const TaxReturn& r, const std::string& file) {
     const SummaryText page = TaxSummaryText(r);
-    std::string text = file + ":";
+    std::string text = EscapeControls(file) + ":";
     for (char ch : page.text)
         if (ch != '\r') text += ch;
     return text + "\n\n";
@@ -133,7 +138,8 @@ std::string CompareText(const ReturnSummary& older, const ReturnSummary& newer) 
     char line[160];
     std::snprintf(line, sizeof line, "%-32s %16s %16s %16s\n", "", "OLD", "NEW", "NEW - OLD");
     text += line;
-    std::snprintf(line, sizeof line, "%-32s %16.16s %16.16s\n", "file", older.file.c_str(), newer.file.c_str());
+    std::snprintf(line, sizeof line, "%-32s %16.16s %16.16s\n", "file", EscapeControls(older.file).c_str(),
+                  EscapeControls(newer.file).c_str());
     text += line;
     const auto olds = Lines(older);
     const auto news = Lines(newer);

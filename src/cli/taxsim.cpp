@@ -8,6 +8,7 @@
 #include "cli/return_summary.h"
 #include "cli/quiet_review.h"
 #include "data/tax_year_constants.h"
+#include "estimator/earned_income_credit.h"
 #include "estimator/form_6251.h"
 #include "estimator/tax_summary.h"
 #include "income/earned_income.h"
@@ -75,6 +76,10 @@ const char* TaxsimRowFault(const TaxsimRow& row) {
     }
     for (int c : {kPage, kSage, kDepx, kAge1, kAge2, kAge3, kDep13, kDep17, kDep18})
         if (row[c] < 0 || row[c] > 150) return kColumnNames[c].data();
+    // A child's age becomes a year of birth, which the interview takes
+    // from 1900 on.
+    for (int c : {kAge1, kAge2, kAge3})
+        if (row[c] > kYearTaxed - kEarliestBirthYear) return kColumnNames[c].data();
     return nullptr;
 }
 

@@ -1,174 +1,262 @@
 // fiscalio --taxsim: reads TAXSIM rows a line at a time and writes each
-// result as its row is done; one buffer serves every line, so memory does
-// not grow with the rows.
-#include <stdio.h>
+// result as its row is done; one line buffer serves every row, so memory
+// does not grow with the rows (nor with a line that never ends).
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cerrno>
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/batch_commands.h"
+#include "cli/checked_output.h"
+#include "cli/csv_input.h"
 #include "cli/quiet_review.h"
 #include "cli/taxsim.h"
+#include "shell/prompts.h"
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '"')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
-                             text.back() == '\n' || text.back() == '"'))
-        text.remove_suffix(1);
-    return text;
-}
-
-// Splits a line at commas, calling field(index, text) for each field.
-template <class Field>
-void SplitFields(std::string_view line, Field field) {
-    int index = 0;
-    for (;;) {
-        const size_t comma = line.find(',');
-        field(index++, Trim(line.substr(0, comma)));
-        if (comma == std::string_view::npos) return;
-        line.remove_prefix(comma + 1);
-    }
-}
-
-// Appends a figure to the cent ("-0.00" never: a zero is "0.00").
-void AppendFixed(std::string& line, double value, int decimals = 2) {
+// Appends a figure to the cent ("-0.00" never: a zero is "0.00"). The
+// amounts taken are bounded, so the text fits; false were it not to, and
+// nothing is appended rather than a buffer's garbage.
+bool AppendFixed(std::string& line, double value, int decimals = 2) {
     char text[64];
     if (value > -0.005 && value < 0.005) value = 0;
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc() || !std::isfinite(value)) return false;
     line.append(text, end);
+    return true;
 }
 
-void AppendId(std::string& line, double id) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, id).ptr;
+// An id as it was given: a whole number in its digits (100000, never
+// 1e+05), so that every output line joins its input row.
+bool AppendId(std::string& line, double id) {
+    char text[512];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, id + 0.0, std::chars_format::fixed);
+    if (ec != std::errc()) return false;
     line.append(text, end);
+    return true;
 }
 
 const char* const kOutputHeader = "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica";
 
-// The rows' file and getline's buffer, let go on every way out.
+// The rows' descriptor, closed on every way out unless it is standard input.
 struct Input {
-    std::FILE* file = nullptr;
-    char* buffer = nullptr;
-    size_t capacity = 0;
+    int fd = -1;
     Input() = default;
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
     ~Input() {
-        std::free(buffer);
-        if (file != nullptr && file != stdin) std::fclose(file);
+        if (fd > 0) ::close(fd);
     }
-    ssize_t ReadLine() { return ::getline(&buffer, &capacity, file); }
 };
+
+// Columns whose values are whole numbers: codes, counts and children's
+// ages (which the interview turns into years of birth).
+bool IsWholeNumberColumn(int column) {
+    switch (column) {
+    case kYear: case kState: case kMstat: case kDepx: case kAge1: case kAge2: case kAge3:
+    case kDep13: case kDep17: case kDep18: case kIdtl:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsAmountColumn(int column) {
+    return column != kTaxsimId && column != kPage && column != kSage && !IsWholeNumberColumn(column);
+}
+
+// A field's number: digits as std::from_chars reads them, after an
+// optional sign ("+5" is five). Empty is 0, as TAXSIM takes it.
+bool ParseField(std::string_view field, double& value) {
+    value = 0;
+    if (field.empty()) return true;
+    if (field.front() == '+') {
+        field.remove_prefix(1);
+        if (field.empty() || field.front() == '-' || field.front() == '+') return false;
+    }
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return ec == std::errc() && end == field.data() + field.size() && std::isfinite(value);
+}
+
+// Why a field's value is refused for its column, or none.
+const char* FieldFault(int column, std::string_view field, double& value) {
+    if (!ParseField(field, value)) return "not a number";
+    if (IsWholeNumberColumn(column) && value != std::floor(value)) return "not a whole number";
+    if (IsAmountColumn(column) && std::fabs(value) > kAmountLimit)
+        return "beyond 999999999.99, the largest amount the interview takes";
+    return nullptr;
+}
 
 }  // namespace
 
 int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err) {
+    const bool standardInput = input == "-";
+    const std::string shown = standardInput ? std::string("standard input") : EscapeControls(input);
     Input in;
-    in.file = input == "-" ? stdin : std::fopen(input.c_str(), "r");
-    if (in.file == nullptr) {
-        std::fprintf(err, "fiscalio: cannot read %s: %s\n", input.c_str(), std::strerror(errno));
+    in.fd = standardInput ? 0 : ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in.fd < 0) {
+        std::fprintf(err, "fiscalio: cannot read %s: %s\n", shown.c_str(), std::strerror(errno));
+        return kExitSomeFailed;
+    }
+    return TaxsimRows(in.fd, shown, out, err);
+}
+
+int TaxsimRows(int fd, const std::string& shown, std::FILE* out, std::FILE* err) {
+    LineReader reader(fd);
+    std::string text;
+    auto readFailed = [&] {
+        std::fprintf(err, "fiscalio: cannot read %s: %s\n", shown.c_str(), std::strerror(reader.error()));
+        return kExitSomeFailed;
+    };
+    switch (reader.Next(text)) {
+    case LineReader::kLine: break;
+    case LineReader::kError: return readFailed();
+    case LineReader::kTooLong:
+        std::fprintf(err, "fiscalio: %s: line 1 is longer than %zu bytes; no header read\n", shown.c_str(),
+                     kLongestLine);
+        return kExitSomeFailed;
+    case LineReader::kEnd:
+        std::fprintf(err, "fiscalio: %s: no header line naming the columns\n", shown.c_str());
+        return kExitSomeFailed;
+    }
+    // A byte-order mark that some programs write before the header.
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    std::vector<std::string> fields;
+    if (!SplitCsv(text, fields)) {
+        std::fprintf(err, "fiscalio: %s: line 1: a quote is not closed; no header read\n", shown.c_str());
         return kExitSomeFailed;
     }
     StartQuietProgram();
-    bool allDone = true;
     // The input's columns, by position: which TAXSIM column each is.
     std::vector<int> columns;
-    ssize_t length = in.ReadLine();
-    if (length <= 0) {
-        std::fprintf(err, "fiscalio: %s: no header line naming the columns\n", input.c_str());
-        return kExitSomeFailed;
-    }
-    bool hasId = false, hasYear = false, details = false;
-    SplitFields(std::string_view(in.buffer, static_cast<size_t>(length)), [&](int, std::string_view name) {
+    std::set<std::string> unknown;
+    bool taken[kTaxsimColumns] = {};
+    bool details = false;
+    for (const std::string& name : fields) {
         const int column = TaxsimColumnOf(name);
-        if (column < 0)
-            std::fprintf(err, "fiscalio: column '%.*s' is not read; it is ignored\n", static_cast<int>(name.size()),
-                         name.data());
-        hasId = hasId || column == kTaxsimId;
-        hasYear = hasYear || column == kYear;
+        if (column < 0) {
+            if (unknown.insert(name).second)
+                std::fprintf(err, "fiscalio: column '%s' is not read; it is ignored\n", EscapeControls(name).c_str());
+        } else if (taken[column]) {
+            std::fprintf(err, "fiscalio: %s: the header names column %s twice\n", shown.c_str(), name.c_str());
+            return kExitSomeFailed;
+        } else {
+            taken[column] = true;
+        }
         // TAXSIM's details (v10..v29) on every line when the input has an
         // idtl column: the header settles the columns, so that every
         // chunk of a file cut into pieces has the same ones.
         details = details || column == kIdtl;
         columns.push_back(column);
-    });
-    if (!hasId || !hasYear) {
-        std::fprintf(err, "fiscalio: the header names no %s column\n", hasId ? "year" : "taxsimid");
+    }
+    if (!taken[kTaxsimId] || !taken[kYear]) {
+        std::fprintf(err, "fiscalio: the header names no %s column\n", taken[kTaxsimId] ? "year" : "taxsimid");
         return kExitSomeFailed;
     }
+    CheckedOutput output(out, err);
     std::string line = kOutputHeader;
     if (details)
         for (int v = 10; v <= 29; ++v) (line += ",v") += std::to_string(v);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), out);
+    if (!output.Put(line)) return kExitSomeFailed;
     line.reserve(1024);
+    bool allDone = true;
     long rowNumber = 1;  // the header is line 1
     TaxsimRow row;
     TaxsimResult result;
-    while ((length = in.ReadLine()) > 0) {
+    for (;;) {
+        const LineReader::Status status = reader.Next(text);
+        if (status == LineReader::kEnd) break;
+        if (status == LineReader::kError) {
+            output.Flush();
+            return readFailed();
+        }
         ++rowNumber;
-        const std::string_view text = Trim(std::string_view(in.buffer, static_cast<size_t>(length)));
-        if (text.empty()) continue;
+        if (status == LineReader::kTooLong) {
+            std::fprintf(err, "fiscalio: line %ld: longer than %zu bytes; not read\n", rowNumber, kLongestLine);
+            allDone = false;
+            continue;
+        }
+        if (text.find_first_not_of(" \t") == std::string::npos) continue;
+        if (!SplitCsv(text, fields)) {
+            std::fprintf(err, "fiscalio: line %ld: a quote is not closed or text follows one; not taxed\n",
+                         rowNumber);
+            allDone = false;
+            continue;
+        }
+        if (fields.size() != columns.size()) {
+            std::fprintf(err, "fiscalio: line %ld: %zu fields where the header names %zu; not taxed\n", rowNumber,
+                         fields.size(), columns.size());
+            allDone = false;
+            continue;
+        }
         row.fill(0);
         // Without an mstat column every return is single, as in TAXSIM.
         row[kMstat] = 1;
         int badColumn = -1;
-        SplitFields(text, [&](int index, std::string_view field) {
-            if (badColumn >= 0 || index >= static_cast<int>(columns.size()) || columns[index] < 0) return;
-            if (field.empty()) return;
+        const char* why = nullptr;
+        for (size_t i = 0; i < fields.size() && badColumn < 0; ++i) {
+            if (columns[i] < 0) continue;
             double value = 0;
-            const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-            if (ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
-                badColumn = columns[index];
-            else
-                row[columns[index]] = value;
-        });
+            why = FieldFault(columns[i], fields[i], value);
+            if (why != nullptr) badColumn = columns[i];
+            else row[columns[i]] = value;
+        }
         const char* fault = badColumn >= 0 ? TaxsimColumnName(badColumn) : TaxsimRowFault(row);
         if (fault != nullptr) {
             std::fprintf(err, "fiscalio: line %ld: column %s: %s\n", rowNumber, fault,
-                         badColumn >= 0 ? "not a number" : "value not taxed (year 1993, state 0, mstat 1, 2, 6 or 8; "
-                                                           "no spouse on an unmarried return, a spouse's "
-                                                           "income only on a joint one)");
+                         badColumn >= 0 ? why
+                                        : "value not taxed (year 1993, state 0, mstat 1, 2, 6 or 8; no spouse on "
+                                          "an unmarried return, a spouse's income only on a joint one; a "
+                                          "child's age at most 93)");
             allDone = false;
             continue;
         }
         if (!TaxRow(row, result)) {
             TaxReturn answers;
             TaxsimReturn(row, answers);
+            const std::string question = QuestionOfStop(answers);
             std::fprintf(err, "fiscalio: line %ld: insufficient data: %s\n", rowNumber,
-                         QuestionOfStop(answers).c_str());
+                         question.empty() ? "a question is unanswered" : question.c_str());
             allDone = false;
             continue;
         }
         line.clear();
-        AppendId(line, row[kTaxsimId]);
+        bool written = AppendId(line, row[kTaxsimId]);
         line += ",1993,0,";
-        AppendFixed(line, result.fiitax);
+        written = AppendFixed(line, result.fiitax) && written;
         line += ",0.00,";
-        AppendFixed(line, result.fica);
+        written = AppendFixed(line, result.fica) && written;
         line += ',';
-        AppendFixed(line, result.frate);
+        written = AppendFixed(line, result.frate) && written;
         line += ",0.00,";
-        AppendFixed(line, result.ficar);
+        written = AppendFixed(line, result.ficar) && written;
         line += ',';
-        AppendFixed(line, result.tfica);
+        written = AppendFixed(line, result.tfica) && written;
         if (details)
             for (double v : result.details) {
                 line += ',';
-                AppendFixed(line, v);
+                written = AppendFixed(line, v) && written;
             }
+        if (!written) {
+            std::fprintf(err, "fiscalio: line %ld: a figure of the result cannot be written; not taxed\n",
+                         rowNumber);
+            allDone = false;
+            continue;
+        }
         line += '\n';
-        if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) allDone = false;
+        // A reader that has gone, or a full disk: nothing more can be said.
+        if (!output.Put(line)) return kExitSomeFailed;
     }
-    if (std::fflush(out) != 0) allDone = false;
+    if (!output.Flush()) return kExitSomeFailed;
     return allDone ? kExitAllDone : kExitSomeFailed;
 }

@@ -1,5 +1,6 @@
 #include "data/data_file.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 
@@ -44,7 +45,10 @@ LoadResult LoadReturnFromFile(const std::string& path) {
     // Read apart from the record, one byte more than a return holds:
     // only a file of exactly one return replaces the one in memory.
     const auto bytes = ReadRegularFile(path, kTaxReturnSize + 1);
-    if (!bytes) return result;
+    if (!bytes) {
+        result.error = errno;
+        return result;
+    }
     if (bytes->size() != static_cast<size_t>(kTaxReturnSize)) {
         result.kind = LoadResult::kNotADataFile;
         return result;

@@ -34,6 +34,8 @@ struct LoadResult {
     TaxReturn record{};
     // Codes out of range that were set back to undetermined or blank.
     int repaired = 0;
+    // kCannotOpen: why (an error number, or kNotOrdinaryFile).
+    int error = 0;
 };
 
 // How a failed load is worded before the file's name: "Error opening",

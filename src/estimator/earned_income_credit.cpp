@@ -12,8 +12,6 @@ namespace K = TaxYearConstants;
 
 namespace {
 
-constexpr int kEarliestBirthYear = 1900;
-
 // The curve's value at x between its points (0, 0), (7750, maximum),
 // (12200, maximum) and (23050, 0); 0 outside (0, 23050).
 double CurveValue(double x, double maximum) {
@@ -25,11 +23,19 @@ double CurveValue(double x, double maximum) {
     return ys[i] + (x - xs[i]) * (ys[i + 1] - ys[i]) / (xs[i + 1] - xs[i]);
 }
 
-// A year of birth, or 0 where the question offers none.
-std::int16_t AskBirthYear(std::int16_t current, bool noneOffered) {
+// A year of birth, or 0 where the question offers none; the question is
+// written before the prompt.
+std::int16_t AskBirthYear(const char* question, std::int16_t current, bool noneOffered) {
+    Con().Write(question);
     for (;;) {
         const std::int16_t year = AskNumber(current, noneOffered ? 0 : kEarliestBirthYear, kTaxYear);
         if (year == 0 || year >= kEarliestBirthYear || Escaped() || BackedUp()) return year;
+        // A year on record that the question refuses (an older file, a
+        // batch row) is passed over by a review: asked, not for ever.
+        if (EndReviewForAnAnswerThatFails()) {
+            Con().Write(question);
+            continue;
+        }
         Con().Write("\r\n\n ***Input Error..Try again... ");
     }
 }
@@ -102,8 +108,8 @@ void EarnedIncomeCreditSection() {
             break;
         case Step::Youngest:
             ShowTitle("\r\n EARNED INCOME CREDIT (Schedule EIC)");
-            Con().Write("\r\n\n Enter year of birth for the youngest child (4 digits):");
-            r.youngestChildBirthYear = AskBirthYear(r.youngestChildBirthYear, false);
+            r.youngestChildBirthYear = AskBirthYear("\r\n\n Enter year of birth for the youngest child (4 digits):",
+                                                    r.youngestChildBirthYear, false);
             step = BackedUp() ? Step::Test : Step::CareClaimed;
             break;
         case Step::CareClaimed:
@@ -119,8 +125,9 @@ void EarnedIncomeCreditSection() {
             step = BackedUp() ? Step::Youngest : Step::Second;
             break;
         case Step::Second:
-            Con().Write("\r\n\n Enter year of birth for the second qualifying child (Enter 0 for non):");
-            r.secondChildBirthYear = AskBirthYear(r.secondChildBirthYear, true);
+            r.secondChildBirthYear = AskBirthYear(
+                "\r\n\n Enter year of birth for the second qualifying child (Enter 0 for non):",
+                r.secondChildBirthYear, true);
             step = BackedUp() ? Step::CareClaimed : Step::Health;
             break;
         case Step::Health:

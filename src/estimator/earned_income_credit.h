@@ -4,6 +4,9 @@
 
 #include "data/tax_return.h"
 
+// The earliest year of birth the children's questions take.
+inline constexpr int kEarliestBirthYear = 1900;
+
 // Asks the qualification, the children's years of birth and the health
 // insurance, and sets earnedIncomeCredit (a payment, as it is refundable).
 void EarnedIncomeCreditSection();

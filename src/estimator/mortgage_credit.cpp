@@ -13,15 +13,6 @@ namespace {
 constexpr double kCappedRate = 0.2;
 constexpr double kCap = 2000;
 
-// Review/Print mode passes the question over with the answer on record;
-// an answer that fails its check would then come back for ever. The mode
-// ends (insufficient data) and the question is asked.
-bool EndReviewForAnAnswerThatFails() {
-    if (!(State().hyperSpeed && State().reviewPrintMode)) return false;
-    ReportInsufficientData();
-    return true;
-}
-
 // The certificate: certified interest, rate and carryforwards. Returns
 // false when the section ends here (no certified interest, 'B' or Esc).
 bool AskCertificate() {

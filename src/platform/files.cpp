@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 std::optional<std::string> GetEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -95,27 +96,36 @@ std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBy
     if (fd < 0) return std::nullopt;
     struct stat info {};
     std::optional<std::string> result;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : kNotOrdinaryFile;
+    } else {
         std::string bytes(maxBytes, '\0');
         size_t got = 0;
-        bool ok = true;
         while (got < maxBytes) {
             ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                ok = false;
+                error = errno;
                 break;
             }
             if (n == 0) break;
             got += static_cast<size_t>(n);
         }
-        if (ok) {
+        if (error == 0) {
             bytes.resize(got);
             result = std::move(bytes);
         }
     }
     ::close(fd);
+    errno = error;
     return result;
+}
+
+std::string FileErrorText(int error) {
+    return error == kNotOrdinaryFile ? "not an ordinary file" : std::strerror(error);
 }
 
 namespace {

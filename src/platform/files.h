@@ -26,7 +26,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // ordinary file or cannot be read. A caller that wants an exact size asks
 // for one byte more and so tells a long file from a right one without
 // reading all of it. With followLinks false a symbolic link is refused too.
+// When none, errno says why: the system's error, or kNotOrdinaryFile.
 std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxBytes, bool followLinks = true);
+
+// The error of a path that names something other than an ordinary file
+// (a named pipe, a device), beside the system's error numbers.
+inline constexpr int kNotOrdinaryFile = -1;
+
+// The words of an error number, or of kNotOrdinaryFile.
+std::string FileErrorText(int error);
 
 // Writes a whole file so that a failure never destroys the previous one:
 // the bytes go to a hidden temporary file in the same folder, which is

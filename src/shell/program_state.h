@@ -25,6 +25,8 @@ struct ProgramState {
     // Lines on the printer page in progress: 0 no page open, -1 just after
     // a page footer.
     std::int16_t printLineCount = 0;
+    // Questions passed over in the review modes since the last key read.
+    int questionsWithoutKey = 0;
     // "FSCOWD" at the last initialization; none when unset.
     std::optional<std::string> workingDirectory;
     std::string dataFileName = "FISCALIO.DAT";

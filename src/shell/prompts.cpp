@@ -18,6 +18,35 @@ void MoveUpTwo(int column) { Con().SetCursor(column, Con().CursorRow() - 2); }
 const char* const kPlainToggleMessage = "\r\n\n HyperSpeed Review Mode: %s";
 const char* const kYesNoToggleMessage = "\r\n\n HyperSpeed Review Mode: %s                ";
 
+// Ends both review modes with the insufficient-data notes; the screen is
+// cleared first only when asked (a question already on it stays).
+void EndReviewModes(bool clear) {
+    ProgramState& s = State();
+    if (clear) Con().Clear();
+    if (s.reviewPrintMode) {
+        s.reviewPrintMode = 0;
+        Con().Write("\r\n\n Insufficient data - Review/Print mode: OFF");
+    }
+    if (s.hyperSpeed) {
+        s.hyperSpeed = 0;
+        Con().Printf(kYesNoToggleMessage, hyperSpeedNames[0]);
+    }
+    Con().Write("\r\n\n Input error or missing.. Enter required character or data..");
+}
+
+// Whether a prompt passes its question over, reading no key (both review
+// modes). The review's guard: it must never go round for ever without a
+// key, as a section that asks again on an answer it refuses would. More
+// questions passed over since the last key than any return holds end the
+// review modes, and this question is asked.
+bool PassedOverInReview() {
+    ProgramState& s = State();
+    if (!BothReviewModes()) return false;
+    if (++s.questionsWithoutKey <= kMostQuestionsWithoutKey) return true;
+    EndReviewModes(false);
+    return false;
+}
+
 // The amount and number prompts differ only in their texts, entry width
 // and parser; this is their shared loop.
 struct EntryPrompt {
@@ -36,6 +65,7 @@ struct EntryPrompt {
 
 int ReadNavKey(bool echo) {
     int key = echo ? Con().ReadKeyEcho() : Con().ReadKey();
+    State().questionsWithoutKey = 0;
     State().NavKey = UpperCaseKey(key);
     return State().NavKey;
 }
@@ -62,7 +92,7 @@ void ToggleHyperSpeed(const char* message, int column) {
 }
 
 void PauseScreen() {
-    if (Escaped() || BothReviewModes()) return;
+    if (Escaped() || PassedOverInReview()) return;
     Con().Write("\r\n\n");
     for (;;) {
         Con().Write(" Press Enter to Continue...");
@@ -74,7 +104,7 @@ void PauseScreen() {
 
 int AskYesNo(int clearAfter, char& cell, int blankLines) {
     ProgramState& s = State();
-    if (Escaped() || BothReviewModes()) return cell;
+    if (Escaped() || PassedOverInReview()) return cell;
     if (s.hyperSpeed && (cell == 'Y' || cell == 'N')) {
         Con().Clear();
         return cell;
@@ -191,7 +221,7 @@ namespace {
 // given and shows as a blank, not as a default.
 double RunAmountPrompt(double current, bool unknownBelowZero) {
     ProgramState& s = State();
-    if (Escaped() || BothReviewModes()) return current;
+    if (Escaped() || PassedOverInReview()) return current;
     if (s.hyperSpeed && current == 0) {
         Con().Clear();
         return 0;
@@ -223,7 +253,7 @@ namespace {
 template <class Accepts>
 std::int16_t RunNumberPrompt(std::int16_t current, bool questionMark, Accepts accepts) {
     ProgramState& s = State();
-    if (Escaped() || BothReviewModes()) return current;
+    if (Escaped() || PassedOverInReview()) return current;
     if (s.hyperSpeed && current == 0) {
         Con().Clear();
         return 0;
@@ -276,7 +306,7 @@ std::int16_t AskLine(char (&line)[kLineSlotSize], std::int16_t currentLength, st
 }
 
 int AskRerun(std::string_view sectionName) {
-    if (Escaped() || BothReviewModes()) return State().NavKey;
+    if (Escaped() || PassedOverInReview()) return State().NavKey;
     Con().Write("\r\n\n");
     std::string name(sectionName);
     for (;;) {
@@ -346,19 +376,15 @@ int AskYesOrNo(std::string_view question, int clearAfter, char& cell) {
 }
 
 std::int16_t ReportInsufficientData() {
-    ProgramState& s = State();
     if (Escaped()) return 0;
-    Con().Clear();
-    if (s.reviewPrintMode) {
-        s.reviewPrintMode = 0;
-        Con().Write("\r\n\n Insufficient data - Review/Print mode: OFF");
-    }
-    if (s.hyperSpeed) {
-        s.hyperSpeed = 0;
-        Con().Printf(kYesNoToggleMessage, hyperSpeedNames[0]);
-    }
-    Con().Write("\r\n\n Input error or missing.. Enter required character or data..");
+    EndReviewModes(true);
     return 1;
+}
+
+bool EndReviewForAnAnswerThatFails() {
+    if (!BothReviewModes()) return false;
+    ReportInsufficientData();
+    return true;
 }
 
 namespace {

@@ -51,6 +51,17 @@ std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16
                             std::int16_t& age65);
 std::int16_t ReportInsufficientData();
 
+// Review/Print mode passes a question over with the answer on record; a
+// section that refuses that answer and asks again would ask for ever
+// without a key. Before asking again it calls this: in both review modes
+// they end (insufficient data, the screen cleared) and true is returned,
+// so that the question is shown again and asked; else false.
+bool EndReviewForAnAnswerThatFails();
+
+// The most questions a review passes over without a key before it takes
+// itself to be going round (a whole return passes over a few hundred).
+inline constexpr int kMostQuestionsWithoutKey = 10000;
+
 // A yes/no question whose answer is needed. In Review/Print mode a
 // question never answered is passed over with a blank: that is missing
 // data, not a no, so report it (which ends the review modes) and ask.
