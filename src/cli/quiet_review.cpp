@@ -108,9 +108,9 @@ NoPrinter printer;
 
 }  // namespace
 
-void StartQuietProgram() {
+void StartQuietProgram(bool drawing) {
     ResetProgram(keys, pauses, printer);
-    Con().SetDrawing(false);
+    Con().SetDrawing(drawing);
     State().keepLastEstimate = false;
 }
 
@@ -137,8 +137,9 @@ ReviewOutcome ReviewWholeReturn() {
 
 std::string QuestionOfStop(const TaxReturn& answers) {
     Rec() = answers;
+    const bool drawing = Con().Drawing();
     Con().SetDrawing(true);
     const ReviewOutcome outcome = ReviewWholeReturn();
-    Con().SetDrawing(false);
+    Con().SetDrawing(drawing);
     return outcome.complete ? std::string() : outcome.question;
 }

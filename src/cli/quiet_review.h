@@ -17,10 +17,10 @@ struct ReviewOutcome {
 };
 
 // Installs the quiet console, clock and printer as the program's ends:
-// nothing is drawn, formatted for the screen or kept for the printer, and
-// the estimator keeps no image of the return for a calculator that will
-// not run.
-void StartQuietProgram();
+// nothing is kept for the printer and the estimator keeps no image of the
+// return for a calculator that will not run. Unless drawing, nothing is
+// drawn or formatted for the screen either, and a stop names no question.
+void StartQuietProgram(bool drawing = false);
 
 // Runs every section over the return now in Rec() as menu P does after
 // a load: figures kept outside the file are formed from its entries, then
