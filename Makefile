@@ -60,7 +60,7 @@ test-configuration:
 	+$(MAKE) -C $(DIR) -j $(TEST_JOBS) check
 
 bench: batch
-	cmake --build build/release -j $(JOBS) --target fiscalio_interview_bench fiscalio_terminal_bench
+	cmake --build build/release -j $(JOBS) --target fiscalio_interview_bench fiscalio_planner_bench fiscalio_terminal_bench
 	bench/run.sh build/release
 
 install: batch

@@ -32,6 +32,10 @@ if command -v valgrind >/dev/null; then
 fi
 row "whole interview, menu Q of a married couple" "$interview" "keep: as the tree without this work"
 
+"$build/fiscalio_planner_bench" 300 | tee "$work/planner"
+planner() { sed -n "s/^planner: $1: median \([0-9.]*\) us.*/\1 us CPU/p" "$work/planner"; }
+row "the three marginal rates (4 runs on copies)" "$(planner 'the three marginal rates')" "1 ms"
+
 for term in xterm-256color screen linux; do
     echo "== TERM=$term"
     BENCH_TERM=$term "$build/fiscalio_terminal_bench" "$build/fiscalio" 21 | tee "$work/terminal-$term"

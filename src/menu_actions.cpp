@@ -7,6 +7,7 @@
 #include "data/tax_year_constants.h"
 #include "estimator/estimator.h"
 #include "estimator/tax_summary.h"
+#include "estimator/whole_return.h"
 #include "income/income_interview.h"
 #include "income/income_totals.h"
 #include "income/unsaved_figures.h"
@@ -49,7 +50,7 @@ bool SameIncomeQuestions(int a, int b) {
 // A status found again after a test: the income is asked again when the
 // new status asks it another way.
 void AfterStatusFound() {
-    if (TaxYearConstants::IsFilingStatus(statusBeforeTest) && TaxYearConstants::IsFilingStatus(Rec().filingStatus)) {
+    if (IsFilingStatus(statusBeforeTest) && IsFilingStatus(Rec().filingStatus)) {
         if (!SameIncomeQuestions(statusBeforeTest, Rec().filingStatus)) Rec().incomeSectionState = kUndetermined;
         statusBeforeTest = -1;
     }
@@ -105,7 +106,7 @@ void SteppedInterview(bool offerEstimator) {
     for (;;) {
         switch (step) {
         case kStatus:
-            if (TaxYearConstants::IsFilingStatus(r.filingStatus)) {
+            if (IsFilingStatus(r.filingStatus)) {
                 step = kIncome;
                 break;
             }
@@ -216,7 +217,7 @@ bool FilingStatusAndRequirements() {
     // the menu item changes nothing: what it asks again stays as it was.
     const TaxReturn before = r;
     const auto keepWhenLeft = [&] {
-        if (TaxYearConstants::IsFilingStatus(r.filingStatus)) return;
+        if (IsFilingStatus(r.filingStatus)) return;
         r.filingStatus = before.filingStatus;
         r.filingRequirement = before.filingRequirement;
         std::copy(std::begin(before.disabled), std::end(before.disabled), std::begin(r.disabled));
@@ -253,7 +254,7 @@ bool HeadOfHousehold() {
     // A verdict against the status leaves the status to be found again,
     // and the filing requirement and the tax with it.
     if ((qualifies != 0) != (r.filingStatus == kHeadOfHousehold)) {
-        if (TaxYearConstants::IsFilingStatus(r.filingStatus)) statusBeforeTest = r.filingStatus;
+        if (IsFilingStatus(r.filingStatus)) statusBeforeTest = r.filingStatus;
         r.filingStatus = r.filingRequirement = kUndetermined;
     }
     return false;
@@ -316,7 +317,7 @@ bool Save() {
 // nothing else is asked again.
 bool TaxSummaryReview() {
     const TaxReturn& r = Rec();
-    if (r.incomeSectionState != kUndetermined && r.filingRequirement != kUndetermined && TaxYearConstants::IsFilingStatus(r.filingStatus)) {
+    if (r.incomeSectionState != kUndetermined && r.filingRequirement != kUndetermined && IsFilingStatus(r.filingStatus)) {
         TaxSummary();
         return false;
     }
@@ -337,18 +338,7 @@ bool Leave() {
 
 }  // namespace
 
-void FullInterviewChain() {
-    FilingStatusInterview();
-    if (BackedUp()) return;
-    AfterStatusFound();
-    RunIncomeInterview();
-    if (BackedUp()) return;
-    FilingRequirementTest(Rec().filingStatus);
-    if (BackedUp()) return;
-    RunEstimator();
-    if (BackedUp()) return;
-    TaxSummary();
-}
+void FullInterviewChain() { WholeReturnChain(AfterStatusFound); }
 
 void InstallMenuActions() {
     MenuActions actions;

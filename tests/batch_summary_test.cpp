@@ -72,7 +72,8 @@ TEST_F(BatchSummary, JsonGivesTheTaxSummaryFiguresOfTheInterviewToTheCent) {
                                "file", "filing_status", "adjusted_gross_income", "standard_or_itemized_deduction",
                                "exemptions", "taxable_income", "regular_tax", "self_employment_tax",
                                "alternative_minimum_tax", "credits", "earned_income_credit", "total_tax", "payments",
-                               "balance", "top_marginal_rate"}));
+                               "balance", "top_marginal_rate", "marginal_rate_wages", "marginal_rate_interest",
+                               "marginal_rate_long_term_gain"}));
     const TaxReturn& r = interviewed;
     EXPECT_EQ(json["file"], file);
     EXPECT_EQ(json["filing_status"], 2);
@@ -100,6 +101,10 @@ TEST_F(BatchSummary, JsonGivesTheTaxSummaryFiguresOfTheInterviewToTheCent) {
     // A couple with self-employment tax and payments: figures that show.
     EXPECT_GT(json["self_employment_tax"].get<double>(), 0);
     EXPECT_EQ(json["payments"].get<double>(), 9000);
+    // Half their benefits is taxable already: $100 more of anything is
+    // taxed at the bracket's 28%, wages (no earned income credit) too.
+    for (const char* rate : {"marginal_rate_wages", "marginal_rate_interest", "marginal_rate_long_term_gain"})
+        EXPECT_EQ(json[rate].get<double>(), 0.28) << rate;
 }
 
 TEST_F(BatchSummary, TextIsThePrintedSummaryAndCsvHasAHeaderAndARowAFile) {
@@ -111,6 +116,7 @@ TEST_F(BatchSummary, TextIsThePrintedSummaryAndCsvHasAHeaderAndARowAFile) {
     EXPECT_NE(text.out.find("       TAX SUMMARY\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("TOTAL TAX     11393"), std::string::npos) << text.out;
     EXPECT_EQ(text.out.find('\r'), std::string::npos);
+    EXPECT_NE(text.out.find("\n       Next $100 of interest:      $  28.00    28.0%\n"), std::string::npos) << text.out;
 
     const Ran csv = RunCommand([&](std::FILE* out, std::FILE* err) {
         return SummaryCommand({file, file}, SummaryFormat::kCsv, out, err);
@@ -119,7 +125,7 @@ TEST_F(BatchSummary, TextIsThePrintedSummaryAndCsvHasAHeaderAndARowAFile) {
     const std::string header =
         "file,filing_status,adjusted_gross_income,standard_or_itemized_deduction,exemptions,taxable_income,"
         "regular_tax,self_employment_tax,alternative_minimum_tax,credits,earned_income_credit,total_tax,payments,"
-        "balance,top_marginal_rate\n";
+        "balance,top_marginal_rate,marginal_rate_wages,marginal_rate_interest,marginal_rate_long_term_gain\n";
     ASSERT_EQ(csv.out.substr(0, header.size()), header);
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3);
     EXPECT_NE(csv.out.find(",11392.68,9000.00,2392.68,"), std::string::npos) << csv.out;
@@ -163,7 +169,7 @@ TEST_F(BatchSummary, CompareShowsADifferenceOnlyOnTheLinesTheChangedAnswerReache
         if (lines++ == 0) continue;  // the files
         if (row["difference"].get<double>() != 0) changed.push_back(row["line"]);
     }
-    EXPECT_EQ(lines, 15);
+    EXPECT_EQ(lines, 18);
     EXPECT_EQ(changed, (std::vector<std::string>{"payments", "balance"}));
 
     const Ran text = RunCommand([&](std::FILE* out, std::FILE* err) {

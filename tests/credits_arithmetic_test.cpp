@@ -310,11 +310,9 @@ TEST(CreditRoom, ThePersonalCreditsTakeTheMinimumTaxBeforeItsForeignTaxCredit) {
     const Case cases[] = {
         {"no foreign tax credit", 1, 60000, 6825, 0, 6825},
         {"the credit left some: added back", 1, 60000, 5825, 1000, 6825},
-        {"the credit took it all: figured again", 1, 60000, 0, 9000, 6825},
-        {"and never more than the credit", 1, 60000, 0, 500, 500},
-        {"below the exemption: none", 1, 30000, 0, 2000, 0},
-        // Exemption 45000 - 25% of 100000 = 20000; 230000 x 26% + 55000 x 2%.
-        {"joint, above 175000 of excess: 2 points more", 2, 250000, 0, 80000, 60900},
+        {"the credit took its 90%: the tenth left, ten times", 1, 60000, 682.5, 9000, 6825},
+        {"exactly 90%", 1, 60000, 682.5, 6142.5, 6825},
+        {"none on record: none", 1, 30000, 0, 2000, 0},
     };
     for (const Case& c : cases) {
         TaxReturn r{};

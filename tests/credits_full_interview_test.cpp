@@ -101,6 +101,8 @@ const Stops kParents = Join({
         {"Enter any credit carryforward from 1992:", "\r"},
         {"MORTGAGE INTEREST CREDIT SUMMARY", "\r"},
         {"FOREIGN TAX CREDIT", "100\r"},
+        // The minimum tax again, with the credit typed.
+        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
         {"OTHER CREDITS", "50\r"},
         {"OTHER CREDITS SUMMARY", "\r"},
         {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
@@ -263,7 +265,7 @@ TEST_F(FullInterview, ARetireeGetsTheCreditForTheElderlyInAWholeReturn) {
     EXPECT_DOUBLE_EQ(r.elderlyCredit, 157.5);
     EXPECT_DOUBLE_EQ(r.totalTax, 0);
     ExpectRows(ScreenOf("CREDIT FOR THE ELDERLY OR DISABLED SUMMARY"),
-               {"       Credit before limitation           712\n", "       Credit allowed                     158"});
+               {"       Credit before limitation           713\n", "       Credit allowed                     158"});
 }
 
 }  // namespace

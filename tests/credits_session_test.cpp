@@ -148,7 +148,7 @@ TEST_F(CreditSections, TheSummariesOnTheWay) {
     RunUntilWaiting(Keys(0, 5, false) + "\r");
     EXPECT_TRUE(OnScreen("       CREDIT FOR THE ELDERLY OR DISABLED SUMMARY\n\n"
                          "       This credit is limited to the amount of your regular tax..\n\n"
-                         "       Credit before limitation           562\n"
+                         "       Credit before limitation           563\n"
                          "       Credit allowed                     158"));
     Fresh();
     RetiredWorker();
@@ -253,16 +253,21 @@ TEST_F(CreditSections, AForeignTaxCreditLowersTheTotalTaxByItsAmount) {
         Rec().selfEmploymentTax[0] = 100;
         char foreign[32];
         std::snprintf(foreign, sizeof foreign, "%.0f\r", c.foreign);
-        Run(Keys(0, 4, false) + "\r" + "\r" + foreign + "\r" + "\r" + "\r");
+        // A credit typed shows the minimum tax summary again, with it.
+        const std::string minimumTaxAgain = c.foreign != 0 ? "\r" : "";
+        Run(Keys(0, 4, false) + "\r" + "\r" + foreign + minimumTaxAgain + "\r" + "\r" + "\r");
         EXPECT_DOUBLE_EQ(Rec().foreignTaxCredit, c.foreign);
         EXPECT_DOUBLE_EQ(Rec().totalTax, c.totalTax) << c.foreign;
+        // A credit above the tax leaves no negative regular tax for the
+        // minimum tax to make up.
+        EXPECT_DOUBLE_EQ(Rec().alternativeMinimumTax, 0) << c.foreign;
     }
 }
 
 TEST_F(CreditSections, TheForeignTaxCreditTakesRoomFromTheCreditsAfterIt) {
     Earner();
     // Foreign 3000 of the 3833; other credits 1000: 833 allowed.
-    Run(Keys(0, 4, false) + "\r" "\r" "3000\r" "1000\r\r" "\r" "\r");
+    Run(Keys(0, 4, false) + "\r" "\r" "3000\r" "\r" "1000\r\r" "\r" "\r");
     EXPECT_DOUBLE_EQ(Rec().otherCredits, 833);
     EXPECT_DOUBLE_EQ(Rec().totalTax, 0);
     // The prior-year credit finds no room either.

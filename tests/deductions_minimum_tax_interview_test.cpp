@@ -90,7 +90,7 @@ TEST_F(FullInterview, AHighIncomeItemizerMeetsTheLimitation) {
     ExpectRows(ScreenOf("ITEMIZED DEDUCTIONS SUMMARY"),
                {"       State and Local income tax                                  15000\n",
                 "       Home mortgage interest                                      15000\n",
-                "       Itemized deduction limitation                               -4246\n",
+                "       Itemized deduction limitation                               -4247\n",  // 4246.50, 50 cents up
                 "       TOTAL ITEMIZED DEDUCTIONS allowable                         35754"});
     ExpectRows(ScreenOf("ALTERNATIVE MINIMUM TAX SUMMARY"),
                {"       Standard deduct/Itemized items:       20000\n",
@@ -101,7 +101,7 @@ TEST_F(FullInterview, AHighIncomeItemizerMeetsTheLimitation) {
                 "               ALTERNATIVE MINIMUM TAX:                      0"});
     ExpectRows(ScreenOf(kTaxSummary),
                {"       Std Deduct     3700   Item Deduct     35754   Deduction     35754\n"
-                "       Exemption         0   Taxable Inc    214246   Regular Tax   66901\n",  // .50 to even
+                "       Exemption         0   Taxable Inc    214247   Regular Tax   66901\n",  // .50 up
                 "       AMT Income   230000   Ten Min Tax     59675   AMT               0\n",
                 "       TOTAL TAX     66901   PAYMENTS        60000   TAX DUE        6901\n"});
 }
@@ -146,7 +146,7 @@ TEST_F(FullInterview, LargeAdjustmentsPayTheMinimumTaxAndASecondRunGivesTheSame)
                 "       AMT Income:                          300000\n",
                 "       Exemption:                                0\n",
                 "       Tentative Minimum Tax:                80500\n",
-                "       Regular tax:                          24646\n",  // 24646.50, to even
+                "       Regular tax:                          24647\n",  // 24646.50, 50 cents up
                 "               ALTERNATIVE MINIMUM TAX:                  55854"});
     ExpectRows(ScreenOf(kTaxSummary),
                {"       AMT Income   300000   Ten Min Tax     80500   AMT           55854\n",

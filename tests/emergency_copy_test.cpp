@@ -117,6 +117,34 @@ TEST_F(EmergencyCopySession, NothingUnderTheNameIsReplacedOrFollowed) {
     }
 }
 
+// A copy is no wider than the data file it stands for, and its owner's
+// alone when there is none; so is the printer's spool file.
+TEST_F(EmergencyCopySession, CopiesAndTheSpoolFileAreTheOwnersAlone) {
+    struct Case {
+        const char* name;
+        int dataMode;  // -1: no data file
+        unsigned copyMode;
+    };
+    const Case cases[] = {{"no data file", -1, 0600}, {"a private data file", 0600, 0600},
+                          {"a data file others may read", 0644, 0600}, {"a read-only data file", 0400, 0400}};
+    const mode_t mask = ::umask(022);
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        if (c.dataMode >= 0) {
+            WriteBytes(InFolder("FISCALIO.DAT"), "the saved return");
+            ::chmod(InFolder("FISCALIO.DAT").c_str(), static_cast<mode_t>(c.dataMode));
+        }
+        State().dataChanged = 1;
+        const EmergencyCopy copy = KeepUnsavedReturn();
+        ASSERT_EQ(copy.outcome, EmergencyCopy::kKept) << c.name;
+        EXPECT_EQ(FileMode(copy.path), c.copyMode) << c.name;
+    }
+    ASSERT_TRUE(AppendToFile(InFolder("FISCALIO.PRN"), "page\f"));
+    EXPECT_EQ(FileMode(InFolder("FISCALIO.PRN")), 0600u);
+    ::umask(mask);
+}
+
 // Programs ended at once each keep their own return.
 TEST_F(EmergencyCopySession, EachEndedProgramKeepsItsOwnCopy) {
     State().dataChanged = 1;

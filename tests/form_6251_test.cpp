@@ -142,6 +142,61 @@ TEST(Form6251, AdjustmentsPreferencesAndTheRefund) {
     EXPECT_DOUBLE_EQ(m.alternativeMinimumTax, tentative - 24646.5);
 }
 
+TEST(Form6251, TheMinimumTaxForeignTaxCreditIsAtMostNinetyPercentOfTheTax) {
+    struct Case {
+        const char* name;
+        double credit, tentative, allowed;
+    };
+    const Case cases[] = {
+        {"below the limit: all of it", 1000, 17225, 1000},
+        {"at the limit", 15502.5, 17225, 15502.5},
+        {"above: 90% of the tax", 24646.5, 17225, 15502.5},
+        {"no tax: none", 500, 0, 0},
+        {"a negative credit takes nothing", -300, 17225, 0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(AmtForeignTaxCredit(c.credit, c.tentative), c.allowed) << c.name;
+}
+
+TEST(Form6251, TheRegularTaxComparedIsNeverBelowZero) {
+    struct Case {
+        const char* name;
+        double tax, credit, compared;
+    };
+    const Case cases[] = {
+        {"no credit", 3833, 0, 3833},
+        {"part of the tax", 3833, 1000, 2833},
+        {"a credit larger than the tax", 3833, 10000, 0},
+        {"a negative credit adds nothing", 3833, -50, 3833},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(RegularTaxLessForeignCredit(c.tax, c.credit), c.compared) << c.name;
+}
+
+// Single, wages 100000 all from abroad, a foreign tax credit equal to the
+// regular tax of 24646.50: the minimum tax keeps a tenth of its 17225.
+TEST(Form6251, ACreditThatTakesTheWholeRegularTaxLeavesATenthOfTheMinimumTax) {
+    MinimumTaxFacts f;
+    f.filingStatus = 1;
+    f.adjustedGrossIncome = 100000;
+    f.deduction = 3700;
+    f.deductionAddBack = 3700;
+    f.foreignTaxCredit = 24646.5;
+    f.regularTax = RegularTaxLessForeignCredit(24646.5, 24646.5);
+    const MinimumTaxResult m = ComputeAlternativeMinimumTax(f);
+    EXPECT_DOUBLE_EQ(m.foreignTaxCredit, 15502.5);
+    EXPECT_DOUBLE_EQ(m.tentativeMinimumTax, 1722.5);
+    EXPECT_DOUBLE_EQ(m.alternativeMinimumTax, 1722.5);
+
+    // Wages 30000 and a credit of 10000: the income is under the
+    // exemption, and the tax compared is 0, not -6167.
+    f.adjustedGrossIncome = 30000;
+    f.foreignTaxCredit = 10000;
+    f.regularTax = RegularTaxLessForeignCredit(3833, 10000);
+    const MinimumTaxResult small = ComputeAlternativeMinimumTax(f);
+    EXPECT_DOUBLE_EQ(small.tentativeMinimumTax, 0);
+    EXPECT_DOUBLE_EQ(small.alternativeMinimumTax, 0);
+}
+
 TEST(Form6251, NoIncomeNoMinimumTax) {
     MinimumTaxFacts f;
     f.filingStatus = 1;

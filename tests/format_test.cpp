@@ -11,16 +11,23 @@
 namespace format_test {
 namespace {
 
-std::string Formatted(const char* format, ...) {
+// The text of one of the two formatters, checked for the length it gives.
+std::string Through(int (*formatter)(char*, std::size_t, const char*, std::va_list), const char* format,
+                    va_list args) {
     char buffer[256];
-    va_list args;
-    va_start(args, format);
-    const int length = FormatText(buffer, sizeof buffer, format, args);
-    va_end(args);
+    const int length = formatter(buffer, sizeof buffer, format, args);
     if (static_cast<size_t>(length) < sizeof buffer) {
         EXPECT_EQ(static_cast<size_t>(length), std::string(buffer).size()) << format;
     }
     return buffer;
+}
+
+std::string Formatted(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = Through(FormatText, format, args);
+    va_end(args);
+    return text;
 }
 
 std::string ByLibc(const char* format, ...) {
@@ -99,6 +106,60 @@ TEST(FormatText, ALongTextIsCutAtTheBufferAndCountedWhole) {
     EXPECT_STREQ(small, "abcdef-");
     EXPECT_EQ(cut("%10.2f", 3.14159), 10);
     EXPECT_STREQ(small, "      3");
+}
+
+std::string Shown(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = Through(FormatShown, format, args);
+    va_end(args);
+    return text;
+}
+
+// Whole dollars as the forms round them, from the C library's cents: the
+// amount to the cent, then 50 cents and more up, the sign kept.
+std::string HalfUpByLibc(int width, double value) {
+    char cents[64];
+    std::snprintf(cents, sizeof cents, "%.2f", value);
+    std::string text = cents;
+    const bool negative = text[0] == '-';
+    if (negative) text.erase(0, 1);
+    const size_t point = text.find('.');
+    unsigned long long dollars = std::stoull(text.substr(0, point));
+    if (text[point + 1] >= '5') ++dollars;
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%*s", width, ((negative ? "-" : "") + std::to_string(dollars)).c_str());
+    return shown;
+}
+
+TEST(FormatShown, WholeDollarsRoundFiftyCentsUp) {
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2842.5, "    2843"},  {577.5, "     578"},    {-2842.5, "   -2843"}, {0.5, "       1"},
+        {0.49, "       0"},    {2842.49, "    2842"},  {2842.51, "    2843"},  {1e13 + .5, "10000000000001"},
+        // The amount to the cent first: a half computed a hair under (the
+        // rate times an amount) is the half it stands for, and so is what
+        // the cents round to 50; 2842.495 is stored under it.
+        {577.4999999999999, "     578"}, {2842.494, "    2842"}, {2842.4951, "    2843"},
+        {2842.495, "    2842"},          {-0.3, "      -0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Shown("%8.0lf", c.value), c.shown) << c.value;
+    EXPECT_EQ(Shown("$%.0lf and %-6.0lf|", 99999.5, 1.5), "$100000 and 2     |");
+}
+
+TEST(FormatShown, AmountsWithCentsAndEverythingElseComeOutAsPrintfWritesThem) {
+    const char* const formats[] = {"%8.2lf", "%.2lf", "%5.2lf", "%4.1lf", "%f", "%.3f", "%12.4f", "%-10.2f", "%+.0f"};
+    for (double value : Amounts()) {
+        for (const char* format : formats)
+            ASSERT_EQ(Shown(format, value), ByLibc(format, value)) << format << " of " << value;
+        if (std::isfinite(value) && std::fabs(value) < 1e14) {
+            ASSERT_EQ(Shown("%9.0lf", value), HalfUpByLibc(9, value)) << value;
+        }
+    }
+    EXPECT_EQ(Shown("%s %8.0lf %d %c", "Tax", 2842.5, 3, 'x'), "Tax     2843 3 x");
 }
 
 }  // namespace

@@ -266,6 +266,28 @@ inline Stops QuietUnearnedIncome(std::string_view interest = "\r", std::string_v
                  {{"Do you have any Rental Real Estate", "\r"}}});
 }
 
+// Single with wages only, up to the first unearned income question.
+inline Stops SingleWithWages(std::string_view wages, bool lowEarnedIncome = false) {
+    return Join({
+        {{kMenu, "Q"}},
+        kSingleStatus,
+        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
+        QuietEarnedIncome("TAXPAYER"),
+        NoCareBenefits(lowEarnedIncome),
+    });
+}
+
+// Single, with wages and interest as given, up to the end of the
+// interest questions (the EE bond question included).
+inline Stops SingleWithWagesAndInterest(std::string_view wages, std::string_view interest, bool lowEarnedIncome) {
+    return Join({
+        SingleWithWages(wages, lowEarnedIncome),
+        interest == "\r" ? QuietUnearnedIncome()
+                         : QuietUnearnedIncome(interest, "\r",
+                                               "If your modified adjusted gross income is less than $60500"),
+    });
+}
+
 // No social security benefits, other income or refund of state tax.
 inline const Stops kQuietOtherIncome = {
     {"Social Security & RR Benefits?", "\r"},

@@ -8,21 +8,6 @@
 namespace full_interview_1993_law_more_test {
 namespace {
 
-// Single, with wages and interest as given, up to the end of the
-// interest questions (the EE bond question included).
-Stops SingleWithWagesAndInterest(std::string_view wages, std::string_view interest, bool lowEarnedIncome) {
-    return Join({
-        {{kMenu, "Q"}},
-        kSingleStatus,
-        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
-        QuietEarnedIncome("TAXPAYER"),
-        NoCareBenefits(lowEarnedIncome),
-        interest == "\r" ? QuietUnearnedIncome()
-                         : QuietUnearnedIncome(interest, "\r",
-                                               "If your modified adjusted gross income is less than $60500"),
-    });
-}
-
 // Single, wages 1000 and interest 20000, care expenses of 2000 for one
 // child: an unmarried student has no deemed income, so the expenses
 // counted are the 1000 earned. AGI 21000: 24%, a credit of 240.
@@ -192,29 +177,12 @@ TEST_F(FullInterview, TheCareCreditsRoomIsAboveTheMinimumTaxBeforeItsForeignTaxC
         {"CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY", "\r"},
         {"MORTGAGE INTEREST CREDIT", "\r"},
         {"FOREIGN TAX CREDIT", "1000\r"},
-        {"OTHER CREDITS", "\r"},
-        {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
-    });
-    Play(PaymentsToTheMenu());
-    RunToMenu();
-    // The minimum tax comes before the foreign tax credit is asked: the
-    // estimator again (menu T with the filing requirement open) figures it
-    // with the credit of 1000.
-    Rec().filingRequirement = -1;
-    Play({{kMenu, "T"}}, kSettledEstimatorStart, kQuietAdditionalTaxes);
-    Play({
-        {"ADJUSTMENTS that apply to NONPASSIVE ACTIVITY:", "\r\r\r"},
         {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {"CREDIT FOR CHILD AND DEPENDENT CARE EXPENSES", "\r"},
-        {"CHILD and DEPENDENT CARE EXPENSES CREDIT SUMMARY", "\r"},
-        {"MORTGAGE INTEREST CREDIT", "\r"},
-        {"FOREIGN TAX CREDIT", "\r"},
         {"OTHER CREDITS", "\r"},
         {"CREDIT FOR PRIOR YEAR MINIMUM TAX", "\r"},
     });
     Play(PaymentsToTheMenu());
     RunToMenu();
-
     // Regular tax on 53950: 3315 + 8792 + 450 x 31% = 12246.50. Minimum
     // tax income 80000, less 33750: 46250 x 26% = 12025. The care credit
     // of 2400 x 20% = 480 has room for 12246.50 - 12025 = 221.50.

@@ -9,17 +9,6 @@
 namespace full_interview_1993_law_test {
 namespace {
 
-// Single with wages only, up to the first unearned income question.
-Stops SingleWithWages(std::string_view wages, bool lowEarnedIncome = false) {
-    return Join({
-        {{kMenu, "Q"}},
-        kSingleStatus,
-        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
-        QuietEarnedIncome("TAXPAYER"),
-        NoCareBenefits(lowEarnedIncome),
-    });
-}
-
 // A single landlord with wages 60000 and one house placed in service in
 // 1985, basis 100000, rented all year for 5000 with 3000 of expenses and
 // the 6000 of depreciation its owner has always taken: a loss of 4000.

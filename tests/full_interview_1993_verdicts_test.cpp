@@ -1,6 +1,7 @@
 // Whole returns through menu Q on the verdicts the 1993 forms give: the
 // filing requirement of a blind dependent and of a self-employed person
-// under the income limits, and the texts of the questions on the way.
+// under the income limits, the texts of the questions on the way, and
+// whole dollars rounded as the forms round them.
 #include "full_interview.h"
 #include "status/filing_requirement.h"
 
@@ -92,6 +93,23 @@ TEST_F(FullInterview, TheOtherAdjustmentsNameTheirLimitAndAlimonyPaid) {
                 "     deduction - see IRS worksheet\n"
                 "   > Penalty on early withdrawal of savings\n"
                 "   > Alimony paid\n"});
+}
+
+// Single, wages 25000: taxable income 18950 at 15% is 2842.50, shown as
+// 2843 on every whole-dollar screen (50 cents up, as the 1993
+// instructions round) and kept to the cent; the payments of 2000.50 leave
+// 842 due, which shows as such.
+TEST_F(FullInterview, WholeDollarScreensRoundFiftyCentsUp) {
+    Play(kStartUp, Stops{{kMenu, "Q"}}, kSingleStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "25000\r"}});
+    Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments);
+    Play(FilingRequired("30\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
+    Play(QuietEstimatorEnd({.payments = "2000.50\r"}));
+    RunToMenu();
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.regularTax, 2842.5);
+    EXPECT_DOUBLE_EQ(r.totalTax, 2842.5);
+    ExpectRows(ScreenOf(kTaxSummary), {"Regular Tax    2843\n", "       TOTAL TAX      2843   PAYMENTS         2001"});
+    ExpectRows(ScreenOf("ALTERNATIVE MINIMUM TAX SUMMARY"), {"       Regular tax:                           2843\n"});
 }
 
 TEST(SelfEmploymentFilingFloor, ChurchWagesOrSelfEmploymentTaxOfEitherSpouse) {

@@ -91,9 +91,14 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
                 "       Withholding Monthly:        50.33   Withholding Weekly:     11.62\n"
                 "       Withholding Semi-monthly:   25.17   Withholding Biweekly:   23.23\n"
                 " Print Summary (Y/N=Enter)?..>"});
+    // The standard deduction stays larger than $100 of itemized
+    // deductions: they save nothing.
     ExpectRows(ScreenOf(kRates), {"Your top marginal tax rate is: 28.0%",
-                                  "A $100 deduction can save $28 in tax.",
-                                  "              7.00                           9.72"});
+                                  "Next $100 of wages:         $  28.00    28.0%",
+                                  "Next $100 of interest:      $  28.00    28.0%",
+                                  "A $100 deduction can save $ 0 in tax.",
+                                  "A $100 adjustment (IRA, Keogh) can save $28 in tax.",
+                                  " 7.00           9.72"});
 }
 
 // A married couple filing jointly: the taxpayer has two jobs and tips

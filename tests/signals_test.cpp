@@ -72,6 +72,31 @@ TEST_F(Signals, AnEndSignalIsActedOnWhereTheProgramCanAct) {
     }
 }
 
+// Any signal whose default ends the program, sent by another program, is
+// a request to end: the terminal restored and the return kept, as for
+// SIGTERM, and the shell sees the signal's own status.
+TEST_F(Signals, EverySignalThatEndsTheProgramRestoresTheTerminalAndKeepsTheReturn) {
+    for (int signal : {SIGTRAP, SIGSTKFLT, SIGPWR, SIGIO, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX, SIGUSR1, SIGSEGV}) {
+        const Ending ending = RunChild(Output(), [signal] {
+            SetLastWish(SayLastWish);
+            ArmSignalRestore("restored\n", termios{});
+            const pid_t sender = ::fork();
+            if (sender == 0) {
+                ::kill(::getppid(), signal);
+                ::_exit(0);
+            }
+            ::waitpid(sender, nullptr, 0);
+            if (PendingEndSignal() != signal) ::_exit(91);
+            (void)!::write(STDOUT_FILENO, "safe point\n", 11);
+            ActOnEndSignal();
+            ::_exit(92);
+        });
+        EXPECT_TRUE(ending.bySignal) << strsignal(signal) << " ended with status " << ending.status;
+        EXPECT_EQ(ending.signal, signal) << strsignal(signal);
+        EXPECT_EQ(ReadBytes(Output()), "safe point\nrestored\nlast wish\n") << strsignal(signal);
+    }
+}
+
 TEST_F(Signals, WithNothingPendingTheProgramGoesOn) {
     const Ending ending = RunChild(Output(), [] {
         SetLastWish(SayLastWish);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "estimator/tax_summary.h"
 #include "session.h"
@@ -11,11 +12,6 @@ namespace tax_summary_test {
 namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// One row of the interest rate table as printed.
-std::string RateRow(const char* municipal, const char* taxable) {
-    return "\r\n" + std::string(14, ' ') + municipal + std::string(26, ' ') + taxable;
-}
 
 TaxReturn SingleReturn() {
     TaxReturn r{};
@@ -206,23 +202,73 @@ TEST(TaxSummaryText, FiguresAtTheRecordsLimitKeepTheirBlanksAndColumns) {
     }
 }
 
-TEST(InterestRateEquivalency, TaxableRatesAtTheTopMarginalRate) {
-    const SummaryText s = InterestRateEquivalencyText(0.28);
-    EXPECT_TRUE(Contains(s.text,
-                         "\r\n\n       INTEREST RATE EQUIVALENCY\r\n\n"
-                         "       Your top marginal tax rate is: 28.0% \r\n"
-                         "       A $100 deduction can save $28 in tax.\r\n\n"
-                         "       Non Taxable Interest Rates compared to Taxable Interest Rates\r\n\n"
-                         "       Municipal Bond Rate       Equivalent Taxable Interest Rate\r\n" +
-                             RateRow(" 1.00", " 1.39")));
-    EXPECT_TRUE(Contains(s.text, RateRow(" 7.00", " 9.72")));
-    // Twelve rows, the last for 12%.
-    EXPECT_TRUE(s.text.ends_with(RateRow("12.00", "16.67")));
-    EXPECT_EQ(s.lineCount, 22);
+// What the next $100 costs, figured: the bracket's rate kept, dollars and
+// rates of each step, the savings, and the taxable rates at the rate on
+// interest, in two columns.
+NextDollar Figured(double wages, double interest, double gain, double itemized, double adjustment) {
+    NextDollar next;
+    next.figured = true;
+    next.wages = {true, wages};
+    next.interest = {true, interest};
+    next.longTermGain = {true, gain};
+    next.itemized = {true, itemized};
+    next.adjustment = {true, adjustment};
+    return next;
+}
 
-    // No estimate yet: the rates are equal.
-    EXPECT_TRUE(Contains(InterestRateEquivalencyText(0).text, RateRow(" 5.00", " 5.00")));
-    EXPECT_TRUE(Contains(InterestRateEquivalencyText(0.396).text, "rate is: 39.6% \r\n       A $100 deduction can save $40 "));
+TEST(InterestRateEquivalency, TheNextDollarAndTheTaxableRatesAtTheRateOnInterest) {
+    const SummaryText s = InterestRateEquivalencyText(0.28, Figured(28, 28, 28, -28, -28));
+    EXPECT_EQ(s.text,
+              "\r\n\n       INTEREST RATE EQUIVALENCY\r\n\n"
+              "       Your top marginal tax rate is: 28.0% \r\n"
+              "       Next $100 of wages:         $  28.00    28.0%\r\n"
+              "       Next $100 of interest:      $  28.00    28.0%\r\n"
+              "       Next $100 of long-term gain:$  28.00    28.0%\r\n"
+              "       A $100 deduction can save $28 in tax.\r\n"
+              "       A $100 adjustment (IRA, Keogh) can save $28 in tax.\r\n\n"
+              "       Non Taxable Interest Rates compared to Taxable Interest Rates\r\n\n"
+              "       Municipal Rate   Taxable Rate        Municipal Rate   Taxable Rate\r\n"
+              "\r\n                 1.00           1.39                  7.00           9.72"
+              "\r\n                 2.00           2.78                  8.00          11.11"
+              "\r\n                 3.00           4.17                  9.00          12.50"
+              "\r\n                 4.00           5.56                 10.00          13.89"
+              "\r\n                 5.00           6.94                 11.00          15.28"
+              "\r\n                 6.00           8.33                 12.00          16.67");
+    EXPECT_EQ(s.lineCount, 20);
+}
+
+TEST(InterestRateEquivalency, EachCaseOfTheNextDollar) {
+    struct Case {
+        const char* name;
+        double topMarginalRate;
+        NextDollar next;
+        std::vector<std::string> shows;
+    };
+    const Case cases[] = {
+        {"interest dearer than the bracket: the table at its rate",
+         0.15,
+         Figured(15, 22.5, 22.5, 0, -22.5),
+         {"Your top marginal tax rate is: 15.0%", "Next $100 of interest:      $  22.50    22.5%",
+          "A $100 deduction can save $ 0 in tax.", "7.00           9.03"}},
+        {"the earned income credit's phase-in: wages pay back",
+         0.15,
+         Figured(-3.93, 15, 15, 0, 0),
+         {"Next $100 of wages:         $  -3.93    -3.9%"}},
+        {"no return to run again: the bracket's rate for the table",
+         0.31,
+         NextDollar{},
+         {"Next $100 of wages:         not figured: a question is open",
+          "A $100 deduction: not figured, a question is open.", "7.00          10.14"}},
+        {"a rate of 100% or more leaves no taxable rate",
+         0.396,
+         Figured(100, 100, 100, -40, -40),
+         {"Next $100 of interest:      $ 100.00   100.0%", "1.00           0.00"}},
+    };
+    for (const Case& c : cases) {
+        const SummaryText s = InterestRateEquivalencyText(c.topMarginalRate, c.next);
+        for (const std::string& text : c.shows) EXPECT_TRUE(Contains(s.text, text)) << c.name << ": " << text << "\n" << s.text;
+        EXPECT_EQ(s.lineCount, 20) << c.name;
+    }
 }
 
 class TaxSummarySession : public Session {
@@ -288,8 +334,8 @@ TEST_F(TaxSummarySession, PrintedWithItsLineCount) {
         TaxSummary();
         EXPECT_TRUE(Contains(printer.output, "       ESTIMATED TAX PAYMENTS NEEDED TO BALANCE"));
         EXPECT_TRUE(Contains(printer.output, "       INTEREST RATE EQUIVALENCY"));
-        // Header line, rule, 22 lines and rule; then 22 lines and a rule.
-        EXPECT_EQ(State().printLineCount, 1 + 3 + 22 + 3 + 22 + 3);
+        // Header line, rule, 22 lines and rule; then 20 lines and a rule.
+        EXPECT_EQ(State().printLineCount, 1 + 3 + 22 + 3 + 20 + 3);
         EXPECT_EQ(keys.Remaining(), 0u);
         if (drawing) drawnPages = printer.output;
         else EXPECT_EQ(printer.output, drawnPages) << "the same pages from a console that draws nothing";

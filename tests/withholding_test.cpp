@@ -129,7 +129,7 @@ TEST_F(Calculator, AMarriedCoupleWithTwoJobs) {
                {" WITHHOLDING ALLOWANCES FOR FORM W-4 & EMPLOYER'S WITHHOLDING TAX CALCULATION\n\n"
                 "     INCOME      ANNUAL          ANNUAL        NUMBER OF      ALLOWANCE\n"
                 "     NUMBER      INCOME          W/H TAX       ALLOWANCES     STATUS\n\n"
-                "       1.        50000           6456              2             M\n"
+                "       1.        50000           6457              2             M\n"
                 "       2.        30000           4315              1             S\n\n"
                 "                  TOTAL TAX LIABILITY    14000\n"
                 "                  TOTAL WITHHOLDING      10771\n"
@@ -349,7 +349,7 @@ TEST_F(FullInterview, MenuAAfterMenuQWithholdsOnTheJobsOfBothSpouses) {
     ExpectRows(ScreenOf(kRerun), {"       1.        40000           4365              2             M\n",
                                   "       2.        25000           2468              1             M\n",
                                   "                  TOTAL TAX LIABILITY    10351\n",
-                                  "                  ADDITIONAL W/H REQD    3518\n",
+                                  "                  ADDITIONAL W/H REQD    3519\n",
                                   " Additional Amount: Weekly= 67.66     Monthly= 293.21"});
 }
 

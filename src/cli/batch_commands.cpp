@@ -25,8 +25,9 @@ std::optional<ReturnSummary> SummarizeFile(const std::string& path, std::FILE* e
                      question.empty() ? "a question is unanswered" : question.c_str());
         return std::nullopt;
     }
-    if (page != nullptr) *page = SummaryPageText(Rec(), path);
-    return SummarizeReturn(Rec(), path);
+    const NextDollar next = FigureMarginalRates();
+    if (page != nullptr) *page = SummaryPageText(Rec(), path, next);
+    return SummarizeReturn(Rec(), path, next);
 }
 
 }  // namespace

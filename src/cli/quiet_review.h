@@ -3,23 +3,11 @@
 // keeps nothing. The interview's own code computes every figure.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "data/tax_return.h"
-
-struct ReviewOutcome {
-    // Every section ran to the tax summary on the stored answers.
-    bool complete = false;
-    // When not: the question the interview would have asked, as its
-    // screen shows it (empty when the console draws nothing).
-    std::string question;
-};
+#include "estimator/whole_return.h"
 
 // Installs the quiet console, clock and printer as the program's ends:
-// nothing is kept for the printer and the estimator keeps no image of the
-// return for a calculator that will not run. Unless drawing, nothing is
-// drawn or formatted for the screen either, and a stop names no question.
+// nothing is kept for the printer. Unless drawing, nothing is drawn or
+// formatted for the screen either, and a stop names no question.
 void StartQuietProgram(bool drawing = false);
 
 // Runs every section over the return now in Rec() as menu P does after

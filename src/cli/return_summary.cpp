@@ -18,15 +18,20 @@ double Cents(double amount) {
 }
 
 std::string Fixed(double value, int decimals) {
+    if (std::isnan(value)) return "";
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }
 
-// The rate is a fraction (0.31), not an amount: four places hold every
-// rate of the law and of the minimum tax.
-constexpr int kRateIndex = kSummaryAmounts - 1;
-std::string Amount(const ReturnSummary& s, int i) { return Fixed(s.amounts[i], i == kRateIndex ? 4 : 2); }
+// A rate is a fraction (0.31), not an amount: four places hold every
+// rate of the law and of the minimum tax, and a marginal rate to the
+// hundredth of a percent.
+int Decimals(int i) { return i >= kFirstSummaryRate ? 4 : 2; }
+std::string Amount(const ReturnSummary& s, int i) { return Fixed(s.amounts[i], Decimals(i)); }
+
+// A marginal rate, or not a number when it could not be figured.
+double RateOf(const StepCost& cost) { return cost.figured ? cost.Rate() : std::nan(""); }
 
 // A file name in a csv field: its control characters escaped (a line end
 // would split the row), quoted when it holds a comma or a quote, its
@@ -64,13 +69,13 @@ std::array<Line, kSummaryAmounts + 1> Lines(const ReturnSummary& s) {
     std::array<Line, kSummaryAmounts + 1> lines;
     lines[0] = {"filing_status", static_cast<double>(s.filingStatus), 0};
     for (int i = 0; i < kSummaryAmounts; ++i)
-        lines[i + 1] = {kSummaryAmountNames[i], s.amounts[i], i == kRateIndex ? 4 : 2};
+        lines[i + 1] = {kSummaryAmountNames[i], s.amounts[i], Decimals(i)};
     return lines;
 }
 
 }  // namespace
 
-ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file) {
+ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file, const NextDollar& next) {
     ReturnSummary s;
     s.file = std::move(file);
     s.filingStatus = r.filingStatus;
@@ -87,9 +92,12 @@ ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file) {
                                              r.totalTax,
                                              r.payments,
                                              r.totalTax - r.payments,
-                                             r.topMarginalRate};
+                                             r.topMarginalRate,
+                                             RateOf(next.wages),
+                                             RateOf(next.interest),
+                                             RateOf(next.longTermGain)};
     for (int i = 0; i < kSummaryAmounts; ++i)
-        s.amounts[i] = i == kRateIndex ? figures[i] : Cents(figures[i]);
+        s.amounts[i] = i >= kFirstSummaryRate ? figures[i] : Cents(figures[i]);
     return s;
 }
 
@@ -105,10 +113,10 @@ bool ReadReturnFile(const std::string& path, TaxReturn& r, std::string& reason) 
     return false;
 }
 
-std::string SummaryPageText(const TaxReturn& r, const std::string& file) {
+std::string SummaryPageText(const TaxReturn& r, const std::string& file, const NextDollar& next) {
     const SummaryText page = TaxSummaryText(r);
     std::string text = EscapeControls(file) + ":";
-    for (char ch : page.text)
+    for (char ch : page.text + "\r\n" + NextDollarText(next))
         if (ch != '\r') text += ch;
     return text + "\n\n";
 }

@@ -9,14 +9,20 @@
 #include <string_view>
 
 #include "data/tax_return.h"
+#include "estimator/next_dollar.h"
 
 // The amounts of a summary, in the order of its columns after the file
 // name and the filing status.
-inline constexpr int kSummaryAmounts = 13;
+// The rates come last, from top_marginal_rate on; a marginal rate that
+// could not be figured (the changed return leaves a question open) is
+// not a number, and written as an empty field, or null.
+inline constexpr int kSummaryAmounts = 16;
+inline constexpr int kFirstSummaryRate = 12;
 inline constexpr std::array<std::string_view, kSummaryAmounts> kSummaryAmountNames = {
     "adjusted_gross_income", "standard_or_itemized_deduction", "exemptions", "taxable_income",
     "regular_tax", "self_employment_tax", "alternative_minimum_tax", "credits",
-    "earned_income_credit", "total_tax", "payments", "balance", "top_marginal_rate"};
+    "earned_income_credit", "total_tax", "payments", "balance", "top_marginal_rate",
+    "marginal_rate_wages", "marginal_rate_interest", "marginal_rate_long_term_gain"};
 
 struct ReturnSummary {
     std::string file;
@@ -24,8 +30,9 @@ struct ReturnSummary {
     std::array<double, kSummaryAmounts> amounts{};
 };
 
-// The figures of the return the review has just run over.
-ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file);
+// The figures of the return the review has just run over, with the rates
+// on the next $100 figured on copies of it.
+ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file, const NextDollar& next);
 
 // Reads a data file as menu L does: exactly one return's bytes, no amount
 // or count that no session can produce; codes out of range are set back
@@ -37,7 +44,8 @@ enum class SummaryFormat { kText, kCsv, kJson };
 
 // The summary's text as the printed page has it (CR LF line ends become
 // LF), headed by the file's name.
-std::string SummaryPageText(const TaxReturn& r, const std::string& file);
+// The next dollar's lines follow it.
+std::string SummaryPageText(const TaxReturn& r, const std::string& file, const NextDollar& next);
 // The header line of the csv format.
 std::string SummaryCsvHeader();
 // One row: csv, or one JSON object on one line.

@@ -99,7 +99,7 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
     r.notDependent[kSpouse] = 1;
     for (int k : {kTaxpayer, kSpouse}) {
         r.age[k] = row[k == kTaxpayer ? kPage : kSage];
-        r.age65[k] = r.age[k] >= 65 ? 1 : 0;
+        r.age65[k] = AgedAtYearEnd(r.age[k]) ? 1 : 0;
         r.blind[k] = 0;
         r.disabled[k] = 0;
         const double wages = row[k == kTaxpayer ? kPwages : kSwages];
@@ -180,7 +180,7 @@ bool TaxRow(const TaxsimRow& row, TaxsimResult& result) {
     // TAXSIM gives the standard deduction only to a return that takes it.
     v[3] = ItemizedDeductionsUsed(r.itemizedDeductions, r.standardDeduction) ? 0 : r.standardDeduction;
     v[4] = r.exemptionAmount;
-    v[5] = std::max(r.exemptionCount * TaxYearConstants::PersonalExemption - r.exemptionAmount, 0.0);
+    v[5] = std::max(r.exemptionCount * Law().PersonalExemption - r.exemptionAmount, 0.0);
     v[6] = r.itemizedLimitation;
     v[7] = r.answerItemize == 'Y' ? r.itemizedDeductions : 0;
     v[8] = r.taxableIncome;

@@ -10,11 +10,16 @@
 #include "shell/summary_output.h"
 
 double ChildCareCreditRate(double adjustedGrossIncome) {
-    double threshold = 28000;
-    int percent = 20;
-    // An income exactly at a threshold takes the higher rate below it.
-    while (threshold >= 10000 && threshold >= adjustedGrossIncome) {
-        threshold -= 2000;
+    // The lowest percentage holds above the last step's threshold; each
+    // step down adds a point up to the highest. An income exactly at a
+    // threshold takes the higher rate below it.
+    const TaxLaw& law = Law();
+    const double start = law.CareCreditIncomeStart;
+    const double step = law.CareCreditIncomeStep;
+    double percent = law.CareCreditPercent[0];
+    double threshold = start + step * (law.CareCreditPercent[1] - percent - 1);
+    while (threshold >= start && threshold >= adjustedGrossIncome) {
+        threshold -= step;
         ++percent;
     }
     return percent / 100.0;

@@ -1,11 +1,11 @@
 #include "estimator/deductions.h"
 
-#include <cstdio>
 
 #include "data/tax_year_constants.h"
 #include "estimator/mortgage_credit.h"
 #include "estimator/schedule_a.h"
 #include "estimator/standard_deduction.h"
+#include "platform/format.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
@@ -208,7 +208,7 @@ int ItemizedDeductionsSummary(const TaxReturn& r, const ItemizedTotals& t) {
     // when there are some.
     char carryover[96] = "";
     if (t.charityCarryover > 0)
-        std::snprintf(carryover, sizeof carryover,
+        PrintShown(carryover, sizeof carryover,
                       "\r\n       Gifts to Charity carried over to %d                    %8.0lf", kNextYear,
                       t.charityCarryover);
     FormatSummary(

@@ -8,15 +8,14 @@
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
 
-namespace K = TaxYearConstants;
 
 namespace {
 
 // The curve's value at x between its points (0, 0), (7750, maximum),
 // (12200, maximum) and (23050, 0); 0 outside (0, 23050).
 double CurveValue(double x, double maximum) {
-    if (!(x > 0) || !(x < K::EicIncomeLimit)) return 0;
-    const double xs[4] = {K::EicIncomePoint[0], K::EicIncomePoint[1], K::EicIncomePoint[2], K::EicIncomePoint[3]};
+    if (!(x > 0) || !(x < Law().EicIncomePoint[3])) return 0;
+    const double xs[4] = {Law().EicIncomePoint[0], Law().EicIncomePoint[1], Law().EicIncomePoint[2], Law().EicIncomePoint[3]};
     const double ys[4] = {0, maximum, maximum, 0};
     int i = 0;
     while (i < 2 && xs[i + 1] < x) ++i;
@@ -43,9 +42,9 @@ std::int16_t AskBirthYear(const char* question, std::int16_t current, bool noneO
 }  // namespace
 
 double EicCurve(double amount, double maximum, double adjustedGrossIncome) {
-    if (!(amount > 0) || !(amount < K::EicIncomeLimit) || !(adjustedGrossIncome < K::EicIncomeLimit)) return 0;
+    if (!(amount > 0) || !(amount < Law().EicIncomePoint[3]) || !(adjustedGrossIncome < Law().EicIncomePoint[3])) return 0;
     double credit = CurveValue(amount, maximum);
-    if (adjustedGrossIncome > K::EicPhaseoutStart) credit = std::min(credit, CurveValue(adjustedGrossIncome, maximum));
+    if (adjustedGrossIncome > Law().EicIncomePoint[2]) credit = std::min(credit, CurveValue(adjustedGrossIncome, maximum));
     return credit;
 }
 
@@ -58,12 +57,12 @@ double ComputeEicEarnedIncome(const TaxReturn& r) {
 
 EarnedIncomeCredit ComputeEarnedIncomeCredit(const EicInputs& in) {
     EarnedIncomeCredit out;
-    const double maximum = in.twoOrMoreChildren ? K::EicMaxBasicTwoChildren : K::EicMaxBasicOneChild;
+    const double maximum = in.twoOrMoreChildren ? Law().EicMaxBasic[1] : Law().EicMaxBasic[0];
     out.basic = EicCurve(in.eicEarnedIncome, maximum, in.adjustedGrossIncome);
     out.health = std::min(in.healthInsurancePaid,
-                          EicCurve(in.eicEarnedIncome, K::EicHealthInsuranceMax, in.adjustedGrossIncome));
+                          EicCurve(in.eicEarnedIncome, Law().EicHealthInsuranceMax, in.adjustedGrossIncome));
     if (in.childBornThisYear && !in.careClaimedForChild)
-        out.extra = EicCurve(in.eicEarnedIncome, K::EicExtraCreditMax, in.adjustedGrossIncome);
+        out.extra = EicCurve(in.eicEarnedIncome, Law().EicExtraCreditMax, in.adjustedGrossIncome);
     out.total = out.basic + out.extra + out.health;
     return out;
 }
@@ -74,7 +73,7 @@ void EarnedIncomeCreditSection() {
     r.earnedIncomeCredit = 0;
     if (r.filingStatus == kMarriedSeparate) return;
     const double eicEarnedIncome = ComputeEicEarnedIncome(r);
-    if (eicEarnedIncome <= 0 || eicEarnedIncome >= K::EicIncomeLimit || r.adjustedGrossIncome >= K::EicIncomeLimit)
+    if (eicEarnedIncome <= 0 || eicEarnedIncome >= Law().EicIncomePoint[3] || r.adjustedGrossIncome >= Law().EicIncomePoint[3])
         return;
 
     enum class Step { Test, Youngest, CareClaimed, Second, Health, Summary };
@@ -100,7 +99,7 @@ void EarnedIncomeCreditSection() {
                 " > your qualifying child is not the qualifying child of another person\r\n"
                 "   whose adjusted gross income is more than yours AND\r\n"
                 " > you cannot be a qualifying child of someone else yourself:",
-                K::EicIncomeLimit, K::EicIncomeLimit);
+                Law().EicIncomePoint[3], Law().EicIncomePoint[3]);
             // A 'B' still pending after the answer was passed over in a
             // review keeps backing up, out of the section.
             if (HeldOnEsc(AskYesNo(kKeepScreen, r.answerEicQualify), r.answerEicQualify) != 'Y' || BackedUp()) return;

@@ -12,12 +12,16 @@
 
 namespace {
 
-constexpr double kAge = 65;
-constexpr double kCreditRate = 0.15;
-constexpr double kSpouseExtra = 5000;
+// The columns of the credit's limits: single, head of household and
+// widow(er); married jointly, both qualifying; married separately; married
+// jointly, one qualifying.
+enum ElderlyColumn { kElderlyUnmarried, kElderlyJoint, kElderlySeparate, kElderlyJointOne };
 
-// The one-person limits of a married couple of whom only one qualifies.
-constexpr ElderlyLimits kMarriedOneQualifies{true, 5000, 20000, 5000, 10000};
+ElderlyLimits ElderlyLimitsOf(ElderlyColumn column) {
+    const TaxLaw& law = Law();
+    return {true, law.ElderlyInitialAmount[column], law.ElderlyAgiLimit[column], law.ElderlyBenefitsLimit[column],
+            law.ElderlyAgiBase[column]};
+}
 
 bool IncomeWithin(const ElderlyLimits& limits, double agi, double socialSecurity) {
     return agi < limits.agiLimit && socialSecurity < limits.socialSecurityLimit;
@@ -27,11 +31,11 @@ bool IncomeWithin(const ElderlyLimits& limits, double agi, double socialSecurity
 
 ElderlyLimits ElderlyLimitsFor(int filingStatus) {
     switch (filingStatus) {
-    case 1:
-    case 4:
-    case 5: return {true, 5000, 17500, 5000, 7500};
-    case 2: return {true, 7500, 25000, 7500, 10000};
-    case 3: return {true, 3750, 12500, 3750, 5000};
+    case kSingle:
+    case kHeadOfHousehold:
+    case kQualifyingWidow: return ElderlyLimitsOf(kElderlyUnmarried);
+    case kMarriedJoint: return ElderlyLimitsOf(kElderlyJoint);
+    case kMarriedSeparate: return ElderlyLimitsOf(kElderlySeparate);
     default: return {};
     }
 }
@@ -53,12 +57,14 @@ ElderlyCase ComputeElderlyCase(int filingStatus, ElderlyPerson taxpayer, Elderly
         c.qualifies = true;
         // One 65 or older and the other disabled: the older one's part is
         // added to the disability income.
-        if (taxpayer.over65 != spouse.over65) c.spouseExtra = kSpouseExtra;
+        if (taxpayer.over65 != spouse.over65) c.spouseExtra = Law().ElderlySpouseExtra;
         return c;
     }
     if (!taxpayerQualifies && !spouseQualifies) return c;
-    c.initialAmount = kMarriedOneQualifies.initialAmount;
-    c.qualifies = IncomeWithin(kMarriedOneQualifies, adjustedGrossIncome, nontaxableSocialSecurity);
+    // The one-person limits of a married couple of whom only one qualifies.
+    const ElderlyLimits one = ElderlyLimitsOf(kElderlyJointOne);
+    c.initialAmount = one.initialAmount;
+    c.qualifies = IncomeWithin(one, adjustedGrossIncome, nontaxableSocialSecurity);
     return c;
 }
 
@@ -72,7 +78,7 @@ ElderlyCredit ComputeElderlyCredit(const ElderlyCreditInputs& in) {
     out.reductions = std::max(0.0, in.adjustedGrossIncome - c.agiBase) / 2 + in.nontaxableSocialSecurity;
     const double reductions = out.reductions + in.otherNontaxableBenefits;
     if (out.reductions > out.amount || reductions > out.amount) return out;
-    out.tentative = (out.amount - reductions) * kCreditRate;
+    out.tentative = (out.amount - reductions) * Law().ElderlyCreditRate;
     out.allowed = std::min(std::max(0.0, in.room), out.tentative);
     return out;
 }
@@ -144,7 +150,7 @@ void ElderlyCreditSection() {
         // disabled now, never from an earlier answer or status.
         double disabilityIncome = 0;
         for (int k = 0; k < (married ? 2 : 1); ++k) {
-            persons[k].over65 = r.age[k] >= kAge;
+            persons[k].over65 = AgedAtYearEnd(r.age[k]);
             if (persons[k].over65) continue;
             persons[k].disabled =
                 AskDisabled(k == kTaxpayer ? kTaxpayerName : kSpouseName, r.disabled[k], r.disabilityIncome[k]) == 1;

@@ -11,6 +11,7 @@
 #include "estimator/payments.h"
 #include "estimator/regular_tax.h"
 #include "estimator/standard_deduction.h"
+#include "estimator/whole_return.h"
 #include "income/unsaved_figures.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -39,13 +40,28 @@ enum EstimatorStep {
     kEstimatorDone,
 };
 
+// The foreign tax credit, asked after the minimum tax that it reduces: a
+// credit changed here figures the minimum tax again and shows its summary
+// again before the credits after it take their room, so that one run
+// gives the figures. 'B' at that summary asks the credit again.
+void ForeignTaxCredit() {
+    TaxReturn& r = Rec();
+    for (;;) {
+        const double used = r.foreignTaxCredit;
+        ForeignTaxCreditSection();
+        if (BackedUp() || Escaped() || r.foreignTaxCredit == used) return;
+        RefigureMinimumTaxForForeignCredit();
+        if (!BackedUp()) return;
+    }
+}
+
 void RunSection(EstimatorStep step) {
     switch (step) {
     case kMinimumTax: AlternativeMinimumTaxSection(); break;
     case kChildCareCredit: ComputeChildCareCredit(); break;
     case kElderlyCredit: ElderlyCreditSection(); break;
     case kMortgageCreditStep: MortgageInterestCreditSection(Rec().answerItemize); break;
-    case kForeignTaxCredit: ForeignTaxCreditSection(); break;
+    case kForeignTaxCredit: ForeignTaxCredit(); break;
     case kOtherCredits: OtherCreditsSection(); break;
     case kPriorYearMinimumTaxCredit: PriorYearMinimumTaxCreditSection(); break;
     case kEarnedIncomeCredit: EarnedIncomeCreditSection(); break;
@@ -176,5 +192,8 @@ void RunEstimator() {
     }
     r.totalTax = ComputeTotalTax(r);
     r.payments = ComputePayments(r);
-    if (!Escaped() && State().keepLastEstimate) State().lastEstimate = ToImage(r);
+    // The image serves the withholding calculator's warning of figures
+    // gone stale; a quiet review (a batch command's, the planner's run on
+    // a copy, which gives the state back) never shows it.
+    if (!Escaped() && !ReviewingQuietly()) State().lastEstimate = ToImage(r);
 }

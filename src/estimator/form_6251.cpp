@@ -5,7 +5,6 @@
 #include "data/tax_year_constants.h"
 #include "income/income_interview.h"
 
-namespace K = TaxYearConstants;
 
 namespace {
 
@@ -65,36 +64,50 @@ double PassiveActivitiesAdjustment(double amtSupplementalIncome, double suppleme
 }
 
 double SeparateFilerIncomeIncrease(double amtIncome) {
-    const double exemption = K::AmtExemption[1];
-    const double start = K::AmtPhaseoutThreshold[1] + 4 * exemption;
+    const double exemption = Law().AmtExemption[1];
+    // The exemption a separate filer does not have to lose is income:
+    // from where the phase-out would have taken it all.
+    const double rate = Law().AmtExemptionPhaseoutRate;
+    const double start = Law().AmtPhaseoutThreshold[1] + exemption / rate;
     if (!(amtIncome > start)) return 0;
-    return std::min((amtIncome - start) / 4, exemption);
+    return std::min((amtIncome - start) * rate, exemption);
 }
 
 double AmtExemptionAfterPhaseout(int filingStatus, double amtIncome) {
-    if (!K::IsFilingStatus(filingStatus)) return 0;
+    if (!IsFilingStatus(filingStatus)) return 0;
     const int row = AmtRow(filingStatus);
-    const double reduction = std::max(0.0, (amtIncome - K::AmtPhaseoutThreshold[row]) * 0.25);
-    return std::max(0.0, K::AmtExemption[row] - reduction);
+    const double reduction = std::max(0.0, (amtIncome - Law().AmtPhaseoutThreshold[row]) * Law().AmtExemptionPhaseoutRate);
+    return std::max(0.0, Law().AmtExemption[row] - reduction);
 }
 
 double ChildAmtExemption(double exemption, double earnedIncome, double parentsExcessAmtExemption) {
-    return std::min(exemption, earnedIncome + std::max(parentsExcessAmtExemption, 1000.0));
+    return std::min(exemption, earnedIncome + std::max(parentsExcessAmtExemption, Law().ChildAmtExemptionFloor));
 }
 
 double TentativeTaxOnExcess(double excess, int filingStatus) {
-    const double rateBreak = filingStatus == kMarriedSeparate ? K::AmtRateBreak / 2 : K::AmtRateBreak;
-    double tax = excess * 0.26;
-    if (excess > rateBreak) tax += (excess - rateBreak) * 0.02;
+    const double rateBreak = filingStatus == kMarriedSeparate ? Law().AmtRateBreak / 2 : Law().AmtRateBreak;
+    double tax = excess * Law().AmtRate;
+    if (excess > rateBreak) tax += (excess - rateBreak) * Law().AmtRateIncrease;
     return tax;
 }
 
+double AmtForeignTaxCredit(double foreignTaxCredit, double tentativeBeforeCredit) {
+    const double limit = std::max(0.0, tentativeBeforeCredit) * Law().AmtForeignTaxCreditLimitRate;
+    return std::clamp(foreignTaxCredit, 0.0, limit);
+}
+
+double RegularTaxLessForeignCredit(double regularTax, double foreignTaxCredit) {
+    return std::max(0.0, regularTax - std::max(0.0, foreignTaxCredit));
+}
+
 double TentativeMinimumTaxBeforeForeignCredit(const TaxReturn& r) {
+    const double after = r.tentativeMinimumTax;
+    if (!(after > 0)) return 0;
+    // Where the credit was held to 90%, the one on record is the tenth
+    // left; otherwise the whole credit came off it.
     const double credit = std::max(0.0, r.foreignTaxCredit);
-    if (r.tentativeMinimumTax > 0) return r.tentativeMinimumTax + credit;
-    if (credit <= 0 || !(r.amtIncome > 0)) return 0;
-    const double excess = std::max(0.0, r.amtIncome - AmtExemptionAfterPhaseout(r.filingStatus, r.amtIncome));
-    return std::min(credit, TentativeTaxOnExcess(excess, r.filingStatus));
+    const double leftTenth = 1 - Law().AmtForeignTaxCreditLimitRate;
+    return std::min(after + credit, after / leftTenth);
 }
 
 MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
@@ -111,15 +124,17 @@ MinimumTaxResult ComputeAlternativeMinimumTax(const MinimumTaxFacts& f) {
                     out.totalPreferences;
     // A status outside 1..5 has no exemption row and no regular schedule
     // either: no minimum tax against a regular tax of 0.
-    if (!(out.amtIncome > 0) || !K::IsFilingStatus(f.filingStatus)) return out;
+    if (!(out.amtIncome > 0) || !IsFilingStatus(f.filingStatus)) return out;
     if (f.filingStatus == kMarriedSeparate) out.amtIncome += SeparateFilerIncomeIncrease(out.amtIncome);
     out.exemption = AmtExemptionAfterPhaseout(f.filingStatus, out.amtIncome);
     if (f.childOfParents)
         out.exemption = ChildAmtExemption(out.exemption, f.earnedIncome, f.parentsExcessAmtExemption);
     const double excess = std::max(0.0, out.amtIncome - out.exemption);
-    // The credit cannot take the tentative minimum tax below 0: a negative
-    // one would widen the room of every credit measured against it.
-    out.tentativeMinimumTax = std::max(0.0, TentativeTaxOnExcess(excess, f.filingStatus) - f.foreignTaxCredit);
-    out.alternativeMinimumTax = std::max(0.0, out.tentativeMinimumTax - f.regularTax);
+    // The credit takes at most 90% of the tax (IRC 59(a)(2)): it never
+    // takes the tentative minimum tax below a tenth of itself.
+    const double tentative = TentativeTaxOnExcess(excess, f.filingStatus);
+    out.foreignTaxCredit = AmtForeignTaxCredit(f.foreignTaxCredit, tentative);
+    out.tentativeMinimumTax = tentative - out.foreignTaxCredit;
+    out.alternativeMinimumTax = std::max(0.0, out.tentativeMinimumTax - std::max(0.0, f.regularTax));
     return out;
 }

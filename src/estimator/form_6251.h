@@ -82,12 +82,22 @@ double ChildAmtExemption(double exemption, double earnedIncome, double parentsEx
 // more on the part above 175000 (87500 married filing separately).
 double TentativeTaxOnExcess(double excess, int filingStatus);
 
+// The minimum tax foreign tax credit (IRC 59(a)(2)): the credit entered,
+// at most 90% of the tentative minimum tax figured without it, never
+// below 0.
+double AmtForeignTaxCredit(double foreignTaxCredit, double tentativeBeforeCredit);
+
+// The regular tax the minimum tax is compared with: the tax less the
+// foreign tax credit, which can take it to 0 and no further (IRC 26(a),
+// 904(a)): a credit larger than the tax leaves no negative tax for the
+// minimum tax to fill.
+double RegularTaxLessForeignCredit(double regularTax, double foreignTaxCredit);
+
 // The tentative minimum tax before the minimum tax foreign tax credit, as
-// the personal credits' limit takes it (IRC 26(a)): the one on record plus
-// the credit when the credit left some of it; otherwise figured again from
-// the minimum tax income on record with the status's exemption, and never
-// more than the credit that took it to 0. (A child's limited exemption is
-// not on record: there the status's is used.)
+// the personal credits' limit takes it (IRC 26(a)), from the one on
+// record: the credit leaves at least a tenth of it, so the one on record
+// is either that tenth or what the whole credit left. 0 when none is on
+// record.
 double TentativeMinimumTaxBeforeForeignCredit(const TaxReturn& r);
 
 // What the minimum tax is figured from.
@@ -113,9 +123,11 @@ struct MinimumTaxFacts {
     bool childOfParents = false;
     double earnedIncome = 0;
     double parentsExcessAmtExemption = 0;
+    // The foreign tax credit entered: the minimum tax takes at most 90% of
+    // its tentative tax of it.
     double foreignTaxCredit = 0;
     // The regular tax compared: the schedule tax and the Form 4970 tax,
-    // less the foreign tax credit.
+    // less the foreign tax credit, never below 0.
     double regularTax = 0;
 };
 
@@ -125,6 +137,8 @@ struct MinimumTaxResult {
     // With the increase of a married person filing separately.
     double amtIncome = 0;
     double exemption = 0;
+    // The minimum tax foreign tax credit taken.
+    double foreignTaxCredit = 0;
     double tentativeMinimumTax = 0;
     double alternativeMinimumTax = 0;
 };

@@ -7,6 +7,7 @@
 #include "data/tax_year_constants.h"
 #include "estimator/form_6251.h"
 #include "income/passive_loss.h"
+#include "platform/format.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
@@ -87,7 +88,7 @@ void ShowPreferencesScreen() {
 // The taxpayer is a child under 14 whom someone can claim: the exemption
 // is limited. An age never given (below 0) is no child's age.
 bool ChildOfParents(TaxReturn& r) {
-    if (!(r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < 14)) return false;
+    if (!(r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < Law().KiddieTaxAge)) return false;
     return CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]) == 0;
 }
 
@@ -98,7 +99,7 @@ __attribute__((format(printf, 1, 2))) void AppendSummary(const char* format, ...
     const size_t used = std::strlen(text);
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text + used, kSummaryBufferSize - used, format, args);
+    FormatShown(text + used, kSummaryBufferSize - used, format, args);
     va_end(args);
 }
 
@@ -118,10 +119,10 @@ MinimumTaxFacts FactsOf(const TaxReturn& r, double passiveActivities) {
     f.earnedIncome = r.earnedIncome;
     f.parentsExcessAmtExemption = r.parentsExcessAmtExemption;
     f.foreignTaxCredit = r.foreignTaxCredit;
-    // Form 6251 compares the tentative minimum tax less the foreign tax
-    // credit with the regular tax less the same credit: the credit then
-    // comes off the total tax once, with the other credits.
-    f.regularTax = r.scheduleTax + r.form4970Tax - r.foreignTaxCredit;
+    // Form 6251 compares the tentative minimum tax less its foreign tax
+    // credit with the regular tax less the credit: the credit then comes
+    // off the total tax once, with the other credits.
+    f.regularTax = RegularTaxLessForeignCredit(r.scheduleTax + r.form4970Tax, r.foreignTaxCredit);
     return f;
 }
 
@@ -147,8 +148,8 @@ void MinimumTaxSummary(const TaxReturn& r, const MinimumTaxResult& m, double pas
         "               ALTERNATIVE MINIMUM TAX:              %9.0lf",
         r.amtItemizedAdjustment, r.taxableStateRefund > 0 ? -r.taxableStateRefund : r.taxableStateRefund,
         passiveActivities, r.amtNonpassiveAdjustments, r.amtTotalAdjustments,
-        r.amtTotalPreferences, r.amtIncome, m.exemption, r.foreignTaxCredit,
-        r.tentativeMinimumTax, r.scheduleTax + r.form4970Tax - r.foreignTaxCredit, r.alternativeMinimumTax);
+        r.amtTotalPreferences, r.amtIncome, m.exemption, m.foreignTaxCredit, r.tentativeMinimumTax,
+        RegularTaxLessForeignCredit(r.scheduleTax + r.form4970Tax, r.foreignTaxCredit), r.alternativeMinimumTax);
     int lines = 16;
     // The minimum-tax carryovers matter only when the minimum tax is paid.
     if (r.alternativeMinimumTax > 0 && passive.rentalCarryover + passive.passiveCarryover > 0.5) {
@@ -165,6 +166,21 @@ void MinimumTaxSummary(const TaxReturn& r, const MinimumTaxResult& m, double pas
         }
     }
     DisplaySummary(static_cast<std::int16_t>(lines));
+}
+
+// The form from the answers on record, into the return, and its summary.
+void FigureAndShowMinimumTax(TaxReturn& r, bool rentals, bool otherPassive, bool child) {
+    const PassiveLossResult passive = MinimumTaxPassiveActivities(r, rentals, otherPassive);
+    const double passiveActivities = PassiveActivitiesAdjustment(passive.supplementalTotal, r.supplementalIncome);
+    MinimumTaxFacts facts = FactsOf(r, passiveActivities);
+    facts.childOfParents = child;
+    const MinimumTaxResult m = ComputeAlternativeMinimumTax(facts);
+    r.amtTotalAdjustments = m.totalAdjustments;
+    r.amtTotalPreferences = m.totalPreferences;
+    r.amtIncome = m.amtIncome;
+    r.tentativeMinimumTax = m.tentativeMinimumTax;
+    r.alternativeMinimumTax = m.alternativeMinimumTax;
+    MinimumTaxSummary(r, m, passiveActivities, passive);
 }
 
 }  // namespace
@@ -256,15 +272,16 @@ void AlternativeMinimumTaxSection() {
         case kDone: break;
         }
     }
-    const PassiveLossResult passive = MinimumTaxPassiveActivities(r, rentals, otherPassive);
-    const double passiveActivities = PassiveActivitiesAdjustment(passive.supplementalTotal, r.supplementalIncome);
-    MinimumTaxFacts facts = FactsOf(r, passiveActivities);
-    facts.childOfParents = child;
-    const MinimumTaxResult m = ComputeAlternativeMinimumTax(facts);
-    r.amtTotalAdjustments = m.totalAdjustments;
-    r.amtTotalPreferences = m.totalPreferences;
-    r.amtIncome = m.amtIncome;
-    r.tentativeMinimumTax = m.tentativeMinimumTax;
-    r.alternativeMinimumTax = m.alternativeMinimumTax;
-    MinimumTaxSummary(r, m, passiveActivities, passive);
+    FigureAndShowMinimumTax(r, rentals, otherPassive, child);
+}
+
+void RefigureMinimumTaxForForeignCredit() {
+    TaxReturn& r = Rec();
+    if (Escaped()) return;
+    // The activities and the child's exemption as the section settled
+    // them: nothing is asked again.
+    const bool rentals = r.rentalIncome > 0 || r.rentalLosses > 0;
+    const bool otherPassive = r.otherPassiveIncome > 0 || r.otherPassiveLosses > 0;
+    const bool child = r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < 14 && r.notDependent[kTaxpayer] == 0;
+    FigureAndShowMinimumTax(r, rentals, otherPassive, child);
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kCappedRate = 0.2;
-constexpr double kCap = 2000;
 
 // The certificate: certified interest, rate and carryforwards. Returns
 // false when the section ends here (no certified interest, 'B' or Esc).
@@ -91,7 +89,7 @@ bool AskCertificate() {
 
 double ComputeCurrentMortgageCredit(double certifiedInterest, double certificateRate) {
     const double credit = certifiedInterest * certificateRate;
-    return certificateRate > kCappedRate ? std::min(credit, kCap) : credit;
+    return certificateRate > Law().MortgageCreditCappedRate ? std::min(credit, Law().MortgageCreditCap) : credit;
 }
 
 MortgageCredit ComputeMortgageCredit(const double (&credits)[4], double room) {

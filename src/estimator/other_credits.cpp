@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr double kPriorExemptionPhaseoutRate = 0.25;
-constexpr double kPriorMinimumTaxRate = 0.24;
-
 // The amounts of the prior year's forms, as one screen of questions.
 // Returns false when the user backs out to the question before them.
 bool AskPriorYearFigures(TaxReturn& r) {
@@ -101,10 +98,10 @@ PriorYearMinTaxCredit ComputePriorYearMinTaxCredit(const PriorYearMinTaxInputs& 
     out.combined = std::max(0.0, in.line4 + in.exclusionItems);
     if (out.combined > 0) {
         const double exemption =
-            std::max(0.0, in.line12 - kPriorExemptionPhaseoutRate * std::max(0.0, out.combined - in.line13));
+            std::max(0.0, in.line12 - Law().PriorYearAmtExemptionPhaseoutRate * std::max(0.0, out.combined - in.line13));
         out.excessOverExemption = std::max(0.0, out.combined - exemption);
         if (out.excessOverExemption > 0) {
-            out.tmtOnExclusionItems = out.excessOverExemption * kPriorMinimumTaxRate;
+            out.tmtOnExclusionItems = out.excessOverExemption * Law().PriorYearAmtRate;
             out.netMinTaxOnExclusionItems = std::max(0.0, out.tmtOnExclusionItems - in.line21);
         }
     }

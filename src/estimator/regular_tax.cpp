@@ -5,21 +5,21 @@
 #include "data/tax_year_constants.h"
 #include "shell/program_state.h"
 
-namespace K = TaxYearConstants;
 
 ScheduleTax TaxOnRateSchedule(int filingStatus, double amount) {
-    if (!K::IsFilingStatus(filingStatus)) return {};
+    if (!IsFilingStatus(filingStatus)) return {};
+    const TaxLaw& law = Law();
     double tax = 0;
     double lower = 0;
     int i = 0;
     // Strictly below: income exactly at a top stays in that bracket.
-    while (i < 4 && K::TaxBracket(filingStatus, i) < amount) {
-        tax += (K::TaxBracket(filingStatus, i) - lower) * K::TaxRate[i];
-        lower = K::TaxBracket(filingStatus, i);
+    while (i < 4 && law.Bracket(filingStatus, i) < amount) {
+        tax += (law.Bracket(filingStatus, i) - lower) * law.TaxRate[i];
+        lower = law.Bracket(filingStatus, i);
         ++i;
     }
-    tax += (amount - lower) * K::TaxRate[i];
-    return {tax, K::TaxRate[i]};
+    tax += (amount - lower) * law.TaxRate[i];
+    return {tax, law.TaxRate[i]};
 }
 
 double TaxOnSchedule(double amount) {
@@ -36,13 +36,13 @@ double ComputeTaxableIncome(double incomeBeforeExemptions, double exemptionAmoun
 MaximumRateTax ComputeMaximumCapitalGainRateTax(int filingStatus, double taxableIncome, double netShortTermGain,
                                                 double netLongTermGain) {
     const double netGain = netShortTermGain + netLongTermGain;
-    if (!K::IsFilingStatus(filingStatus) || !(netLongTermGain > 0) || !(netGain > 0) ||
-        !(taxableIncome > K::TaxBracket(filingStatus, 1)))
+    if (!IsFilingStatus(filingStatus) || !(netLongTermGain > 0) || !(netGain > 0) ||
+        !(taxableIncome > Law().Bracket(filingStatus, 1)))
         return {};
     const double netCapitalGain = std::min(netLongTermGain, netGain);
-    const double base = std::max(taxableIncome - netCapitalGain, K::TaxBracket(filingStatus, 0));
+    const double base = std::max(taxableIncome - netCapitalGain, Law().Bracket(filingStatus, 0));
     const ScheduleTax baseTax = TaxOnRateSchedule(filingStatus, base);
-    return {true, {baseTax.tax + (taxableIncome - base) * 0.28, baseTax.topMarginalRate}};
+    return {true, {baseTax.tax + (taxableIncome - base) * Law().CapitalGainMaxRate, baseTax.topMarginalRate}};
 }
 
 LossCarryovers ComputeLossCarryovers(const CapitalLossInputs& in) {

@@ -4,30 +4,25 @@
 
 #include "data/tax_year_constants.h"
 
-namespace K = TaxYearConstants;
-
-namespace {
-// Gifts to public charities are deductible up to half the income.
-constexpr double kCharityIncomeShare = 0.5;
-}  // namespace
 
 DeductionFloors ComputeDeductionFloors(double adjustedGrossIncome) {
     // A loss year has no floor: a negative income never makes one.
     const double income = std::max(0.0, adjustedGrossIncome);
-    return {income * 0.075, income * 0.1, income * 0.02};
+    const TaxLaw& law = Law();
+    return {income * law.MedicalFloorRate, income * law.CasualtyFloorRate, income * law.MiscFloorRate};
 }
 
 double AllowedAboveFloor(double amount, double floor) { return std::max(0.0, amount - floor); }
 
 double CharityAllowed(double gifts, double adjustedGrossIncome) {
     if (!(gifts > 0)) return gifts;
-    return std::min(gifts, std::max(0.0, adjustedGrossIncome) * kCharityIncomeShare);
+    return std::min(gifts, std::max(0.0, adjustedGrossIncome) * Law().CharityIncomeShare);
 }
 
 double ItemizedLimitationThreshold(int filingStatus) {
     // PhaseoutThreshold[1] is the single filer's exemption threshold,
     // which is also the limitation's; a separate filer takes half of it.
-    return filingStatus == kMarriedSeparate ? K::PhaseoutThreshold[1] / 2 : K::PhaseoutThreshold[1];
+    return filingStatus == kMarriedSeparate ? Law().PhaseoutThreshold[1] / 2 : Law().PhaseoutThreshold[1];
 }
 
 double ComputeItemizedLimitation(double adjustedGrossIncome, int filingStatus, double limitedItems) {
@@ -36,7 +31,9 @@ double ComputeItemizedLimitation(double adjustedGrossIncome, int filingStatus, d
     if (!(adjustedGrossIncome > threshold)) return 0;
     // Negative entries can make the items negative: a limitation never
     // adds to the deductions.
-    return std::max(0.0, std::min((adjustedGrossIncome - threshold) * 0.03, limitedItems * 0.8));
+    const TaxLaw& law = Law();
+    return std::max(0.0, std::min((adjustedGrossIncome - threshold) * law.ItemizedLimitationRate,
+                                  limitedItems * law.ItemizedLimitationCap));
 }
 
 ItemizedTotals ComputeItemizedDeductions(const ItemizedEntries& e, double adjustedGrossIncome, int filingStatus) {
@@ -58,7 +55,7 @@ ItemizedTotals ComputeItemizedDeductions(const ItemizedEntries& e, double adjust
     // difference between the regular limit and the one on the minimum
     // tax's net investment income would come back, and with the one
     // amount entered here the two deductions are the same.
-    t.amtItemizedAdjustment = std::min(t.medicalAllowed, std::max(0.0, adjustedGrossIncome) * 0.025) + t.miscAllowed +
+    t.amtItemizedAdjustment = std::min(t.medicalAllowed, std::max(0.0, adjustedGrossIncome) * Law().AmtMedicalFloorExtraRate) + t.miscAllowed +
                               e.stateLocalIncomeTaxes + e.realEstateTaxes + e.personalPropertyTaxes;
     const double limitedItems =
         total - t.medicalAllowed - e.investmentInterest - t.casualtyAllowed - t.gamblingAllowed;

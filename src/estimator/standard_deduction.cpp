@@ -10,7 +10,6 @@
 
 namespace {
 
-namespace K = TaxYearConstants;
 
 // Married filing jointly or separately: the spouse's age and blindness
 // count as well.
@@ -20,19 +19,19 @@ bool CountsSpouse(int filingStatus) { return filingStatus == kMarriedJoint || fi
 
 std::optional<double> StandardDeductionAmount(const StandardDeductionFacts& facts) {
     const int status = facts.filingStatus;
-    if (!K::IsFilingStatus(status)) return std::nullopt;
+    if (!IsFilingStatus(status)) return std::nullopt;
     // StandardDeduction runs by status codes 1..4; a widow(er) takes the
     // married-jointly amount.
-    const double full = K::StandardDeduction[status == kQualifyingWidow ? 1 : status - 1];
+    const double full = Law().StandardDeduction[status == kQualifyingWidow ? 1 : status - 1];
     // Married filing jointly and qualifying widow(er) take half of both
     // self-employment taxes; the others half of the taxpayer's.
     const bool joint = status == kMarriedJoint || status == kQualifyingWidow;
     const double halfSeTax =
         (facts.selfEmploymentTax[0] + (joint ? facts.selfEmploymentTax[1] : 0)) / 2;
-    const double perItem = (status == kSingle || status == kHeadOfHousehold) ? K::AgedBlindAddUnmarried : K::AgedBlindAddMarried;
+    const double perItem = (status == kSingle || status == kHeadOfHousehold) ? Law().AgedBlindAddUnmarried : Law().AgedBlindAddMarried;
     double amount = full;
     if (facts.canBeClaimedAsDependent)
-        amount = std::min(full, std::max(K::DependentStdDeductionMin, facts.earnedIncome - halfSeTax));
+        amount = std::min(full, std::max(Law().DependentStdDeductionMin, facts.earnedIncome - halfSeTax));
     return amount + facts.agedBlindItems * perItem;
 }
 
@@ -74,7 +73,7 @@ void ComputeStandardDeduction() {
     TaxReturn& r = Rec();
     Con().Clear();
     FilingStatusInterview();
-    if (K::IsFilingStatus(r.filingStatus)) {
+    if (IsFilingStatus(r.filingStatus)) {
         // Only the taxpayer's own dependency matters, for every status.
         // A 'B' at any of these questions backs out of the section at once:
         // the age and blindness prompts would take the pending key for no

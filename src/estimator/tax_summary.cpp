@@ -4,9 +4,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "data/tax_year_constants.h"
+#include "estimator/whole_return.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
@@ -24,7 +26,7 @@ void Appendf(std::string& text, const char* format, ...) {
 // Blank for a status that has no code: nothing is read past the table.
 const char* StatusAbbreviation(int filingStatus) {
     static const char* const kNames[5] = {"S", "MJ", "MS", "HH", "QW"};
-    return TaxYearConstants::IsFilingStatus(filingStatus) ? kNames[filingStatus - 1] : "";
+    return IsFilingStatus(filingStatus) ? kNames[filingStatus - 1] : "";
 }
 
 // A question never asked (-1) is shown as unknown, never as an answer.
@@ -182,32 +184,72 @@ SummaryText TaxSummaryText(const TaxReturn& r) {
     return s;
 }
 
-SummaryText InterestRateEquivalencyText(double topMarginalRate) {
+namespace {
+
+// A line of the next dollar: what $100 more costs, in dollars and as a
+// rate; or that the changed return leaves a question open.
+void AppendStepCost(std::string& text, const char* label, const StepCost& cost) {
+    if (cost.figured)
+        Appendf(text, "\r\n       %-28s$%7.2lf   %5.1lf%%", label, cost.dollars, cost.Rate() * 100);
+    else
+        Appendf(text, "\r\n       %-28snot figured: a question is open", label);
+}
+
+// What $100 more of a deduction saves, in whole dollars.
+void AppendSaving(std::string& text, const char* what, const StepCost& cost) {
+    if (cost.figured)
+        Appendf(text, "\r\n       A $100 %s can save $%2.0lf in tax.", what, 0.0 - cost.dollars);
+    else
+        Appendf(text, "\r\n       A $100 %s: not figured, a question is open.", what);
+}
+
+}  // namespace
+
+std::string NextDollarText(const NextDollar& next) {
+    std::string text;
+    AppendStepCost(text, "Next $100 of wages:", next.wages);
+    AppendStepCost(text, "Next $100 of interest:", next.interest);
+    AppendStepCost(text, "Next $100 of long-term gain:", next.longTermGain);
+    return text;
+}
+
+SummaryText InterestRateEquivalencyText(double topMarginalRate, const NextDollar& next) {
     SummaryText s;
-    // A $100 deduction saves the marginal rate in dollars.
     Appendf(s.text,
             "\r\n\n       INTEREST RATE EQUIVALENCY\r\n\n"
-            "       Your top marginal tax rate is: %4.1lf%% \r\n"
-            "       A $100 deduction can save $%2.0lf in tax.\r\n\n"
-            "       Non Taxable Interest Rates compared to Taxable Interest Rates\r\n\n"
-            "       Municipal Bond Rate       Equivalent Taxable Interest Rate\r\n",
-            topMarginalRate * 100, topMarginalRate * 100);
-    s.lineCount = 10;
-    for (double municipal = 1; municipal < 12.5; municipal += 1) {
-        Appendf(s.text, "\r\n              %5.2lf                          %5.2lf", municipal,
-                municipal / (1 - topMarginalRate));
-        ++s.lineCount;
-    }
+            "       Your top marginal tax rate is: %4.1lf%% ",
+            topMarginalRate * 100);
+    s.text += NextDollarText(next);
+    AppendSaving(s.text, "deduction", next.itemized);
+    AppendSaving(s.text, "adjustment (IRA, Keogh)", next.adjustment);
+    // Interest is taxed at its own rate, phase-outs and all; the
+    // bracket's rate stands in when the return cannot be run again.
+    const double rate = next.interest.figured ? next.interest.Rate() : topMarginalRate;
+    s.text +=
+        "\r\n\n       Non Taxable Interest Rates compared to Taxable Interest Rates\r\n\n"
+        "       Municipal Rate   Taxable Rate        Municipal Rate   Taxable Rate\r\n";
+    // Two columns of six rates, 1 to 6 and 7 to 12, so that the screen
+    // holds the next dollar's lines too. A rate of 100% or more leaves
+    // nothing to compare.
+    const auto taxable = [rate](double municipal) { return rate < 1 ? municipal / (1 - rate) : 0.0; };
+    for (double municipal = 1; municipal < 6.5; municipal += 1)
+        Appendf(s.text, "\r\n                %5.2lf          %5.2lf                 %5.2lf          %5.2lf", municipal,
+                taxable(municipal), municipal + 6, taxable(municipal + 6));
+    s.lineCount = static_cast<int>(std::count(s.text.begin(), s.text.end(), '\n'));
     return s;
 }
 
 void TaxSummary() {
     if (Escaped()) return;
+    std::optional<NextDollar> next;
     for (;;) {
         Show([] { return TaxSummaryText(Rec()); });
         if (BackedUp() || Escaped()) return;
         if (!(Rec().totalTax > 1)) return;
-        Show([] { return InterestRateEquivalencyText(Rec().topMarginalRate); });
+        // Run once, on copies of the return: the return itself is left as
+        // it is. A quiet review shows nothing and figures nothing.
+        if (!next && !ReviewingQuietly()) next = FigureNextDollar();
+        Show([&next] { return InterestRateEquivalencyText(Rec().topMarginalRate, next.value_or(NextDollar{})); });
         if (!BackedUp()) return;
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/tax_return.h"
+#include "estimator/next_dollar.h"
 
 // Pay periods a year of the per-period amounts that balance a return.
 inline constexpr double kWeeksAYear = 52, kMonthsAYear = 12, kQuartersAYear = 4, kBiweeksAYear = 26,
@@ -30,5 +31,12 @@ struct SummaryText {
 // larger than the payments.
 SummaryText TaxSummaryText(const TaxReturn& r);
 
-// Taxable interest rates equivalent to tax-exempt rates of 1 to 12%.
-SummaryText InterestRateEquivalencyText(double topMarginalRate);
+// What the next $100 of wages, of interest and of long-term gain cost:
+// three lines, each after a line end.
+std::string NextDollarText(const NextDollar& next);
+
+// The bracket's rate, what the next $100 of wages, interest and long-term
+// gain costs and what $100 of a deduction or an adjustment saves, and the
+// taxable interest rates equivalent to tax-exempt rates of 1 to 12% at the
+// rate on the next $100 of interest.
+SummaryText InterestRateEquivalencyText(double topMarginalRate, const NextDollar& next);

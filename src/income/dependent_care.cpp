@@ -31,7 +31,7 @@ bool AskQualifyingPersonCount() {
             " > Or any disabled person(s) unable to care for themselves whom you can\r\n"
             "   claim as a dependent or could claim if their income was under $%.0lf.\r\n"
             "   To run the dependency test, Enter a question mark (?)",
-            TaxYearConstants::DependentIncomeLimit);
+            Law().DependentIncomeLimit);
         const std::int16_t count = AskNumber(r.qualifyingPersonCount, 0, 99, true);
         if (BackedUp()) return false;
         if (count == -1 && s.NavKey == '?') {

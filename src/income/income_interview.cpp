@@ -267,7 +267,7 @@ double RunIncomeInterview() {
                 " You should keep written records of bond serial numbers, values, proceeds,\r\n"
                 " dates, and education expense receipts. Use optional Form 8818 for records.\r\n\n"
                 " Enter total FACE value of all qualifying bonds cashed in %d",
-                TaxYearConstants::EeBondPhaseoutEnd[r.filingStatus == kMarriedJoint ? 1 : 0], kTaxYear);
+                Law().EeBondPhaseoutEnd[r.filingStatus == kMarriedJoint ? 1 : 0], kTaxYear);
             r.eeBondFaceValue = AskAmount(r.eeBondFaceValue);
             go(IncomeStep::Dividends, r.eeBondFaceValue > 0 ? IncomeStep::EeBondExpenses : IncomeStep::CapitalGains);
             break;

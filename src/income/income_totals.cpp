@@ -18,7 +18,7 @@ bool NontaxableEarnedIncomeNeeded(const TaxReturn& r) {
     if (r.filingStatus == kMarriedSeparate) return false;
     const double income =
         r.earnedIncome - r.alimonyReceived[0] - r.alimonyReceived[1] - HalfSelfEmploymentTax(r);
-    return income < TaxYearConstants::EicIncomeLimit;
+    return income < Law().EicIncomePoint[3];
 }
 
 double ComputeBaseUnearnedIncome(const TaxReturn& r) {

@@ -2,10 +2,10 @@
 #include "income/supplemental_income.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "data/tax_year_constants.h"
+#include "platform/format.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
@@ -419,7 +419,7 @@ void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double 
         for (int k = 0; k < 4; ++k) {
             if (carryovers[k] <= 0.5) continue;
             char line[100];
-            std::snprintf(line, sizeof line, carryoverLines[k], kTaxYear + 1, carryovers[k]);
+            PrintShown(line, sizeof line, carryoverLines[k], kTaxYear + 1, carryovers[k]);
             text += line;
             ++lines;
         }

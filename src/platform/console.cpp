@@ -16,13 +16,13 @@ void Console::Printf(const char* format, ...) {
     va_start(args, format);
     va_list again;
     va_copy(again, args);
-    const int length = FormatText(buffer, sizeof buffer, format, args);
+    const int length = FormatShown(buffer, sizeof buffer, format, args);
     va_end(args);
     if (length > 0 && static_cast<size_t>(length) < sizeof buffer) {
         screen_.Write(std::string_view(buffer, static_cast<size_t>(length)));
     } else if (length > 0) {
         std::vector<char> text(static_cast<size_t>(length) + 1);
-        FormatText(text.data(), text.size(), format, again);
+        FormatShown(text.data(), text.size(), format, again);
         screen_.Write(std::string_view(text.data(), static_cast<size_t>(length)));
     }
     va_end(again);

@@ -65,6 +65,24 @@ public:
     // Enter ends the entry.
     std::string ReadLine(int maxLength);
 
+    // Everything a borrowed console must give back: the screen as it
+    // stood, where keys come from, a key pushed back, whether it draws.
+    struct Kept {
+        Screen screen;
+        KeySource* keys;
+        std::optional<int> pushed;
+        bool drawing;
+    };
+    Kept Keep() const { return {screen_, keys_, pushed_, drawing_}; }
+    void GiveBack(const Kept& kept) {
+        screen_ = kept.screen;
+        keys_ = kept.keys;
+        pushed_ = kept.pushed;
+        drawing_ = kept.drawing;
+    }
+    // No key pushed back: a borrower starts with its own keys.
+    void DropPushedBack() { pushed_.reset(); }
+
 private:
     Screen screen_;
     KeySource* keys_ = nullptr;

@@ -272,14 +272,15 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* e
     return true;
 }
 
-bool WriteNewFile(const std::string& path, std::string_view bytes, int* error) {
+bool WriteNewFile(const std::string& path, std::string_view bytes, int* error, unsigned mode) {
     const std::string folder = ParentDirectory(path);
     const std::string name(NamePart(path));
     if (name.empty()) return Fail(error, EISDIR);
     if (PathExists(path)) return Fail(error, EEXIST);
     RemoveLeftovers(folder, name);
     std::string temporary;
-    if (!WriteTemporary(folder, name, bytes, NewFileMode(), temporary)) return Fail(error, errno);
+    if (!WriteTemporary(folder, name, bytes, static_cast<mode_t>(mode & 0777 & NewFileMode()), temporary))
+        return Fail(error, errno);
     // link() never replaces what is there and never follows a link at the
     // new name: the name is taken whole or not at all.
     const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
@@ -315,7 +316,8 @@ bool AppendToFile(const std::string& path, std::string_view bytes) {
     // O_NOFOLLOW: a link planted under the name would have the bytes
     // appended to whatever it points at. O_NONBLOCK: a named pipe with no
     // reader would hold the open for ever; it is refused below anyway.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // Made for its owner alone: printed returns are as private as saved ones.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     struct stat info {};
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WriteAll(fd, bytes);
@@ -402,4 +404,9 @@ bool PathExists(const std::string& path) {
 std::string ParentDirectory(const std::string& path) {
     const std::string_view parent = FolderPart(path);
     return parent.empty() ? std::string(".") : std::string(parent);
+}
+
+unsigned FileMode(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_mode & 07777) : 0;
 }

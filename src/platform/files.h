@@ -57,8 +57,12 @@ std::string TemporaryFileName(const std::string& name, long pid, unsigned long n
 // file, never through a symbolic link or into anything else already there.
 // Written beside it and linked into place once whole, so that the name
 // never holds half a file. False, with the system's error number in
-// *error (EEXIST when the name is taken), on any failure.
-bool WriteNewFile(const std::string& path, std::string_view bytes, int* error = nullptr);
+// *error (EEXIST when the name is taken), on any failure. The file gets
+// `mode` as far as the umask lets it (its owner alone by default).
+bool WriteNewFile(const std::string& path, std::string_view bytes, int* error = nullptr, unsigned mode = 0600);
+
+// The permission bits of the file a path leads to; 0 when there is none.
+unsigned FileMode(const std::string& path);
 
 // Whether the path itself (a link not followed) is an ordinary file.
 bool IsRegularFile(const std::string& path);
@@ -74,7 +78,8 @@ bool SameFile(const std::string& a, const std::string& b);
 // made read-only: no write permission at all, or none for this user.
 bool IsReadOnlyFile(const std::string& path);
 
-// Appends bytes to an ordinary file, creating it. A symbolic link, a
+// Appends bytes to an ordinary file, creating it for its owner alone
+// (0600; a file there keeps its mode). A symbolic link, a
 // named pipe, a device or anything else that is not an ordinary file is
 // refused at once (the open never waits); false then and on any failure.
 bool AppendToFile(const std::string& path, std::string_view bytes);

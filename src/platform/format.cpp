@@ -85,9 +85,19 @@ std::uint64_t ScaledAndRounded(double value, int decimals) {
     return whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
 }
 
-bool PutFixed(BoundedBuffer& out, double value, int width, int decimals, bool left) {
+// |value| in whole units as the 1993 forms round dollars: the amount to
+// the cent (as printf writes cents), then 50 cents and more up to the next
+// dollar. A figure computed a hair under a half (577.4999999999999 for
+// 577.50) is the half it stands for.
+std::uint64_t WholeUnitRoundingHalfUp(double value) { return (ScaledAndRounded(value, 2) + 50) / 100; }
+
+// How a conversion without decimals rounds its figure.
+enum class WholeUnitRounding { kAsPrintf, kHalfUp };
+
+bool PutFixed(BoundedBuffer& out, double value, int width, int decimals, bool left, WholeUnitRounding rounding) {
     if (decimals > kMostDecimals || !std::isfinite(value) || std::fabs(value) >= kLargestQuick) return false;
-    const std::uint64_t whole = ScaledAndRounded(value, decimals);
+    const std::uint64_t whole = decimals == 0 && rounding == WholeUnitRounding::kHalfUp ? WholeUnitRoundingHalfUp(value)
+                                                                                  : ScaledAndRounded(value, decimals);
     char digits[40];
     char* end = digits + sizeof digits;
     char* start = PutDigits(end, whole, decimals + 1);
@@ -104,7 +114,7 @@ bool PutFixed(BoundedBuffer& out, double value, int width, int decimals, bool le
 }
 
 // One pass over the format; false at the first thing it does not know.
-bool QuickFormat(BoundedBuffer& out, const char* format, std::va_list args) {
+bool QuickFormat(BoundedBuffer& out, const char* format, std::va_list args, WholeUnitRounding rounding) {
     for (const char* p = format; *p != '\0'; ++p) {
         if (*p != '%') {
             const char* percent = std::strchr(p, '%');
@@ -162,7 +172,8 @@ bool QuickFormat(BoundedBuffer& out, const char* format, std::va_list args) {
             break;
         }
         case 'f':
-            if (!PutFixed(out, va_arg(args, double), width, precision < 0 ? 6 : precision, left)) return false;
+            if (!PutFixed(out, va_arg(args, double), width, precision < 0 ? 6 : precision, left, rounding))
+                return false;
             break;
         default:
             return false;
@@ -171,18 +182,34 @@ bool QuickFormat(BoundedBuffer& out, const char* format, std::va_list args) {
     return true;
 }
 
-}  // namespace
-
-int FormatText(char* buffer, std::size_t size, const char* format, std::va_list args) {
+int FormatRounding(char* buffer, std::size_t size, const char* format, std::va_list args, WholeUnitRounding rounding) {
     std::va_list again;
     va_copy(again, args);
     BoundedBuffer out(buffer, size);
     int length;
-    if (QuickFormat(out, format, args))
+    if (QuickFormat(out, format, args, rounding))
         length = out.Finish();
     else
         length = std::vsnprintf(buffer, size, format, again);
     va_end(again);
+    return length;
+}
+
+}  // namespace
+
+int FormatText(char* buffer, std::size_t size, const char* format, std::va_list args) {
+    return FormatRounding(buffer, size, format, args, WholeUnitRounding::kAsPrintf);
+}
+
+int FormatShown(char* buffer, std::size_t size, const char* format, std::va_list args) {
+    return FormatRounding(buffer, size, format, args, WholeUnitRounding::kHalfUp);
+}
+
+int PrintShown(char* buffer, std::size_t size, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    const int length = FormatShown(buffer, size, format, args);
+    va_end(args);
     return length;
 }
 

@@ -14,10 +14,14 @@ namespace {
 
 // Signals that ask the program to end: Ctrl-C, Ctrl-\, kill, hang-up.
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-// Signals that end the program at once, without a word to it: the faults,
-// and the others whose default action is to terminate.
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL,  SIGABRT,   SIGSYS,
-                                 SIGPIPE, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
+// Every other signal whose default action ends the program: the faults,
+// and those another program may send (the real-time signals, from
+// SIGRTMIN to SIGRTMAX, too). Sent by another program, each is a request
+// to end like SIGTERM; raised by the program's own fault or abort, the
+// program cannot go on.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS,    SIGFPE,  SIGILL,    SIGABRT, SIGSYS, SIGTRAP,
+                                 SIGPIPE, SIGUSR1,   SIGUSR2, SIGXCPU,   SIGVTALRM, SIGPROF,
+                                 SIGSTKFLT, SIGPWR, SIGIO};
 
 // How long a noted end signal may wait for the program to reach a key
 // read or pause, and how long the last wish may take there.
@@ -36,7 +40,8 @@ termios restoreModes{};
 void (*lastWish)() = nullptr;
 void (*terminalRestore)() = nullptr;
 
-struct sigaction previousFatal[std::size(kFatalSignals)];
+// The course each fatal signal had before the program's handler.
+struct sigaction previousFatal[NSIG];
 
 // Only write(2) and tcsetattr(3): both async-signal-safe.
 void RestoreInSignal() {
@@ -90,18 +95,30 @@ void OnAlarm(int) {
 // Whether the signal is a fault of the instruction that raised it, which
 // comes back when that instruction runs again.
 bool FaultOfTheInstruction(int signal, const siginfo_t* info) {
-    const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+    const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL ||
+                       signal == SIGTRAP || signal == SIGSYS;
     // Sent by kill, raise or abort, a signal has a code of 0 or less.
     return fault && info != nullptr && info->si_code > 0;
 }
 
-// Restores the terminal, then lets the signal take the course it had
-// before the program's handler: the default action, or a sanitizer's
+// Whether another program sent the signal (kill, sigqueue): a request to
+// end, not a fault of this one.
+bool SentByAnotherProgram(const siginfo_t* info) {
+    return info != nullptr && info->si_code <= 0 && info->si_pid != ::getpid();
+}
+
+// Sent by another program, the signal is noted as a request to end (the
+// terminal restored and the return kept where the program can act).
+// Otherwise restores the terminal, then lets the signal take the course it
+// had before the program's handler: the default action, or a sanitizer's
 // report of the fault.
 void OnFatalSignal(int signal, siginfo_t* info, void*) {
+    if (SentByAnotherProgram(info)) {
+        OnEndSignal(signal);
+        return;
+    }
     RestoreInSignal();
-    for (size_t i = 0; i < std::size(kFatalSignals); ++i)
-        if (kFatalSignals[i] == signal) ::sigaction(signal, &previousFatal[i], nullptr);
+    ::sigaction(signal, &previousFatal[signal], nullptr);
     if (!FaultOfTheInstruction(signal, info)) ::raise(signal);
 }
 
@@ -147,11 +164,13 @@ bool InstallSignalHandlers() {
     struct sigaction fatal {};
     fatal.sa_sigaction = OnFatalSignal;
     // On the alternate stack where there is one: a stack overflow still
-    // gives the terminal back.
+    // gives the terminal back. No SA_RESTART, as for the end signals.
     fatal.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&fatal.sa_mask);
-    for (size_t i = 0; i < std::size(kFatalSignals); ++i)
-        if (::sigaction(kFatalSignals[i], &fatal, &previousFatal[i]) != 0) return false;
+    fatal.sa_mask = EndSignalSet();
+    for (int signal : kFatalSignals)
+        if (::sigaction(signal, &fatal, &previousFatal[signal]) != 0) return false;
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        if (::sigaction(signal, &fatal, &previousFatal[signal]) != 0) return false;
     return true;
 }
 

@@ -10,10 +10,13 @@
 // or a second such signal, ends it at once with the terminal restored by
 // async-signal-safe means only.
 //
-// A fault (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) or another signal
-// whose default is to end the program restores the terminal the same
-// safe way and then takes its previous course (the default action, or a
-// sanitizer's report). SIGXFSZ is ignored: a write past a file size limit
+// Every other signal whose default is to end the program (SIGUSR1,
+// SIGPWR, SIGTRAP, the real-time signals, ...) is the same request when
+// another program sends it. Raised by the program itself (a fault of an
+// instruction, abort()), it restores the terminal the same safe way and
+// then takes its previous course (the default action, or a sanitizer's
+// report): the program's memory is not to be trusted with a copy then.
+// SIGXFSZ is ignored: a write past a file size limit
 // then fails with an error the save reports, instead of killing the
 // program half way through it.
 #pragma once

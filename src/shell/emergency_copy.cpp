@@ -41,6 +41,13 @@ std::string Bytes(const TaxReturn& taxReturn) {
     return std::string(reinterpret_cast<const char*>(image.data()), image.size());
 }
 
+// A copy is as private as the data file it stands for, and no wider than
+// its owner alone: 0600, less what the data file denies.
+unsigned CopyMode(const std::string& dataFile) {
+    const unsigned dataMode = FileMode(dataFile);
+    return dataMode == 0 ? 0600 : (dataMode & 0600) | 0400;
+}
+
 // When the copy was written, as the listing shows it.
 std::string WhenKept(const std::string& path) {
     struct stat info {};
@@ -94,10 +101,11 @@ EmergencyCopy KeepUnsavedReturn() {
         return copy;
     }
     const std::string folder = FolderOfDataFiles(s.workingDirectory);
+    const unsigned mode = CopyMode(JoinPath(folder, s.dataFileName));
     int error = 0;
     for (const std::string& name : CopyNames()) {
         copy.path = JoinPath(folder, name);
-        if (WriteNewFile(copy.path, bytes, &error)) {
+        if (WriteNewFile(copy.path, bytes, &error, mode)) {
             copy.outcome = EmergencyCopy::kKept;
             return copy;
         }

@@ -42,10 +42,6 @@ struct ProgramState {
     // The return as the estimator's last complete run left it: its tax and
     // payments are the return's own only while the answers still match.
     std::optional<TaxReturnImage> lastEstimate;
-    // Whether the estimator keeps that image: only a program that can run
-    // the withholding calculator, which warns of figures gone stale,
-    // needs it (the batch commands' review runs no calculator).
-    bool keepLastEstimate = true;
 };
 
 // Identification lines and printer settings; also the exact layout of the

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/tax_year_constants.h"
 #include "shell/program_state.h"
 
 namespace {
@@ -350,7 +351,7 @@ std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16
             // An age never given shows as a blank, not as -1.00.
             age = RunAmountPrompt(age, true);
             if (Escaped() || BackedUp()) return age65;
-            if (age >= 65)
+            if (AgedAtYearEnd(age))
                 age65 = 1;
             else if (age >= 0)
                 age65 = 0;

@@ -139,7 +139,7 @@ void FormatSummary(const char* format, ...) {
     }
     va_list args;
     va_start(args, format);
-    FormatText(Summary().text, sizeof Summary().text, format, args);
+    FormatShown(Summary().text, sizeof Summary().text, format, args);
     va_end(args);
 }
 
@@ -148,13 +148,13 @@ void AppendFormatted(std::string& text, const char* format, std::va_list args) {
     char buffer[512];
     std::va_list again;
     va_copy(again, args);
-    const int length = FormatText(buffer, sizeof buffer, format, args);
+    const int length = FormatShown(buffer, sizeof buffer, format, args);
     if (length > 0 && static_cast<size_t>(length) < sizeof buffer) {
         text.append(buffer, static_cast<size_t>(length));
     } else if (length > 0) {
         const size_t start = text.size();
         text.resize(start + static_cast<size_t>(length) + 1);
-        FormatText(text.data() + start, static_cast<size_t>(length) + 1, format, again);
+        FormatShown(text.data() + start, static_cast<size_t>(length) + 1, format, again);
         text.resize(start + static_cast<size_t>(length));
     }
     va_end(again);

@@ -10,7 +10,6 @@
 
 namespace {
 
-namespace K = TaxYearConstants;
 
 // The dependency test tree. Questions are numbered 1..8; a branch leads
 // to another question or to a verdict.
@@ -74,7 +73,7 @@ std::optional<std::int16_t> WalkDependencyTest() {
             [&] {
                 WriteHigh("\r\n DEPENDENCY TEST");
                 if (at == kIncomeQuestion)
-                    Con().Printf(q.text, K::DependentIncomeLimit);
+                    Con().Printf(q.text, Law().DependentIncomeLimit);
                 else
                     Con().Write(q.text);
             },
@@ -111,7 +110,7 @@ void ReportWidowerConflict() {
     const std::int16_t previous = r.filingStatus;
     r.filingStatus = kUndetermined;
     FilingStatusInterview();
-    if (!K::IsFilingStatus(r.filingStatus)) r.filingStatus = previous;
+    if (!IsFilingStatus(r.filingStatus)) r.filingStatus = previous;
     // The income and the filing requirement were found for the old status
     // (a widow(er)'s spouse section, the prior-year standard deduction of
     // the refund): the next full interview finds them again for the new.
@@ -250,19 +249,19 @@ double DependentsAndExemptions() {
 }
 
 double ComputeExemptionAmount(int exemptionCount, int filingStatus, double adjustedGrossIncome) {
-    const double amount = exemptionCount * K::PersonalExemption;
-    if (!K::IsFilingStatus(filingStatus)) return amount;
-    double threshold = K::PhaseoutThreshold[3];  // married jointly and widow(er)
-    if (filingStatus == kSingle) threshold = K::PhaseoutThreshold[1];
-    if (filingStatus == kMarriedSeparate) threshold = K::PhaseoutThreshold[0];
-    if (filingStatus == kHeadOfHousehold) threshold = K::PhaseoutThreshold[2];
+    const double amount = exemptionCount * Law().PersonalExemption;
+    if (!IsFilingStatus(filingStatus)) return amount;
+    double threshold = Law().PhaseoutThreshold[3];  // married jointly and widow(er)
+    if (filingStatus == kSingle) threshold = Law().PhaseoutThreshold[1];
+    if (filingStatus == kMarriedSeparate) threshold = Law().PhaseoutThreshold[0];
+    if (filingStatus == kHeadOfHousehold) threshold = Law().PhaseoutThreshold[2];
     // Whole cents first: an excess that is 2500 on paper must not become
     // 2500.0000001 through the binary fractions of the amounts and cost a
     // second step.
     const double excess = std::round((adjustedGrossIncome - threshold) * 100) / 100;
     if (!(excess > 0)) return amount;
     const bool separate = filingStatus == kMarriedSeparate;
-    const double range = separate ? K::ExemptionPhaseoutRange / 2 : K::ExemptionPhaseoutRange;
+    const double range = separate ? Law().ExemptionPhaseoutRange / 2 : Law().ExemptionPhaseoutRange;
     const double step = separate ? 1250 : 2500;
     if (excess > range) return 0;
     // Every started step costs 2%.

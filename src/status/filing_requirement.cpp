@@ -11,7 +11,6 @@
 
 namespace {
 
-namespace K = TaxYearConstants;
 
 constexpr const char* kFilingRequirementTitle = "\r\n FILING REQUIREMENT:";
 constexpr const char* kTaxpayerWord = "Taxpayer";
@@ -67,7 +66,7 @@ void KeepFactOf(Asked question) {
         const int k = question == Asked::kSpouseBlind ? kSpouse : kTaxpayer;
         TaxReturn& r = Rec();
         if (question != Asked::kTaxpayerDependency && r.age65[k] < 0 && r.age[k] >= 0)
-            r.age65[k] = r.age[k] >= 65 ? 1 : 0;
+            r.age65[k] = AgedAtYearEnd(r.age[k]) ? 1 : 0;
     }
     reopened = {};
 }
@@ -124,7 +123,7 @@ Outcome DependentOutcome(double earnedLimit, double addition) {
     TaxReturn& r = Rec();
     if (!AskAged(kTaxpayerWord, kTaxpayer)) return Outcome::kLeft;
     return FromDependentTest(
-        DependentFilingTest(K::DependentUnearnedLimit, earnedLimit, addition, r.age[kTaxpayer], r.blind[kTaxpayer]));
+        DependentFilingTest(Law().DependentUnearnedLimit, earnedLimit, addition, r.age[kTaxpayer], r.blind[kTaxpayer]));
 }
 
 // Single, head of household, qualifying widow(er): the status's limit,
@@ -165,7 +164,7 @@ Outcome SeparateOutcome() {
     const std::optional<bool> dependent = TaxpayerIsDependent();
     if (!dependent) return Outcome::kLeft;
     if (!*dependent) return CompareWithLimit(*GrossIncomeFilingLimit(3, 0, false));
-    const Outcome outcome = DependentOutcome(K::DependentEarnedLimitMarried, K::AgedBlindAddMarried);
+    const Outcome outcome = DependentOutcome(Law().DependentEarnedLimitMarried, Law().AgedBlindAddMarried);
     if (outcome != Outcome::kUnder) return outcome;
     // Under the dependent's limits, a spouse who itemizes still makes the
     // smallest income taxable.
@@ -182,13 +181,13 @@ Outcome StatusOutcome(int status) {
     case 1: {
         const std::optional<bool> dependent = TaxpayerIsDependent();
         if (!dependent) return Outcome::kLeft;
-        if (*dependent) return DependentOutcome(K::DependentEarnedLimitSingle, K::AgedBlindAddUnmarried);
+        if (*dependent) return DependentOutcome(Law().DependentEarnedLimitSingle, Law().AgedBlindAddUnmarried);
         return UnmarriedOutcome(1);
     }
     case 2: {
         const std::optional<bool> dependent = TaxpayerIsDependent();
         if (!dependent) return Outcome::kLeft;
-        if (*dependent) return DependentOutcome(K::DependentEarnedLimitMarried, K::AgedBlindAddMarried);
+        if (*dependent) return DependentOutcome(Law().DependentEarnedLimitMarried, Law().AgedBlindAddMarried);
         return JointOutcome();
     }
     case 3: return SeparateOutcome();
@@ -348,7 +347,7 @@ std::int16_t RunFrom(std::int16_t status, Stage stage, std::vector<Asked> path) 
 std::int16_t FilingRequirementTest(std::int16_t status) {
     TaxReturn& r = Rec();
     if (Escaped() || r.filingRequirement >= 0) return r.filingRequirement;
-    r.filingLimitTested = K::DependentStdDeductionMin;
+    r.filingLimitTested = Law().DependentStdDeductionMin;
     walkTo = 0;
     return RunFrom(status, Stage::kStart, {});
 }
@@ -400,14 +399,14 @@ std::int16_t ChildElectionTest() {
 
 std::optional<double> GrossIncomeFilingLimit(int filingStatus, int agedCount, bool livingWithSpouse) {
     switch (filingStatus) {
-    case 1: return K::FilingThreshold[0] + agedCount * K::AgedBlindAddUnmarried;
+    case 1: return Law().FilingThreshold[0] + agedCount * Law().AgedBlindAddUnmarried;
     case 2:
         // Spouses apart at the end of the year have the separate limit.
-        if (!livingWithSpouse) return K::FilingThreshold[3];
-        return K::FilingThreshold[2] + agedCount * K::AgedBlindAddMarried;
-    case 3: return K::FilingThreshold[3];
-    case 4: return K::FilingThreshold[1] + agedCount * K::AgedBlindAddUnmarried;
-    case 5: return K::FilingThreshold[4] + agedCount * K::AgedBlindAddMarried;
+        if (!livingWithSpouse) return Law().FilingThreshold[3];
+        return Law().FilingThreshold[2] + agedCount * Law().AgedBlindAddMarried;
+    case 3: return Law().FilingThreshold[3];
+    case 4: return Law().FilingThreshold[1] + agedCount * Law().AgedBlindAddUnmarried;
+    case 5: return Law().FilingThreshold[4] + agedCount * Law().AgedBlindAddMarried;
     default: return std::nullopt;
     }
 }
@@ -420,7 +419,7 @@ DependentFilingResult ComputeDependentFiling(const DependentFilingFacts& f) {
     };
     // Age 65 and blindness are each an item that raises both limits (the
     // 1993 instructions' chart B for dependents).
-    const int items = (f.age >= 65 ? 1 : 0) + (f.blind ? 1 : 0);
+    const int items = (AgedAtYearEnd(f.age) ? 1 : 0) + (f.blind ? 1 : 0);
     const double extra = items * f.addition;
     const double earnedLimit = f.earnedLimit + extra;
     const double unearnedLimit = f.unearnedLimit + extra;
@@ -430,7 +429,7 @@ DependentFilingResult ComputeDependentFiling(const DependentFilingFacts& f) {
         // limit) plus the additions: the dependent's standard deduction
         // with its additions no longer covers it. A younger (blind)
         // dependent then faces the child's election.
-        result.outcome = f.age >= 65 ? DependentFiling::kRequired : DependentFiling::kChildElection;
+        result.outcome = AgedAtYearEnd(f.age) ? DependentFiling::kRequired : DependentFiling::kChildElection;
         if (exceeds(f.earnedIncome, earnedLimit)) return result;
         if (exceeds(f.unearnedIncome, unearnedLimit)) return result;
         const double limit = std::max(unearnedLimit, std::min(f.earnedIncome + extra, earnedLimit));
@@ -460,12 +459,12 @@ std::optional<double> SelfEmploymentFilingFloor(const TaxReturn& r) {
     bool netEarnings = false;
     for (int k : {kTaxpayer, kSpouse}) {
         // With an approved exemption the church wages owe no SE tax.
-        if (r.answerSeExemption[k] != 'Y' && r.churchWages[k] >= K::ChurchWagesFilingFloor)
-            return K::ChurchWagesFilingFloor;
+        if (r.answerSeExemption[k] != 'Y' && r.churchWages[k] >= Law().ChurchWagesFilingFloor)
+            return Law().ChurchWagesFilingFloor;
         // Schedule SE found net earnings of $400 or more (or taxed church
         // earnings, whose wages the test above has met).
         if (r.selfEmploymentTax[k] > 0) netEarnings = true;
     }
-    if (netEarnings) return K::SelfEmploymentFilingFloor;
+    if (netEarnings) return Law().SeEarningsFloor;
     return std::nullopt;
 }

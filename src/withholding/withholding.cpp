@@ -13,7 +13,6 @@
 
 namespace {
 
-namespace K = TaxYearConstants;
 
 constexpr const char* kWithholdingTitle =
     "\r\n WITHHOLDING ALLOWANCES FOR FORM W-4 & EMPLOYER'S WITHHOLDING TAX CALCULATION";
@@ -32,14 +31,14 @@ struct TableRow {
 // The 1993 annual tables, rows from the top down; up to the first row's
 // bound nothing is withheld.
 const TableRow kSingleTable[] = {
-    {48975, 10285.75, K::TaxRate[2]},
-    {23450, 3138.75, K::TaxRate[1]},
-    {2525, 0, K::TaxRate[0]},
+    {48975, 10285.75, Law().TaxRate[2]},
+    {23450, 3138.75, Law().TaxRate[1]},
+    {2525, 0, Law().TaxRate[0]},
 };
 const TableRow kMarriedTable[] = {
-    {81250, 16522.5, K::TaxRate[2]},
-    {40750, 5182.5, K::TaxRate[1]},
-    {6200, 0, K::TaxRate[0]},
+    {81250, 16522.5, Law().TaxRate[2]},
+    {40750, 5182.5, Law().TaxRate[1]},
+    {6200, 0, Law().TaxRate[0]},
 };
 
 
@@ -282,7 +281,7 @@ void WithholdingAllowancesCalculator() {
             // The status decides whose income is listed and which tables
             // apply; it is asked here only when not yet determined. Going
             // back to it asks it again.
-            if (!K::IsFilingStatus(r.filingStatus)) {
+            if (!IsFilingStatus(r.filingStatus)) {
                 FilingStatusInterview();
                 if (Escaped()) return;
                 if (BackedUp()) {

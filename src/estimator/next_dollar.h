@@ -1,0 +1,48 @@
+// What the next dollar costs: the whole return run again on a copy with
+// $100 more of one kind of income (or of a deduction), and the change in
+// what is owed. Every tax and phase-out of the return counts: the
+// self-employment tax, the minimum tax, the taxable part of social
+// security, the exemption and itemized phase-outs, the earned income
+// credit's phase-out.
+#pragma once
+
+#include "data/tax_return.h"
+
+// The step the planner's rates are taken over: the rate schedules are
+// straight lines between the brackets' edges, so the step gives the
+// bracket's rate with any phase-in or phase-out on top; $100 keeps cents
+// of rounding out of the rate.
+inline constexpr double kNextDollarStep = 100;
+
+// One figure: the change in the balance over the step, or none when the
+// changed return leaves a question open.
+struct StepCost {
+    bool figured = false;
+    double dollars = 0;  // change in tax less payments for the step
+    double Rate() const { return dollars / kNextDollarStep; }
+};
+
+struct NextDollar {
+    bool figured = false;  // the return itself runs to its summary
+    StepCost wages;         // the taxpayer's first job's wages
+    StepCost interest;      // taxable interest
+    StepCost longTermGain;  // long-term capital gain
+    StepCost itemized;      // $100 more of itemized deductions (a saving: negative)
+    StepCost adjustment;    // $100 more of Keogh/SEP deduction (a saving: negative)
+};
+
+// What the balance is on a review: the total tax less the payments,
+// the earned income credit among them.
+double OwedAfterPayments(const TaxReturn& r);
+
+// The three marginal rates only (wages, interest, long-term gain).
+NextDollar FigureMarginalRates();
+// The rates and the savings of a deduction and of an adjustment.
+NextDollar FigureNextDollar();
+
+// The answers each step changes, on a copy.
+void AddWages(TaxReturn& r, double amount);
+void AddInterest(TaxReturn& r, double amount);
+void AddLongTermGain(TaxReturn& r, double amount);
+void AddItemizedDeduction(TaxReturn& r, double amount);
+void AddAdjustment(TaxReturn& r, double amount);
