@@ -36,10 +36,6 @@ void RepeatWhileBackedUp(Action action) {
     } while (BackedUp());
 }
 
-// The filing status before a test left it to be found again: the income
-// is asked again only when the new status takes it another way.
-std::int16_t statusBeforeTest = -1;
-
 // Whether the income interview asks the same of two statuses: a spouse's
 // section, and the married person's questions.
 bool SameIncomeQuestions(int a, int b) {
@@ -50,9 +46,10 @@ bool SameIncomeQuestions(int a, int b) {
 // A status found again after a test: the income is asked again when the
 // new status asks it another way.
 void AfterStatusFound() {
-    if (IsFilingStatus(statusBeforeTest) && IsFilingStatus(Rec().filingStatus)) {
-        if (!SameIncomeQuestions(statusBeforeTest, Rec().filingStatus)) Rec().incomeSectionState = kUndetermined;
-        statusBeforeTest = -1;
+    std::int16_t& before = State().statusBeforeTest;
+    if (IsFilingStatus(before) && IsFilingStatus(Rec().filingStatus)) {
+        if (!SameIncomeQuestions(before, Rec().filingStatus)) Rec().incomeSectionState = kUndetermined;
+        before = kUndetermined;
     }
 }
 
@@ -67,6 +64,9 @@ void SteppedInterview(bool offerEstimator) {
     enum Step { kStatus, kIncome, kRequirement, kEstimator, kSummary };
     std::vector<Step> shown;
     Step step = kStatus;
+    // The income is come back to from the filing requirement: its last
+    // screen, the one shown before, not its first question.
+    IncomeStart incomeStart = IncomeStart::kFirstQuestion;
     // Back to the step shown before; false when there is none.
     const auto back = [&] {
         if (shown.empty()) {
@@ -77,7 +77,10 @@ void SteppedInterview(bool offerEstimator) {
         shown.pop_back();
         State().NavKey = ' ';
         if (step == kStatus) r.filingStatus = kUndetermined;
-        if (step == kIncome) r.incomeSectionState = kUndetermined;
+        if (step == kIncome) {
+            r.incomeSectionState = kUndetermined;
+            incomeStart = IncomeStart::kLastScreen;
+        }
         return true;
     };
     // 'B' on the screen after the filing verdict: back to the question
@@ -125,7 +128,8 @@ void SteppedInterview(bool offerEstimator) {
                 step = kRequirement;
                 break;
             }
-            RunIncomeInterview();
+            RunIncomeInterview(incomeStart);
+            incomeStart = IncomeStart::kFirstQuestion;
             if (!ran(kIncome, kRequirement)) return;
             break;
         case kRequirement:
@@ -254,7 +258,7 @@ bool HeadOfHousehold() {
     // A verdict against the status leaves the status to be found again,
     // and the filing requirement and the tax with it.
     if ((qualifies != 0) != (r.filingStatus == kHeadOfHousehold)) {
-        if (IsFilingStatus(r.filingStatus)) statusBeforeTest = r.filingStatus;
+        if (IsFilingStatus(r.filingStatus)) State().statusBeforeTest = r.filingStatus;
         r.filingStatus = r.filingRequirement = kUndetermined;
     }
     return false;
@@ -272,6 +276,7 @@ bool NewReturn() {
 bool Load() {
     if (SaveDataFile(0) == SaveOutcome::kFailed) return false;
     if (LoadDataFile()) {
+        ForgetReturnsWalk(State());
         // The file holds the entries, not every figure formed from them.
         RestoreUnsavedFigures();
         TaxSummary();

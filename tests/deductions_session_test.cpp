@@ -141,7 +141,8 @@ TEST_F(DeductionsSession, BackingUpFromEveryQuestion) {
 
 TEST_F(DeductionsSession, BackingOutAtTheFirstAmountAndAtTheSummary) {
     Rec().deduction = 1234;
-    for (const char* script : {"B", "YB", "Y\r\r\r\r\r\r\r\r\r\r\r\rB"}) {
+    // 'B' at the first amount is the itemize question again.
+    for (const char* script : {"B", "YBB", "Y\r\r\r\r\r\r\r\r\r\r\r\rB"}) {
         State().NavKey = ' ';
         Rec().itemizedDeductions = 777;
         Type(script);

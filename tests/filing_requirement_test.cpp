@@ -570,6 +570,8 @@ TEST_F(FullInterview, MenuFBackingUpOverTheOfferHyperSpeedPassesGoesOnBack) {
     RunToMenu();
 }
 
+// 'B' at the requirement's first question goes back one screen, to the
+// income's last, its adjustments summary; 'B' there is its first question.
 TEST_F(FullInterview, MenuFBackingUpFromTheRequirementsFirstQuestionGoesBackToTheIncome) {
     Play(kStartUp);
     Play({{kMenu, "F"}}, kSingleStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "7000\r"}},
@@ -577,6 +579,7 @@ TEST_F(FullInterview, MenuFBackingUpFromTheRequirementsFirstQuestionGoesBackToTh
          kQuietOtherIncomeAndAdjustments);
     Play({
         {"Can Taxpayer be claimed as a dependent by someone else?", "B"},
+        {"ADJUSTMENTS SUMMARY", "B"},
         {"TAXPAYER'S EARNED INCOME - WAGES", kEsc},
     });
     RunToMenu();

@@ -180,9 +180,14 @@ TEST_F(FilingStatusTest, BackUpGoesToTheQuestionOfItsRow) {
         {"NYNYY", "Principal residence", " Entitled to file a joint return for year of death?",
          'Y'},
         {"NYNYYY", "Taxpayer paid over half", " Principal residence for entire tax year", 'Y'},
-        // Married, not filing jointly: the separation question is the first
-        // of the head of household test, and B there asks it again.
-        {"YN", nullptr, " Were you separated on the last day of the year", ' '},
+        // 'B' at the first question of the head of household test goes
+        // back to the question that led to it.
+        {"YN", "Were you separated", " Filing with spouse?", 'N'},
+        {"NYYN", "Were you separated", " Entitled to file a joint return?", 'N'},
+        {"NN", "Did you pay more than half", " Widow(er)?", 'N'},
+        {"NYNN", "Did you pay more than half", " Spouse died within prior two tax years?", 'N'},
+        {"NYNYN", "Did you pay more than half", " Entitled to file a joint return for year of death?", 'N'},
+        {"NYNYYN", "Did you pay more than half", " Principal residence for entire tax year", 'N'},
     };
     for (const BackUp& b : rows) {
         Fresh();
@@ -192,6 +197,7 @@ TEST_F(FilingStatusTest, BackUpGoesToTheQuestionOfItsRow) {
             EXPECT_FALSE(OnScreen(b.leftQuestion)) << b.keysBefore;
         }
         EXPECT_EQ(PromptDefault(), b.shownDefault) << b.keysBefore;
+        EXPECT_NE(ScreenText().find(" FILING STATUS:\n"), std::string::npos) << b.keysBefore << ScreenText();
         EXPECT_EQ(Rec().filingStatus, -1);
     }
 }
@@ -203,8 +209,9 @@ TEST_F(FilingStatusTest, BackUpOutOfTheFirstQuestionLeavesTheInterview) {
     };
     const Leave cases[] = {
         {"B at Married?", "B"},
-        {"B at the first head of household question (unmarried)", "NNB"},
-        {"B at the first head of household question (widow(er) long ago)", "NYNNB"},
+        // Back through the questions that led to the head of household test.
+        {"B at the first head of household question (unmarried)", "NNBBB"},
+        {"B at the first head of household question (married)", "YNBBB"},
     };
     for (const Leave& c : cases) {
         Fresh();

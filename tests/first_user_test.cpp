@@ -74,7 +74,7 @@ TEST_F(FullInterview, AnEmptiedFieldIsNoInputError) {
     // The age, never given before, is asked without a default.
     const std::string age = ScreenOf("Taxpayer age at end of tax year");
     EXPECT_EQ(age.find("-1.00"), std::string::npos) << age;
-    ExpectRows(age, {"(including the following January 1)?\n\n Amount? >\n"});
+    ExpectRows(age, {"(including the following January 1)?\n\n Age? >\n"});
 }
 
 // A head of household with one job and a dependent child, through menu Q.

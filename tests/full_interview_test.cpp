@@ -468,14 +468,15 @@ TEST_F(FullInterview, BAtTheEstimatorsFirstQuestionGoesBackToTheQuestionBeforeTh
     Play({
         // 'B' at the estimator's first question: the filing verdict stood
         // before it, so back to the question that decided the verdict, and
-        // on again from there. Back further, one question at a time, into
-        // the income's summaries: the income interview again.
+        // on again from there. Back further, one screen at a time, into
+        // the income's last summary, and from it the income interview again.
         {"Do you want to itemize deductions?", "B"},
         {"Taxpayer blind at end of tax year?", "N"},
         {"FILING REQUIRED", "\r"},
         {"Do you want to itemize deductions?", "B"},
         {"Taxpayer blind at end of tax year?", "B"},
         {"Taxpayer age at end of tax year", "B"},
+        {"ADJUSTMENTS SUMMARY", "B"},
         {"TAXPAYER'S EARNED INCOME - WAGES", kEsc},
     });
     RunToMenu();

@@ -171,7 +171,6 @@ TEST_F(HeadOfHousehold, BackUpGoesToTheQuestionOfItsRow) {
     const BackUp rows[] = {
         {"separated, mode 0", 0, "N", kUnmarried, 'N'},
         {"home cost, mode 0", 0, "Y", kUnmarried, 'Y'},
-        {"separated, mode 3: the same question again", 3, "", kSeparated, ' '},
         {"home cost, mode 3", 3, "Y", kSeparated, 'Y'},
         {"dependent child", 1, "Y", kHomeCost, 'Y'},
         {"single child", 1, "YN", kDependentChild, 'N'},
@@ -183,6 +182,8 @@ TEST_F(HeadOfHousehold, BackUpGoesToTheQuestionOfItsRow) {
         Fresh();
         RunUntilItWaits(b.mode, std::string(b.keysBefore) + "B");
         EXPECT_TRUE(OnScreen(b.shownQuestion)) << b.name;
+        // The 'B' cleared the screen: the question comes back under its title.
+        EXPECT_EQ(Row(2), kTitle) << b.name << ":\n" << ScreenText();
         EXPECT_EQ(PromptDefault(), b.shownDefault) << b.name;
         EXPECT_FALSE(VerdictShown()) << b.name;
     }
@@ -196,6 +197,8 @@ TEST_F(HeadOfHousehold, BackUpOutOfTheFirstQuestionLeavesTheTest) {
     };
     const Leave cases[] = {
         {"unmarried, mode 0", 0, "B"},
+        // Mode 3 asks the separation first: back to the filing status.
+        {"separated, mode 3", 3, "B"},
         {"home cost, mode 1", 1, "B"},
         {"home cost, mode 1, after the parent question", 1, "NBB"},
     };

@@ -86,10 +86,10 @@ TEST_F(IncomeInterview, BackUpFromEveryStep) {
     const struct {
         int at, target;
     } backUps[] = {
-        {0, 0},   {1, 0},   {2, 0},   {3, 2},   {4, 3},   {5, 3},   {6, 5},   {7, 6},   {8, 7},   {9, 8},
+        {0, 0},   {1, 0},   {2, 1},   {3, 2},   {4, 3},   {5, 4},   {6, 5},   {7, 6},   {8, 7},   {9, 8},
         {10, 9},  {11, 10}, {12, 11}, {13, 12}, {14, 13}, {15, 8},  {16, 15}, {17, 16}, {18, 17}, {19, 18},
         {20, 19}, {21, 20}, {22, 21}, {23, 22}, {24, 23}, {25, 24}, {26, 25}, {27, 24}, {28, 23}, {29, 28},
-        {30, 28}, {31, 30}, {32, 0},
+        {30, 29}, {31, 30}, {32, 0},
     };
     // The whole walk first: every stop in its order, then the end.
     std::string all;
@@ -394,12 +394,14 @@ TEST_F(IncomeInterview, MarriedFilingSeparatelyIsAskedWhetherTheSpousesLivedToge
     EXPECT_DOUBLE_EQ(r.totalIncome, 35000);
     EXPECT_TRUE(OnScreen("TOTAL INCOME SUMMARY"));
 
-    // B at the question goes back to the adjustments.
+    // B at the question goes back to the adjustments' screen, at its last
+    // question.
     Fresh(3);
     Type(std::string(kWagesOnly) + kNoInvestments + "\r" "\r" "10000\r\r\r\r" "\r" "\r\r" "B");
     RunUntilWaiting();
     EXPECT_TRUE(OnScreen("Keogh retirement plan"));
-    EXPECT_FALSE(OnScreen("Other adjustments"));
+    EXPECT_TRUE(OnScreen("Other adjustments"));
+    EXPECT_FALSE(OnScreen("Did you live with your spouse"));
 }
 
 TEST_F(IncomeInterview, ACompletedSectionIsNotAskedAgainButAReviewRebuildsIt) {

@@ -239,10 +239,15 @@ int ItemizedDeductionsSummary(const TaxReturn& r, const ItemizedTotals& t) {
 double DeductionsSection() {
     TaxReturn& r = Rec();
     if (Escaped()) return r.deduction;
-    const int answer = AskItemize();
-    if (answer == 'B' || answer == kKeyEsc) return r.deduction;
+    int answer = ' ';
+    for (;;) {
+        answer = AskItemize();
+        // Left, or passed over by HyperSpeed with a 'B' that goes on back.
+        if (answer == 'B' || answer == kKeyEsc || BackedUp() || Escaped()) return r.deduction;
+        // 'B' at the first deduction goes back to whether to itemize.
+        if (answer != 'Y' || AskItemizedDeductions()) break;
+    }
     if (answer == 'Y') {
-        if (!AskItemizedDeductions()) return r.deduction;
         const ItemizedTotals totals = StoreItemizedTotals();
         // 'B' at the summary leaves the section as 'B' at the first
         // question does.

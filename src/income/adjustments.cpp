@@ -12,11 +12,19 @@ double ComputeTotalAdjustments(const TaxReturn& r) {
 void AskAdjustments() {
     if (Escaped()) return;
     TaxReturn& r = Rec();
+    // Come back to with 'B' from the IRAs: the screen's last question, the
+    // Keogh amount standing above it as entered.
+    bool atOtherAdjustments = BackedUp();
     for (;;) {
         ShowTitle("\r\n ADJUSTMENTS TO INCOME:");
         Con().Write("\r\n\n Qualified retirement plans?\r\n\n   > Keogh retirement plan and self-employed SEP deduction..");
-        r.keoghSepDeduction = AskAmount(r.keoghSepDeduction);
-        if (BackedUp()) return;
+        if (atOtherAdjustments) {
+            Con().Printf("\r\n\n Amount? > %.2lf", r.keoghSepDeduction);
+            atOtherAdjustments = false;
+        } else {
+            r.keoghSepDeduction = AskAmount(r.keoghSepDeduction);
+            if (BackedUp()) return;
+        }
         // The health insurance share is limited by the net profit less half
         // the SE tax and the Keogh/SEP deduction (IRC 162(l), the 1993 line
         // 26 worksheet); alimony paid counts here too.

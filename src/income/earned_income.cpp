@@ -93,8 +93,21 @@ double ComputePersonEarnedIncome(const TaxReturn& r, int k) {
            r.alimonyReceived[k];
 }
 
+namespace {
+
+// The list's last screen shown: the entry that ended it (the first of 0
+// or less), or the fifth. Where 'B' from the next screen comes back to.
+int LastListScreen(const double (&amounts)[5]) {
+    int j = 0;
+    while (j < 4 && amounts[j] > 0) ++j;
+    return j;
+}
+
+}  // namespace
+
 void AskWages(const char* personName, double (&wagesByJob)[5], double& wagesTotal) {
-    int j = 0;  // jobs counted so far
+    // Come back to with 'B' from the next screen: the last job shown.
+    int j = BackedUp() ? LastListScreen(wagesByJob) : 0;  // jobs counted so far
     while (j < 5 && !Escaped()) {
         ShowPersonTitle("\r\n %s'S EARNED INCOME - WAGES", personName);
         Con().Printf(
@@ -163,84 +176,103 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
                                 double (&businessExpenses)[5], char (&answerStatutoryEmployee)[5],
                                 double& tipTax) {
     enum class BusinessQuestion { Receipts, Expenses, Statutory };
+    // The section's screens: church pay, a screen a business, the summary.
+    enum class Screen { Church, Businesses, Summary };
+    Screen screen = Screen::Church;
     int j = 0;  // businesses counted so far
+    BusinessQuestion question = BusinessQuestion::Receipts;
+    if (BackedUp()) {
+        // Come back to with 'B' from the next screen: the section's last
+        // screen shown, the summary when it had a tax, else the business
+        // that ended the list.
+        while (j < 5 && businessReceipts[j] > 0) ++j;
+        screen = selfEmploymentTax > 0 ? Screen::Summary : Screen::Businesses;
+        if (screen == Screen::Businesses) j = LastListScreen(businessReceipts);
+    }
     for (;;) {
-        ShowPersonTitle("\r\n %s'S EARNED INCOME - CHURCH EMPLOYEES:", personName);
-        Con().Write(
-            "\r\n\n CHURCH EMPLOYEE INCOME?\r\n\n > Personal Services and other Employee Compensation "
-            "NOT subject\r\n   to Social Security withholding:");
-        churchWages = AskAmount(churchWages);
-        if (BackedUp()) return;
-        if (churchWages > 0) {
+        if (screen == Screen::Church) {
+            ShowPersonTitle("\r\n %s'S EARNED INCOME - CHURCH EMPLOYEES:", personName);
             Con().Write(
-                "\r\n\n Generally you are subject to SE tax unless you are a minister, member of a\r\n "
-                "religious order who has not taken a vow of poverty, or a Christian Science\r\n "
-                "Practitioner AND have filed Form 4361, Application for Exemption from\r\n "
-                "Self-employment Tax for use by... AND the IRS APPROVED you as being exempt\r\n from SE "
-                "tax. Conscientious objectors to social security due to religious\r\n beliefs must get "
-                "IRS approval on Form 4029. See IRS Publication 517.\r\n\n Do you have IRS approval for "
-                "the exemption?");
-            AskYesNo(kKeepScreen, answerSeExemption);
-            if (BackedUp()) continue;
+                "\r\n\n CHURCH EMPLOYEE INCOME?\r\n\n > Personal Services and other Employee Compensation "
+                "NOT subject\r\n   to Social Security withholding:");
+            churchWages = AskAmount(churchWages);
+            if (BackedUp()) return;
+            if (churchWages > 0) {
+                Con().Write(
+                    "\r\n\n Generally you are subject to SE tax unless you are a minister, member of a\r\n "
+                    "religious order who has not taken a vow of poverty, or a Christian Science\r\n "
+                    "Practitioner AND have filed Form 4361, Application for Exemption from\r\n "
+                    "Self-employment Tax for use by... AND the IRS APPROVED you as being exempt\r\n from SE "
+                    "tax. Conscientious objectors to social security due to religious\r\n beliefs must get "
+                    "IRS approval on Form 4029. See IRS Publication 517.\r\n\n Do you have IRS approval for "
+                    "the exemption?");
+                AskYesNo(0, answerSeExemption, 2);
+                if (BackedUp()) continue;
+            }
+            j = 0;
+            question = BusinessQuestion::Receipts;
+            screen = Screen::Businesses;
         }
-
-        j = 0;
-        BusinessQuestion question = BusinessQuestion::Receipts;
-        bool backToChurch = false;
-        while (j < 5) {
-            if (question == BusinessQuestion::Receipts) {
-                if (Escaped()) break;
-                ShowPersonTitle("\r\n %s'S EARNED INCOME - SELF-EMPLOYMENT (Schedules C, C-EZ, F & SE):",
-                                personName);
-                Con().Printf(
-                    "\r\n\n SELF-EMPLOYMENT INCOME?\r\n\n > Gross receipts from a Business or Farm\r\n > "
-                    "Statutory Employee Income\r\n > Form 1099-MISC income for personal services or "
-                    "contract work\r\n   on which SOCIAL SECURITY tax was NOT withheld\r\n\n Enter Gross "
-                    "Receipts or Income from BUSINESS NUMBER %d:",
-                    j + 1);
-                businessReceipts[j] = AskAmount(businessReceipts[j]);
-                if (BackedUp()) {
-                    if (j == 0) {
-                        backToChurch = true;
-                        break;
+        if (screen == Screen::Businesses) {
+            bool backToChurch = false;
+            while (j < 5) {
+                if (question == BusinessQuestion::Receipts) {
+                    if (Escaped()) break;
+                    ShowPersonTitle("\r\n %s'S EARNED INCOME - SELF-EMPLOYMENT (Schedules C, C-EZ, F & SE):",
+                                    personName);
+                    Con().Printf(
+                        "\r\n\n SELF-EMPLOYMENT INCOME?\r\n\n > Gross receipts from a Business or Farm\r\n > "
+                        "Statutory Employee Income\r\n > Form 1099-MISC income for personal services or "
+                        "contract work\r\n   on which SOCIAL SECURITY tax was NOT withheld\r\n\n Enter Gross "
+                        "Receipts or Income from BUSINESS NUMBER %d:",
+                        j + 1);
+                    businessReceipts[j] = AskAmount(businessReceipts[j]);
+                    if (BackedUp()) {
+                        if (j == 0) {
+                            backToChurch = true;
+                            break;
+                        }
+                        --j;  // the business before is asked again and taken off
+                        continue;
                     }
-                    --j;  // the business before is asked again and taken off
-                    continue;
-                }
-                if (businessReceipts[j] <= 0) break;
-                question = BusinessQuestion::Expenses;
-            } else if (question == BusinessQuestion::Expenses) {
-                Con().Printf(
-                    "\r\n\n Enter total expenses from BUSINESS NUMBER %d - Include cost of goods\r\n "
-                    "sold and returns or allowances:",
-                    j + 1);
-                businessExpenses[j] = AskAmount(businessExpenses[j]);
-                question = BackedUp() ? BusinessQuestion::Receipts : BusinessQuestion::Statutory;
-            } else {
-                Con().Write("\r\n\n Is this Statutory Employee Income?");
-                AskYesNo(kKeepScreen, answerStatutoryEmployee[j]);
-                if (BackedUp()) {
+                    if (businessReceipts[j] <= 0) break;
                     question = BusinessQuestion::Expenses;
+                } else if (question == BusinessQuestion::Expenses) {
+                    Con().Printf(
+                        "\r\n\n Enter total expenses from BUSINESS NUMBER %d - Include cost of goods\r\n "
+                        "sold and returns or allowances:",
+                        j + 1);
+                    businessExpenses[j] = AskAmount(businessExpenses[j]);
+                    question = BackedUp() ? BusinessQuestion::Receipts : BusinessQuestion::Statutory;
                 } else {
-                    ++j;
-                    question = BusinessQuestion::Receipts;
+                    Con().Write("\r\n\n Is this Statutory Employee Income?");
+                    AskYesNo(0, answerStatutoryEmployee[j], 2);
+                    if (BackedUp()) {
+                        question = BusinessQuestion::Expenses;
+                    } else {
+                        ++j;
+                        question = BusinessQuestion::Receipts;
+                    }
                 }
             }
+            if (backToChurch) {
+                screen = Screen::Church;
+                continue;
+            }
+            screen = Screen::Summary;
         }
-        if (!backToChurch) break;
-    }
 
-    const BusinessTotals business =
-        ComputeBusinessTotals(businessReceipts, businessExpenses, answerStatutoryEmployee, j);
-    selfEmploymentIncome = business.selfEmploymentIncome;
-    if (Escaped()) return;
-    // The tips were taxed before the businesses were asked: statutory pay
-    // fills the wage base ahead of them as well.
-    tipTax = TipTaxOn(tipWages, wages + StatutoryWages(business));
-    selfEmploymentTax = ComputeSeTax({wages, tipWages, business.selfEmploymentIncome, business.statutoryIncome,
-                                      churchWages, answerSeExemption == 'Y'})
-                            .tax;
-    if (selfEmploymentTax > 0) {
+        const BusinessTotals business =
+            ComputeBusinessTotals(businessReceipts, businessExpenses, answerStatutoryEmployee, j);
+        selfEmploymentIncome = business.selfEmploymentIncome;
+        if (Escaped()) return;
+        // The tips were taxed before the businesses were asked: statutory pay
+        // fills the wage base ahead of them as well.
+        tipTax = TipTaxOn(tipWages, wages + StatutoryWages(business));
+        selfEmploymentTax = ComputeSeTax({wages, tipWages, business.selfEmploymentIncome, business.statutoryIncome,
+                                          churchWages, answerSeExemption == 'Y'})
+                                .tax;
+        if (selfEmploymentTax <= 0) return;
         FormatSummary(
             "\r\n\n       SELF-EMPLOYMENT TAX SUMMARY - %-8s       INCOME       TAX\r\n\n       Unreported "
             "tip income:                    %9.0lf\r\n       SE Tax on unreported tips:                    "
@@ -250,8 +282,12 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
             "       %9.0lf",
             personName, tipWages, tipTax, churchWages, selfEmploymentIncome, selfEmploymentTax,
             selfEmploymentTax + tipTax);
-        // A 'B' here goes back to the driver, which returns to the tips.
         DisplaySummary(11);
+        if (!BackedUp()) return;
+        // 'B' at the summary: the last business screen shown.
+        j = LastListScreen(businessReceipts);
+        question = BusinessQuestion::Receipts;
+        screen = Screen::Businesses;
     }
 }
 

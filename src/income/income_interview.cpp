@@ -148,7 +148,7 @@ PensionsEnd AskPensions(TaxReturn& r, double& pensionTotal) {
 
 }  // namespace
 
-double RunIncomeInterview() {
+double RunIncomeInterview(IncomeStart start) {
     ProgramState& s = State();
     TaxReturn& r = Rec();
     if (Escaped()) return r.totalIncome;
@@ -158,7 +158,8 @@ double RunIncomeInterview() {
     s.NavKey = ' ';
 
     double pensionTotal = 0;  // shown on the income summary only
-    IncomeStep step = IncomeStep::Wages;
+    // The last screen stands on the figures of the pass just made.
+    IncomeStep step = start == IncomeStart::kLastScreen ? IncomeStep::AdjustmentsSummary : IncomeStep::Wages;
     // Where the step just run leads: back when it ended with 'B'. A step
     // passed over with a 'B' pending thus backs up further, to the last
     // question that was shown.

@@ -22,6 +22,7 @@ void InitializeNewReturn() {
     if (s.workingDirectory && s.workingDirectory->empty()) s.workingDirectory.reset();
     s.dataFileName = "FISCALIO.DAT";
     s.restoredCopyPath.clear();
+    ForgetReturnsWalk(s);
     InitializeReturn(Rec());
     s.hyperSpeed = 0;
     if (Actions().freshReturn != nullptr) Actions().freshReturn();

@@ -13,6 +13,16 @@
 #include "platform/console.h"
 #include "platform/printer.h"
 
+// The filing requirement test's way to the verdict it showed last, in the
+// test's own step codes (-1 none): the step that decided it, and the last
+// step of the filing status's path. 'B' after the verdict (at the offer
+// to run the estimator, or at the estimator's first question) goes back
+// there.
+struct FilingVerdictWay {
+    std::int16_t decidedBy = -1;
+    std::int16_t pathEnd = -1;
+};
+
 // Variables outside the TaxReturn; none of them is saved.
 struct ProgramState {
     // Last key read by a prompt routine, upper-cased; ' ' when nothing has
@@ -42,7 +52,18 @@ struct ProgramState {
     // The return as the estimator's last complete run left it: its tax and
     // payments are the return's own only while the answers still match.
     std::optional<TaxReturnImage> lastEstimate;
+    FilingVerdictWay filingVerdictWay;
+    // The filing status a test (menu H) left to be found again: the income
+    // is asked again only when the new status takes it another way. -1 none.
+    std::int16_t statusBeforeTest = -1;
 };
+
+// Forgets how the last return was walked: a new or loaded return starts
+// with no verdict to go back to and no status left by a test.
+inline void ForgetReturnsWalk(ProgramState& s) {
+    s.filingVerdictWay = {};
+    s.statusBeforeTest = -1;
+}
 
 // Identification lines and printer settings; also the exact layout of the
 // 356-byte configuration file.

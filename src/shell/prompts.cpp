@@ -218,25 +218,30 @@ bool RunEntryPrompt(const EntryPrompt& p, T current, Format showPrompt, Parse pa
 
 namespace {
 
-// The amount prompt; with unknownBelowZero a negative value is one never
-// given and shows as a blank, not as a default.
-double RunAmountPrompt(double current, bool unknownBelowZero) {
+// The amount prompt; an age has its own word, shows its years without
+// cents (64.9 stays 64.9), and a negative one is an age never given,
+// shown as a blank, not as a default.
+double RunAmountPrompt(double current, bool isAge) {
     ProgramState& s = State();
     if (Escaped() || PassedOverInReview()) return current;
     if (s.hyperSpeed && current == 0) {
         Con().Clear();
         return 0;
     }
-    static const EntryPrompt prompt{"\r\n\n", "\r Amount? >                  ",
+    static const EntryPrompt amount{"\r\n\n", "\r Amount? >                  ",
                                     "\r\n\n ***Input Error..Try again..", 17, false, true};
+    static const EntryPrompt age{"\r\n\n", "\r Age? >                  ", "\r\n\n ***Input Error..Try again..",
+                                 17, false, true};
     double value = current;
     if (RunEntryPrompt(
-            prompt, current,
-            [unknownBelowZero](double shown) {
-                if (unknownBelowZero && shown < 0)
-                    Con().Write("\r Amount? >  \r Amount? > ");
-                else
+            isAge ? age : amount, current,
+            [isAge](double shown) {
+                if (!isAge)
                     Con().Printf("\r Amount? > %.2lf\r Amount? > ", shown);
+                else if (shown < 0)
+                    Con().Write("\r Age? >  \r Age? > ");
+                else
+                    Con().Printf("\r Age? > %g\r Age? > ", shown);
             },
             [](const std::string& text, double& out) { return ParseAmount(text, out); },
             [](double) { return true; }, value))
@@ -340,8 +345,8 @@ std::int16_t AskBlind(std::string_view personName, std::int16_t& blind) {
     return blind;
 }
 
-std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16_t& blind,
-                            std::int16_t& age65) {
+std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16_t& blind, std::int16_t& age65,
+                            const char* title) {
     if (Escaped()) return age65;
     std::string name(personName);
     for (;;) {
@@ -359,10 +364,12 @@ std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16
         }
         const bool blindAsked = blind < 0;
         AskBlind(personName, blind);
-        // 'B' at the blindness question goes back to the age.
+        // 'B' at the blindness question goes back to the age, on the
+        // screen the 'B' cleared: under the section's title.
         if (!blindAsked || !BackedUp()) return age65;
         age65 = kUndetermined;
         State().NavKey = ' ';
+        if (title != nullptr) WriteHigh(title);
     }
 }
 

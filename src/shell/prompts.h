@@ -47,8 +47,11 @@ inline constexpr int kLineSlotSize = 68;
 std::int16_t AskLine(char (&line)[kLineSlotSize], std::int16_t currentLength, std::int16_t maxLength);
 int AskRerun(std::string_view sectionName);
 std::int16_t AskBlind(std::string_view personName, std::int16_t& blind);
-std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16_t& blind,
-                            std::int16_t& age65);
+// The age (its prompt word "Age?") and the blindness, each only while
+// unknown; 'B' at the blindness asks the age again, under `title` when
+// given. Returns the age65 cell.
+std::int16_t AskAgeAndBlind(std::string_view personName, double& age, std::int16_t& blind, std::int16_t& age65,
+                            const char* title = nullptr);
 std::int16_t ReportInsufficientData();
 
 // Review/Print mode passes a question over with the answer on record; a

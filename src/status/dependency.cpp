@@ -179,7 +179,7 @@ std::int16_t DependencyTest() {
     return verdict ? *verdict : Rec().dependentCount;
 }
 
-std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDependentFlag) {
+std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDependentFlag, const char* title) {
     if (Escaped()) return notDependentFlag;
     // The answer itself is not remembered, only the determination.
     char answer = ' ';
@@ -187,7 +187,10 @@ std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDe
     bool keepScreen = false;
     while (notDependentFlag < 0) {
         if (Escaped() || BackedUp()) return notDependentFlag;
-        if (!keepScreen) Con().Clear();
+        if (!keepScreen) {
+            Con().Clear();
+            if (title != nullptr) WriteHigh(title);
+        }
         keepScreen = false;
         Con().HighIntensity();
         Con().Printf(

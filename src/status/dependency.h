@@ -13,8 +13,10 @@ std::int16_t DependencyTest();
 // Asks whether the person ("TAXPAYER" or "SPOUSE") can be claimed as a
 // dependent on someone else's return, only while notDependentFlag is
 // negative; returns the flag: 1 cannot be claimed, 0 can, -1 left by Esc
-// or 'B'.
-std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDependentFlag);
+// or 'B'. The question clears the screen; a section's title, when given,
+// goes above it.
+std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDependentFlag,
+                                     const char* title = nullptr);
 
 // Married filing separately: the spouse's exemption is claimed for a
 // spouse with no income who files no return and whom nobody else can

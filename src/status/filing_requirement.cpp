@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "data/tax_year_constants.h"
 #include "shell/program_state.h"
@@ -20,67 +19,110 @@ constexpr const char* kSpouseWord = "Spouse";
 // spouse itemizes on a separate return.
 constexpr double kSpouseItemizesLimit = 5;
 
-// The outcome of the questions by filing status; kLeft when the user left
-// one of them unanswered (Esc, or 'B' where no answer was given).
-enum class Outcome { kRequired, kElect, kUnder, kLeft };
+// The outcome of the status's questions.
+enum class Outcome { kRequired, kElect, kUnder };
 
-// The questions of the status's path in the order the test reached them,
-// settled ones included: 'B' goes back to the last, which is opened again
-// (a settled person's fact is asked again; a yes/no is shown every time).
-enum class Asked { kTaxpayerDependency, kTaxpayerBlind, kSpouseBlind, kShownEachTime };
-std::vector<Asked> reached;
-
-// The fact a question settles; none for a yes/no shown every time.
-std::int16_t* FactOf(Asked question) {
-    TaxReturn& r = Rec();
-    switch (question) {
-    case Asked::kTaxpayerDependency: return &r.notDependent[kTaxpayer];
-    case Asked::kTaxpayerBlind: return &r.blind[kTaxpayer];
-    case Asked::kSpouseBlind: return &r.blind[kSpouse];
-    case Asked::kShownEachTime: break;
-    }
-    return nullptr;
-}
-
-// The question opened again by going back, and its fact before: a 'B'
-// there, going back further, leaves the fact as it was.
-struct Reopened {
-    Asked question = Asked::kShownEachTime;
-    std::int16_t fact = -1;
+// The steps of the test, walked as the interview drivers walk theirs:
+// each asks its question (a settled fact is passed over) and picks the
+// next step; 'B' goes to the step named beside it. The status's path
+// leads to an outcome; under the limits the special taxes and the
+// withholding follow; a verdict ends the walk. The codes are kept in the
+// program's state between calls (the way to the last verdict).
+enum class FilingStep : std::int16_t {
+    kNone = -1,         // no step: going back to it leaves the test
+    kDependency,        // single, joint, separate: 'B' leaves the test
+    kDependentAge,      // a dependent's age and blindness: 'B' to the dependency
+    kChildWithholding,  // 'B' to the dependent's age
+    kSpouseItemizes,    // 'B' to the dependent's age
+    kAge,               // 'B' to the dependency (single), else out of the test
+    kLivingWithSpouse,  // joint: 'B' to the dependency
+    kJointAge,          // 'B' to living with spouse
+    kSpouseAge,         // 'B' to the taxpayer's age
+    kSpecialTaxes,      // 'B' to the status path's last step
+    kWithholding,       // 'B' to the special taxes
+    kRequired,          // the verdicts: 'B' to the step that decided
+    kElect,
+    kNotRequired,
 };
-Reopened reopened;
 
-void Reopen(Asked question) {
-    std::int16_t* fact = FactOf(question);
-    reopened = {question, fact ? *fact : std::int16_t{-1}};
-    if (fact) *fact = -1;
+struct Walk {
+    std::int16_t status = kUndetermined;
+    FilingStep step = FilingStep::kNone;
+    FilingStep pathEnd = FilingStep::kNone;    // the status path's last step reached
+    FilingStep decidedBy = FilingStep::kNone;  // the step that decided the verdict
+    // A settled fact opened again by going back to its step, and its value
+    // before: 'B' at its question puts it back.
+    FilingStep reopened = FilingStep::kNone;
+    std::int16_t factBefore = kUndetermined;
+    // The screen was cleared by 'B' (or holds a verdict): the step's
+    // question goes under the title.
+    bool titleFirst = true;
+};
+
+// The fact a step settles; none for a yes/no, which is shown every time.
+std::int16_t* FactOf(FilingStep step) {
+    TaxReturn& r = Rec();
+    switch (step) {
+    case FilingStep::kDependency: return &r.notDependent[kTaxpayer];
+    case FilingStep::kDependentAge:
+    case FilingStep::kAge:
+    case FilingStep::kJointAge: return &r.blind[kTaxpayer];
+    case FilingStep::kSpouseAge: return &r.blind[kSpouse];
+    default: return nullptr;
+    }
 }
 
-// After 'B' at `question`: its fact back as it was when reopened.
-void KeepFactOf(Asked question) {
-    std::int16_t* fact = FactOf(question);
-    if (fact && *fact < 0 && reopened.question == question) {
-        *fact = reopened.fact;
+// Goes back to `to`; false when that leaves the test (NavKey 'B'). A step
+// whose fact was settled opens it again and asks it, the last question
+// first (the blindness, whose 'B' goes to the age); a yes/no keeps the
+// 'B', so that HyperSpeed passes an answered one over and goes on back.
+bool GoBack(Walk& w, FilingStep to) {
+    if (to == FilingStep::kNone) {
+        State().NavKey = 'B';
+        return false;
+    }
+    if (std::int16_t* fact = FactOf(to)) {
+        w.reopened = to;
+        w.factBefore = *fact;
+        *fact = kUndetermined;
+        State().NavKey = ' ';
+    }
+    w.step = to;
+    w.titleFirst = true;
+    return true;
+}
+
+// 'B' at the current step's question: a fact it opened again is put back
+// as it was, and the walk goes back to `to`.
+bool LeftFor(Walk& w, FilingStep to) {
+    std::int16_t* fact = FactOf(w.step);
+    if (fact && *fact < 0 && w.reopened == w.step) {
+        *fact = w.factBefore;
         // Backing up from the blindness went through the age, which the
         // age's flag follows.
-        const int k = question == Asked::kSpouseBlind ? kSpouse : kTaxpayer;
+        const int k = w.step == FilingStep::kSpouseAge ? kSpouse : kTaxpayer;
         TaxReturn& r = Rec();
-        if (question != Asked::kTaxpayerDependency && r.age65[k] < 0 && r.age[k] >= 0)
+        if (w.step != FilingStep::kDependency && r.age65[k] < 0 && r.age[k] >= 0)
             r.age65[k] = AgedAtYearEnd(r.age[k]) ? 1 : 0;
     }
-    reopened = {};
+    w.reopened = FilingStep::kNone;
+    return GoBack(w, to);
 }
 
-// While the walk goes back to a question further on, the path's questions
-// before it are passed over: those reached before the walkTo-th.
-size_t walkTo = 0;
-
-// A yes/no of the path, shown every time but passed over with its answer
-// on the way back to a later question.
-int PathYesNo(void (*show)(), char& cell) {
-    reached.push_back(Asked::kShownEachTime);
-    if (reached.size() < walkTo && (cell == 'Y' || cell == 'N')) return cell;
-    return AskNeededYesNo(show, kKeepScreen, cell);
+// The status path's outcome at the current step: on to the verdict, or to
+// the special taxes under the limits.
+void Decide(Walk& w, Outcome outcome) {
+    // Under the income limits, Schedule SE still makes a return due.
+    if (outcome == Outcome::kUnder) {
+        if (const std::optional<double> seFloor = SelfEmploymentFilingFloor(Rec())) {
+            Rec().filingLimitTested = *seFloor;
+            outcome = Outcome::kRequired;
+        }
+    }
+    w.pathEnd = w.decidedBy = w.step;
+    w.step = outcome == Outcome::kRequired ? FilingStep::kRequired
+             : outcome == Outcome::kElect  ? FilingStep::kElect
+                                           : FilingStep::kSpecialTaxes;
 }
 
 // Compares total income with a limit: filing is required at the limit.
@@ -91,12 +133,11 @@ Outcome CompareWithLimit(double limit) {
 }
 
 // Whether the taxpayer can be claimed as someone else's dependent; none
-// when the question was left unanswered. A 'B' carried over a question
-// settled before (backing up from a later question) goes on.
+// when the question was left unanswered.
 std::optional<bool> TaxpayerIsDependent() {
     TaxReturn& r = Rec();
-    reached.push_back(Asked::kTaxpayerDependency);
-    const std::int16_t notDependent = CanBeClaimedAsDependent(kTaxpayerWord, r.notDependent[kTaxpayer]);
+    const std::int16_t notDependent =
+        CanBeClaimedAsDependent(kTaxpayerWord, r.notDependent[kTaxpayer], kFilingRequirementTitle);
     if (Escaped() || notDependent < 0) return std::nullopt;
     return notDependent == 0;
 }
@@ -105,108 +146,24 @@ std::optional<bool> TaxpayerIsDependent() {
 // unanswered. Only an age flag of exactly 1 is 65 or older.
 std::optional<bool> AskAged(const char* name, int k) {
     TaxReturn& r = Rec();
-    // The blindness follows the age: going back reaches the age from it.
-    reached.push_back(k == kTaxpayer ? Asked::kTaxpayerBlind : Asked::kSpouseBlind);
-    AskAgeAndBlind(name, r.age[k], r.blind[k], r.age65[k]);
+    AskAgeAndBlind(name, r.age[k], r.blind[k], r.age65[k], kFilingRequirementTitle);
     if (Escaped() || r.age65[k] < 0 || r.blind[k] < 0) return std::nullopt;
     return r.age65[k] == 1;
 }
 
-Outcome FromDependentTest(std::int16_t result) {
-    if (Escaped()) return Outcome::kLeft;
-    return result == 1 ? Outcome::kRequired : result == 2 ? Outcome::kElect : Outcome::kUnder;
+// Whether a spouse counts as 65 or older for the joint limit shown when
+// income passes every couple's limit: as known, or from the age given; an
+// age never given may be 65 or older, so the highest limit is the one
+// tested.
+bool MayBeAged(int k) {
+    const TaxReturn& r = Rec();
+    if (r.age65[k] >= 0) return r.age65[k] == 1;
+    return r.age[k] < 0 || AgedAtYearEnd(r.age[k]);
 }
 
-// A taxpayer whom someone else can claim: the dependent's tests with the
-// earned limit and addition of the taxpayer's marital state.
-Outcome DependentOutcome(double earnedLimit, double addition) {
-    TaxReturn& r = Rec();
-    if (!AskAged(kTaxpayerWord, kTaxpayer)) return Outcome::kLeft;
-    return FromDependentTest(
-        DependentFilingTest(Law().DependentUnearnedLimit, earnedLimit, addition, r.age[kTaxpayer], r.blind[kTaxpayer]));
-}
-
-// Single, head of household, qualifying widow(er): the status's limit,
-// raised when the taxpayer is 65 or older.
-Outcome UnmarriedOutcome(int status) {
-    const std::optional<bool> aged = AskAged(kTaxpayerWord, kTaxpayer);
-    if (!aged) return Outcome::kLeft;
-    return CompareWithLimit(*GrossIncomeFilingLimit(status, *aged ? 1 : 0, false));
-}
-
-// Married filing jointly, nobody's dependent.
-Outcome JointOutcome() {
-    TaxReturn& r = Rec();
-    // Over the limit of two spouses aged 65, no question can change it.
-    if (CompareWithLimit(*GrossIncomeFilingLimit(2, 2, true)) == Outcome::kRequired) return Outcome::kRequired;
-    const int living = PathYesNo(
-        [] { Con().Write("\r\n\n Living with spouse at end of tax year (or on date of death)?"); },
-        r.answerLivingWithSpouse);
-    if (living != 'Y') return CompareWithLimit(*GrossIncomeFilingLimit(2, 0, false));
-    if (CompareWithLimit(*GrossIncomeFilingLimit(2, 0, true)) == Outcome::kUnder) return Outcome::kUnder;
-    // Each spouse aged 65 raises the limit; a spouse's age is asked only
-    // when it can change the verdict.
-    const std::optional<bool> taxpayerAged = AskAged(kTaxpayerWord, kTaxpayer);
-    if (!taxpayerAged) return Outcome::kLeft;
-    const int aged = *taxpayerAged ? 1 : 0;
-    const double withoutSpouse = *GrossIncomeFilingLimit(2, aged, true);
-    const double withSpouse = *GrossIncomeFilingLimit(2, aged + 1, true);
-    if (r.totalIncome >= withSpouse) return CompareWithLimit(withSpouse);
-    if (r.totalIncome < withoutSpouse) return CompareWithLimit(withoutSpouse);
-    const std::optional<bool> spouseAged = AskAged(kSpouseWord, kSpouse);
-    if (!spouseAged) return Outcome::kLeft;
-    return CompareWithLimit(*spouseAged ? withSpouse : withoutSpouse);
-}
-
-// Married filing separately.
-Outcome SeparateOutcome() {
-    TaxReturn& r = Rec();
-    const std::optional<bool> dependent = TaxpayerIsDependent();
-    if (!dependent) return Outcome::kLeft;
-    if (!*dependent) return CompareWithLimit(*GrossIncomeFilingLimit(3, 0, false));
-    const Outcome outcome = DependentOutcome(Law().DependentEarnedLimitMarried, Law().AgedBlindAddMarried);
-    if (outcome != Outcome::kUnder) return outcome;
-    // Under the dependent's limits, a spouse who itemizes still makes the
-    // smallest income taxable.
-    if (CompareWithLimit(kSpouseItemizesLimit) == Outcome::kUnder) return Outcome::kUnder;
-    const int itemizes = PathYesNo(
-        [] { Con().Write("\r\n\n Did your spouse itemize deductions on a separate Form 1040?"); },
-        r.answerSpouseItemizes);
-    return itemizes == 'Y' ? Outcome::kRequired : Outcome::kUnder;
-}
-
-// The questions and limits of each filing status.
-Outcome StatusOutcome(int status) {
-    switch (status) {
-    case 1: {
-        const std::optional<bool> dependent = TaxpayerIsDependent();
-        if (!dependent) return Outcome::kLeft;
-        if (*dependent) return DependentOutcome(Law().DependentEarnedLimitSingle, Law().AgedBlindAddUnmarried);
-        return UnmarriedOutcome(1);
-    }
-    case 2: {
-        const std::optional<bool> dependent = TaxpayerIsDependent();
-        if (!dependent) return Outcome::kLeft;
-        if (*dependent) return DependentOutcome(Law().DependentEarnedLimitMarried, Law().AgedBlindAddMarried);
-        return JointOutcome();
-    }
-    case 3: return SeparateOutcome();
-    case 4:
-    case 5: return UnmarriedOutcome(status);
-    default: return Outcome::kUnder;
-    }
-}
-
-// Where the test goes next.
-enum class Stage { kStart, kSpecialTaxes, kWithholding, kRequired, kElect, kNotRequired };
-
-// The stage that led to the last verdict shown, and the questions the
-// status's path had reached: where 'B' after the verdict goes back to.
-struct VerdictWay {
-    Stage from = Stage::kStart;
-    std::vector<Asked> reached;
-};
-VerdictWay lastVerdict;
+void ShowLivingWithSpouse() { Con().Write("\r\n\n Living with spouse at end of tax year (or on date of death)?"); }
+void ShowSpouseItemizes() { Con().Write("\r\n\n Did your spouse itemize deductions on a separate Form 1040?"); }
+void ShowChildWithholding() { Con().Write("\r\n\n Did child have withholding or make estimated tax payments?"); }
 
 void ShowSpecialTaxes() {
     ShowTitle(kFilingRequirementTitle);
@@ -233,142 +190,10 @@ void ShowWithholdingQuestion() {
         " income tax withheld from any income?");
 }
 
-// Goes back from the question or verdict at hand to the status path's
-// last question: it is opened again and the path walked anew, asking only
-// it. False when the path reached no question: the back-up leaves the test.
-bool BackIntoStatusPath(std::vector<Asked>& path) {
-    if (path.empty()) return false;
-    Reopen(path.back());
-    walkTo = path.size();
-    State().NavKey = ' ';
-    return true;
-}
-
-// Runs the test from `stage`; `path` holds the questions the status's
-// path reached before it.
-std::int16_t RunFrom(std::int16_t status, Stage stage, std::vector<Asked> path) {
-    TaxReturn& r = Rec();
-    Stage from = stage;
-    for (;;) {
-        switch (stage) {
-        case Stage::kStart: {
-            ShowTitle(kFilingRequirementTitle);
-            reached.clear();
-            const Outcome outcome = StatusOutcome(status);
-            path = reached;
-            if (Escaped()) return r.filingRequirement;
-            if (outcome == Outcome::kLeft || BackedUp()) {
-                // 'B' at a question of the path: back to the one before it,
-                // or out of the test from the first.
-                if (!path.empty()) {
-                    KeepFactOf(path.back());
-                    path.pop_back();
-                }
-                if (!BackIntoStatusPath(path)) return r.filingRequirement;
-                continue;
-            }
-            // Under the income limits, Schedule SE still makes a return due.
-            const std::optional<double> seFloor =
-                outcome == Outcome::kUnder ? SelfEmploymentFilingFloor(r) : std::nullopt;
-            if (seFloor) r.filingLimitTested = *seFloor;
-            stage = outcome == Outcome::kRequired || seFloor ? Stage::kRequired
-                    : outcome == Outcome::kElect             ? Stage::kElect
-                                                             : Stage::kSpecialTaxes;
-            from = Stage::kStart;
-            continue;
-        }
-        case Stage::kSpecialTaxes: {
-            const int answer = AskNeededYesNo(ShowSpecialTaxes, kKeepScreen, r.answerSpecialTaxes);
-            if (Escaped()) return r.filingRequirement;
-            if (BackedUp()) {
-                if (!BackIntoStatusPath(path)) return r.filingRequirement;
-                stage = Stage::kStart;
-                continue;
-            }
-            from = Stage::kSpecialTaxes;
-            stage = answer == 'Y' ? Stage::kRequired : Stage::kWithholding;
-            continue;
-        }
-        case Stage::kWithholding:
-            AskNeededYesNo(ShowWithholdingQuestion, kClearScreen, r.answerWithholdingPaid);
-            if (Escaped()) return r.filingRequirement;
-            if (BackedUp()) {
-                State().NavKey = ' ';
-                stage = Stage::kSpecialTaxes;
-                continue;
-            }
-            from = Stage::kWithholding;
-            stage = Stage::kNotRequired;
-            continue;
-        case Stage::kRequired:
-            Con().Clear();
-            WriteHigh("\r\n FILING REQUIRED");
-            r.filingRequirement = kFilingRequired;
-            break;
-        case Stage::kElect:
-            Con().Clear();
-            Con().Write(
-                "\r\n Parents MAY ELECT to report child's income on the PARENT'S RETURN. See\r\n"
-                " Forms 8615, 8814 and 6251. If not filing jointly, special rules apply -\r\n"
-                " get Form 8814. IF THIS ELECTION IS MADE, the CHILD does not file a return.");
-            WriteHigh("\r\n\n PARENTS MAY ELECT TO FILE ON PARENT'S RETURN - OTHERWISE, CHILD MUST FILE");
-            r.filingRequirement = kParentsMayElect;
-            break;
-        case Stage::kNotRequired:
-            Con().Clear();
-            WriteHigh(r.answerWithholdingPaid == 'Y' ? "\r\n FILE to get a tax refund (filing not required)"
-                                                     : "\r\n Filing NOT required");
-            r.filingRequirement = kFilingNotRequired;
-            break;
-        }
-        lastVerdict = {from, path};
-        Con().Printf("\r\n\n Your filing limit tested at: %10.0lf", r.filingLimitTested);
-        PauseScreen();
-        if (!BackedUp()) return r.filingRequirement;
-        // Backing up takes the verdict back, to the question that decided
-        // it: the special taxes or the withholding, or the status path's
-        // last question, whose answer may change the limit.
-        r.filingRequirement = kUndetermined;
-        State().NavKey = ' ';
-        if (from == Stage::kStart) {
-            if (!BackIntoStatusPath(path)) {
-                State().NavKey = 'B';
-                return r.filingRequirement;
-            }
-            stage = Stage::kStart;
-        } else {
-            stage = from;
-        }
-    }
-}
-
-}  // namespace
-
-std::int16_t FilingRequirementTest(std::int16_t status) {
-    TaxReturn& r = Rec();
-    if (Escaped() || r.filingRequirement >= 0) return r.filingRequirement;
-    r.filingLimitTested = Law().DependentStdDeductionMin;
-    walkTo = 0;
-    return RunFrom(status, Stage::kStart, {});
-}
-
-std::int16_t BackIntoFilingRequirement(std::int16_t status) {
-    TaxReturn& r = Rec();
-    if (Escaped()) return r.filingRequirement;
-    r.filingRequirement = kUndetermined;
-    State().NavKey = ' ';
-    VerdictWay way = lastVerdict;
-    if (way.from == Stage::kStart) {
-        if (!BackIntoStatusPath(way.reached)) {
-            State().NavKey = 'B';
-            return r.filingRequirement;
-        }
-    }
-    return RunFrom(status, way.from, way.reached);
-}
-
-std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, double addition, double age,
-                                 std::int16_t blind) {
+// The dependent's tests on the return's income; the last limit compared
+// is stored as the one tested.
+DependentFiling DependentFilingOnTheReturn(double unearnedLimit, double earnedLimit, double addition, double age,
+                                           std::int16_t blind) {
     TaxReturn& r = Rec();
     DependentFilingFacts facts;
     facts.unearnedLimit = unearnedLimit;
@@ -381,7 +206,229 @@ std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, doubl
     facts.totalIncome = r.totalIncome;
     const DependentFilingResult result = ComputeDependentFiling(facts);
     r.filingLimitTested = result.limitTested;
-    switch (result.outcome) {
+    return result.outcome;
+}
+
+// The dependent's tests, with the earned limit and addition of the
+// taxpayer's marital state.
+void DependentStep(Walk& w) {
+    TaxReturn& r = Rec();
+    const bool single = w.status == kSingle;
+    const DependentFiling outcome = DependentFilingOnTheReturn(
+        Law().DependentUnearnedLimit, single ? Law().DependentEarnedLimitSingle : Law().DependentEarnedLimitMarried,
+        single ? Law().AgedBlindAddUnmarried : Law().AgedBlindAddMarried, r.age[kTaxpayer], r.blind[kTaxpayer]);
+    switch (outcome) {
+    case DependentFiling::kRequired: Decide(w, Outcome::kRequired); return;
+    case DependentFiling::kChildElection:
+        if (ChildMustFile(r.age[kTaxpayer], r.earnedIncome, r.totalIncome) || !OnlyInterestAndDividends(r))
+            Decide(w, Outcome::kRequired);
+        else
+            w.step = FilingStep::kChildWithholding;
+        return;
+    case DependentFiling::kNotRequired: break;
+    }
+    // Under the dependent's limits, a spouse who itemizes on a separate
+    // return still makes the smallest income taxable.
+    if (w.status == kMarriedSeparate && CompareWithLimit(kSpouseItemizesLimit) == Outcome::kRequired)
+        w.step = FilingStep::kSpouseItemizes;
+    else
+        Decide(w, Outcome::kUnder);
+}
+
+// The path's first step by filing status; a status outside 1..5 has none
+// and is under the limits.
+void StartPath(Walk& w) {
+    switch (w.status) {
+    case kSingle:
+    case kMarriedJoint:
+    case kMarriedSeparate: w.step = FilingStep::kDependency; break;
+    case kHeadOfHousehold:
+    case kQualifyingWidow: w.step = FilingStep::kAge; break;
+    default: Decide(w, Outcome::kUnder); break;
+    }
+}
+
+// The verdict's screen, then the limit tested. True when the user went on;
+// false after 'B', the verdict taken back.
+bool ShowVerdict(Walk& w) {
+    TaxReturn& r = Rec();
+    Con().Clear();
+    switch (w.step) {
+    case FilingStep::kRequired:
+        WriteHigh("\r\n FILING REQUIRED");
+        r.filingRequirement = kFilingRequired;
+        break;
+    case FilingStep::kElect:
+        Con().Write(
+            "\r\n Parents MAY ELECT to report child's income on the PARENT'S RETURN. See\r\n"
+            " Forms 8615, 8814 and 6251. If not filing jointly, special rules apply -\r\n"
+            " get Form 8814. IF THIS ELECTION IS MADE, the CHILD does not file a return.");
+        WriteHigh("\r\n\n PARENTS MAY ELECT TO FILE ON PARENT'S RETURN - OTHERWISE, CHILD MUST FILE");
+        r.filingRequirement = kParentsMayElect;
+        break;
+    default:
+        WriteHigh(r.answerWithholdingPaid == 'Y' ? "\r\n FILE to get a tax refund (filing not required)"
+                                                 : "\r\n Filing NOT required");
+        r.filingRequirement = kFilingNotRequired;
+        break;
+    }
+    State().filingVerdictWay = {static_cast<std::int16_t>(w.decidedBy), static_cast<std::int16_t>(w.pathEnd)};
+    Con().Printf("\r\n\n Your filing limit tested at: %10.0lf", r.filingLimitTested);
+    PauseScreen();
+    if (!BackedUp()) return true;
+    r.filingRequirement = kUndetermined;
+    return false;
+}
+
+// Walks the steps from w.step to a verdict, or until the user leaves.
+std::int16_t RunSteps(Walk w) {
+    TaxReturn& r = Rec();
+    for (;;) {
+        if (Escaped()) return r.filingRequirement;
+        if (w.titleFirst) ShowTitle(kFilingRequirementTitle);
+        w.titleFirst = false;
+        // Where 'B' at this step's question goes; false: out of the test.
+        bool stay = true;
+        const auto leftFor = [&](FilingStep to) { stay = !Escaped() && LeftFor(w, to); };
+        switch (w.step) {
+        case FilingStep::kDependency: {
+            const std::optional<bool> dependent = TaxpayerIsDependent();
+            if (Escaped()) return r.filingRequirement;
+            if (!dependent) {
+                leftFor(FilingStep::kNone);
+            } else if (*dependent) {
+                w.step = FilingStep::kDependentAge;
+            } else if (w.status == kSingle) {
+                w.step = FilingStep::kAge;
+            } else if (w.status == kMarriedSeparate) {
+                Decide(w, CompareWithLimit(*GrossIncomeFilingLimit(kMarriedSeparate, 0, false)));
+            } else if (r.totalIncome >= *GrossIncomeFilingLimit(kMarriedJoint, 2, true)) {
+                // Over the limit of two spouses aged 65 no question can
+                // change the verdict; the limit shown is the couple's own
+                // as far as their ages are known.
+                CompareWithLimit(
+                    *GrossIncomeFilingLimit(kMarriedJoint, MayBeAged(kTaxpayer) + MayBeAged(kSpouse), true));
+                Decide(w, Outcome::kRequired);
+            } else {
+                w.step = FilingStep::kLivingWithSpouse;
+            }
+            break;
+        }
+        case FilingStep::kDependentAge:
+            if (!AskAged(kTaxpayerWord, kTaxpayer)) leftFor(FilingStep::kDependency);
+            else DependentStep(w);
+            break;
+        case FilingStep::kChildWithholding: {
+            const int answer = AskNeededYesNo(ShowChildWithholding, kKeepScreen, r.answerChildWithholding);
+            if (BackedUp()) leftFor(FilingStep::kDependentAge);
+            else Decide(w, answer == 'Y' ? Outcome::kRequired : Outcome::kElect);
+            break;
+        }
+        case FilingStep::kSpouseItemizes: {
+            const int answer = AskNeededYesNo(ShowSpouseItemizes, kKeepScreen, r.answerSpouseItemizes);
+            if (BackedUp()) leftFor(FilingStep::kDependentAge);
+            else Decide(w, answer == 'Y' ? Outcome::kRequired : Outcome::kUnder);
+            break;
+        }
+        case FilingStep::kAge: {
+            const std::optional<bool> aged = AskAged(kTaxpayerWord, kTaxpayer);
+            if (!aged) leftFor(w.status == kSingle ? FilingStep::kDependency : FilingStep::kNone);
+            else Decide(w, CompareWithLimit(*GrossIncomeFilingLimit(w.status, *aged ? 1 : 0, false)));
+            break;
+        }
+        case FilingStep::kLivingWithSpouse: {
+            const int living = AskNeededYesNo(ShowLivingWithSpouse, kKeepScreen, r.answerLivingWithSpouse);
+            if (BackedUp()) leftFor(FilingStep::kDependency);
+            else if (living != 'Y') Decide(w, CompareWithLimit(*GrossIncomeFilingLimit(kMarriedJoint, 0, false)));
+            else if (CompareWithLimit(*GrossIncomeFilingLimit(kMarriedJoint, 0, true)) == Outcome::kUnder)
+                Decide(w, Outcome::kUnder);
+            else w.step = FilingStep::kJointAge;
+            break;
+        }
+        case FilingStep::kJointAge:
+        case FilingStep::kSpouseAge: {
+            // Each spouse aged 65 raises the limit; the spouse's age is
+            // asked only when it can change the verdict.
+            const bool spouse = w.step == FilingStep::kSpouseAge;
+            const std::optional<bool> aged =
+                spouse ? AskAged(kSpouseWord, kSpouse) : AskAged(kTaxpayerWord, kTaxpayer);
+            if (!aged) {
+                leftFor(spouse ? FilingStep::kJointAge : FilingStep::kLivingWithSpouse);
+                break;
+            }
+            const int taxpayerAged = r.age65[kTaxpayer] == 1 ? 1 : 0;
+            const double withoutSpouse = *GrossIncomeFilingLimit(kMarriedJoint, taxpayerAged, true);
+            const double withSpouse = *GrossIncomeFilingLimit(kMarriedJoint, taxpayerAged + 1, true);
+            if (spouse) Decide(w, CompareWithLimit(*aged ? withSpouse : withoutSpouse));
+            else if (r.totalIncome >= withSpouse) Decide(w, CompareWithLimit(withSpouse));
+            else if (r.totalIncome < withoutSpouse) Decide(w, CompareWithLimit(withoutSpouse));
+            else w.step = FilingStep::kSpouseAge;
+            break;
+        }
+        case FilingStep::kSpecialTaxes: {
+            const int answer = AskNeededYesNo(ShowSpecialTaxes, kKeepScreen, r.answerSpecialTaxes);
+            if (BackedUp()) {
+                leftFor(w.pathEnd);
+            } else if (answer == 'Y') {
+                w.decidedBy = FilingStep::kSpecialTaxes;
+                w.step = FilingStep::kRequired;
+            } else {
+                w.step = FilingStep::kWithholding;
+            }
+            break;
+        }
+        case FilingStep::kWithholding:
+            AskNeededYesNo(ShowWithholdingQuestion, kClearScreen, r.answerWithholdingPaid);
+            if (BackedUp()) {
+                leftFor(FilingStep::kSpecialTaxes);
+            } else {
+                w.decidedBy = FilingStep::kWithholding;
+                w.step = FilingStep::kNotRequired;
+            }
+            break;
+        case FilingStep::kRequired:
+        case FilingStep::kElect:
+        case FilingStep::kNotRequired:
+            if (ShowVerdict(w)) return r.filingRequirement;
+            // Backing up takes the verdict back, to the step that decided
+            // it: the special taxes or the withholding, or the status
+            // path's last question, whose answer may change the limit.
+            stay = GoBack(w, w.decidedBy);
+            break;
+        case FilingStep::kNone: return r.filingRequirement;
+        }
+        if (Escaped() || !stay) return r.filingRequirement;
+    }
+}
+
+}  // namespace
+
+std::int16_t FilingRequirementTest(std::int16_t status) {
+    TaxReturn& r = Rec();
+    if (Escaped() || r.filingRequirement >= 0) return r.filingRequirement;
+    r.filingLimitTested = Law().DependentStdDeductionMin;
+    Walk w;
+    w.status = status;
+    StartPath(w);
+    return RunSteps(w);
+}
+
+std::int16_t BackIntoFilingRequirement(std::int16_t status) {
+    TaxReturn& r = Rec();
+    if (Escaped()) return r.filingRequirement;
+    r.filingRequirement = kUndetermined;
+    const FilingVerdictWay way = State().filingVerdictWay;
+    Walk w;
+    w.status = status;
+    w.pathEnd = static_cast<FilingStep>(way.pathEnd);
+    State().NavKey = 'B';
+    if (!GoBack(w, static_cast<FilingStep>(way.decidedBy))) return r.filingRequirement;
+    return RunSteps(w);
+}
+
+std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, double addition, double age,
+                                 std::int16_t blind) {
+    switch (DependentFilingOnTheReturn(unearnedLimit, earnedLimit, addition, age, blind)) {
     case DependentFiling::kRequired: return 1;
     case DependentFiling::kChildElection: return ChildElectionTest();
     default: return 0;
@@ -391,9 +438,7 @@ std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, doubl
 std::int16_t ChildElectionTest() {
     TaxReturn& r = Rec();
     if (ChildMustFile(r.age[kTaxpayer], r.earnedIncome, r.totalIncome) || !OnlyInterestAndDividends(r)) return 1;
-    const int answer = PathYesNo(
-        [] { Con().Write("\r\n\n Did child have withholding or make estimated tax payments?"); },
-        r.answerChildWithholding);
+    const int answer = AskNeededYesNo(ShowChildWithholding, kKeepScreen, r.answerChildWithholding);
     return answer == 'Y' ? 1 : 2;
 }
 

@@ -1,6 +1,7 @@
 #include "status/filing_status.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "data/tax_year_constants.h"
 #include "shell/program_state.h"
@@ -74,9 +75,13 @@ std::int16_t ShowFilingStatus(std::int16_t code) {
     return code;
 }
 
-// Head of household when the test passes, else the fallback status.
-std::int16_t StatusByHeadOfHousehold(std::int16_t mode, std::int16_t otherwise) {
+// Head of household when the test passes, else the fallback status. None
+// when the user backed out of the test's first question: the question that
+// led to the test is asked again (the screen before), not the interview's
+// first nor the menu.
+std::optional<std::int16_t> StatusByHeadOfHousehold(std::int16_t mode, std::int16_t otherwise) {
     const std::int16_t qualifies = HeadOfHouseholdTest(mode);
+    if (BackedUp()) return std::nullopt;
     return ShowFilingStatus(qualifies != 0 ? kHeadOfHousehold : otherwise);
 }
 
@@ -197,7 +202,9 @@ std::int16_t FilingStatusInterview() {
                 break;
             }
             if (answer == 'Y') return ShowFilingStatus(kMarriedJoint);
-            return StatusByHeadOfHousehold(kHouseholdMarriedSeparate, kMarriedSeparate);
+            if (const auto status = StatusByHeadOfHousehold(kHouseholdMarriedSeparate, kMarriedSeparate))
+                return *status;
+            break;
         }
         case StatusQuestion::kWidowed: {
             const int answer = ask(kWidowed, r.answerWidowed);
@@ -206,7 +213,10 @@ std::int16_t FilingStatusInterview() {
                 step = StatusQuestion::kMarried;
                 break;
             }
-            if (answer != 'Y') return StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle);
+            if (answer != 'Y') {
+                if (const auto status = StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle)) return *status;
+                break;
+            }
             step = StatusQuestion::kSpouseDiedThisYear;
             break;
         }
@@ -231,7 +241,9 @@ std::int16_t FilingStatusInterview() {
                 break;
             }
             if (answer == 'Y') return ShowFilingStatus(kMarriedJoint);
-            return StatusByHeadOfHousehold(kHouseholdMarriedSeparate, kMarriedSeparate);
+            if (const auto status = StatusByHeadOfHousehold(kHouseholdMarriedSeparate, kMarriedSeparate))
+                return *status;
+            break;
         }
         case StatusQuestion::kSpouseDiedPriorTwoYears: {
             const int answer = ask(kSpouseDiedPriorTwoYears, r.answerSpouseDiedPriorTwoYears);
@@ -240,7 +252,10 @@ std::int16_t FilingStatusInterview() {
                 step = StatusQuestion::kSpouseDiedThisYear;
                 break;
             }
-            if (answer != 'Y') return StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle);
+            if (answer != 'Y') {
+                if (const auto status = StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle)) return *status;
+                break;
+            }
             step = StatusQuestion::kJointReturnYearOfDeath;
             break;
         }
@@ -251,7 +266,10 @@ std::int16_t FilingStatusInterview() {
                 step = StatusQuestion::kSpouseDiedPriorTwoYears;
                 break;
             }
-            if (answer != 'Y') return StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle);
+            if (answer != 'Y') {
+                if (const auto status = StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle)) return *status;
+                break;
+            }
             step = StatusQuestion::kWidowChildHome;
             break;
         }
@@ -262,7 +280,10 @@ std::int16_t FilingStatusInterview() {
                 step = StatusQuestion::kJointReturnYearOfDeath;
                 break;
             }
-            if (answer != 'Y') return StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle);
+            if (answer != 'Y') {
+                if (const auto status = StatusByHeadOfHousehold(kHouseholdUnmarried, kSingle)) return *status;
+                break;
+            }
             step = StatusQuestion::kPaidHalfHomeCostWidow;
             break;
         }
@@ -284,12 +305,15 @@ std::int16_t FilingStatusInterview() {
 std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
     TaxReturn& r = Rec();
     if (Escaped()) return 0;
+    HouseholdStep step = HouseholdStep::kStart;
     // Titles stand at the start and above the dependent-child, relative and
     // parent questions; the other questions follow on the screen as it is.
-    auto ask = [](bool titleFirst, const char* question, char& cell, int clearAfter) {
-        return AskTreeQuestion(kHouseholdTitle, titleFirst, question, cell, clearAfter);
+    // A question come back to by 'B' stands on the screen the 'B' cleared:
+    // its title goes above it.
+    auto ask = [&step](bool titleFirst, const char* question, char& cell, int clearAfter) {
+        const bool cameBack = BackedUp() && step != HouseholdStep::kStart;
+        return AskTreeQuestion(kHouseholdTitle, titleFirst || cameBack, question, cell, clearAfter);
     };
-    HouseholdStep step = HouseholdStep::kStart;
     // Married, and treated as unmarried only by living apart.
     bool livedApart = false;
     for (;;) {
@@ -317,11 +341,9 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
                 ask(false, kSeparatedLastSixMonths, r.answerSeparatedLastSixMonths, kKeepScreen);
             if (Escaped()) return 0;
             if (BackedUp()) {
-                // In mode 3 this is the test's first question: a 'B' typed
-                // here asks it again, but a 'B' carried back over it by
-                // HyperSpeed would pass it over again and again; leave the
-                // test instead, as the first question of the other modes does.
-                if (mode == kHouseholdMarriedSeparate && answer != 'B') return 0;
+                // In mode 3 this is the test's first question: 'B' leaves the
+                // test for the question of the filing status that led here.
+                if (mode == kHouseholdMarriedSeparate) return 0;
                 break;  // back to the start
             }
             if (answer != 'Y') return NotQualified();
