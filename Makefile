@@ -8,7 +8,9 @@
 # make bench builds the program (Release) and prints its benchmark figures,
 #            the build's and the tests' among them, beside their goals
 # make fuzz  random key streams under ASan + UBSan for FUZZ_SECONDS
-#            (default 600); findings go to fuzz/findings as key files
+#            (default 600), then mutated TAXSIM rows and data files through
+#            the batch commands for BATCH_FUZZ_SECONDS (default 300);
+#            findings go to fuzz/findings (key files, and the inputs)
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
@@ -19,6 +21,7 @@ PREFIX ?= /usr/local
 CONFIGURE = cmake -G "Unix Makefiles" -DCMAKE_RULE_MESSAGES=OFF
 
 FUZZ_SECONDS ?= 600
+BATCH_FUZZ_SECONDS ?= 300
 
 .PHONY: deps run test test-plain test-configuration configure-release build-release \
 	batch bench install uninstall fuzz clean
@@ -73,7 +76,10 @@ uninstall:
 fuzz:
 	$(CONFIGURE) -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
 	cmake --build build/sanitize -j $(JOBS) --target fiscalio_fuzz
-	./build/sanitize/fiscalio_fuzz --seconds $(FUZZ_SECONDS) --findings fuzz/findings
+	status=0; \
+	./build/sanitize/fiscalio_fuzz --seconds $(FUZZ_SECONDS) --findings fuzz/findings || status=1; \
+	./build/sanitize/fiscalio_fuzz --batch --seconds $(BATCH_FUZZ_SECONDS) --findings fuzz/findings || status=1; \
+	exit $$status
 
 clean:
 	rm -rf build

@@ -8,6 +8,9 @@
 //       hang) is shrunk to a short key stream that still fails the same way
 //       and written to DIR as a replayable key file. Exit status 1 when
 //       anything was found.
+//   fiscalio_fuzz --batch [--seconds N] [--seed N] [--findings DIR]
+//       Mutated TAXSIM rows and data files through --taxsim and --summary
+//       instead of keys (see batch_fuzz.h).
 //   fiscalio_fuzz --replay FILE|FOLDER
 //       Runs the keys of a key file in this process and says how it ends;
 //       under a debugger or the sanitizers it shows the fault directly. A
@@ -32,6 +35,7 @@
 #include <sstream>
 #include <string>
 
+#include "batch_fuzz.h"
 #include "fuzz_session.h"
 #include "key_file.h"
 #include "platform/keys.h"
@@ -51,6 +55,7 @@ struct Options {
     size_t maxKeys = 2500;
     unsigned keyTimeout = 10;  // seconds the program may take between two key reads
     std::string replay;
+    bool batch = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -68,10 +73,12 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.maxKeys = std::strtoul(v, nullptr, 10);
         } else if (arg == "--key-timeout" && (v = value())) {
             o.keyTimeout = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+        } else if (arg == "--batch") {
+            o.batch = true;
         } else if (arg == "--replay" && (v = value())) {
             o.replay = v;
         } else {
-            std::fprintf(stderr, "usage: fiscalio_fuzz [--seconds N] [--seed N] [--findings DIR] "
+            std::fprintf(stderr, "usage: fiscalio_fuzz [--batch] [--seconds N] [--seed N] [--findings DIR] "
                                  "[--max-keys N] [--key-timeout N] | --replay FILE\n");
             return false;
         }
@@ -396,6 +403,7 @@ int main(int argc, char** argv) {
     const unsigned long seed =
         options.seed != 0 ? options.seed
                           : static_cast<unsigned long>(Timer::now().time_since_epoch().count()) ^ ::getpid();
+    if (options.batch) return FuzzBatch(options.seconds, seed, options.findings);
     char pattern[] = "/tmp/fiscalio-fuzz-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) {
         std::perror("mkdtemp");

@@ -357,6 +357,59 @@ TEST_F(FailedSave, ASymbolicLinkKeepsPointingAtTheFileItNames) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// A name planted in a shared folder is never written or read through
+// without a word: a link someone else made, a link that leads to no file
+// (the save would make one in another folder), a named pipe. The user is
+// told what it is and asked; no (the default) leaves everything as it was.
+TEST_F(FailedSave, APlantedNameIsSaidAndAskedAboutBeforeAnythingGoesThroughIt) {
+    struct Case {
+        const char* name;
+        const char* said;
+        bool rootOnly;
+    };
+    const Case cases[] = {
+        {"a link to a file not yet made", "which leads to no ordinary file.", false},
+        {"a named pipe", "is not an ordinary file.", false},
+        {"a link someone else made", "a link that is not yours.", true},
+    };
+    for (const Case& c : cases) {
+        if (c.rootOnly && ::geteuid() != 0) continue;
+        TearDown();
+        SetUp();
+        const std::string dat = PathOf("FISCALIO.DAT");
+        const std::string notes = PathOf("home/notes.txt");
+        fs::create_directory(PathOf("home"));
+        fs::remove(dat);
+        if (std::string(c.name) == "a named pipe") {
+            ASSERT_EQ(::mkfifo(dat.c_str(), 0600), 0);
+        } else {
+            if (c.rootOnly) WriteBytes(notes, "my notes");
+            fs::create_symlink(notes, dat);
+            if (c.rootOnly) {
+                ASSERT_EQ(::lchown(dat.c_str(), 65534, 65534), 0);
+            }
+        }
+        const auto type = fs::symlink_status(dat).type();
+        const TaxReturn before = Rec();
+
+        Type("\r\r");  // save, under FISCALIO.DAT
+        Type("N");      // not through it
+        EXPECT_EQ(SaveDataFile(0), SaveOutcome::kCancelled) << c.name;
+        EXPECT_TRUE(OnScreenWrapped(c.said)) << c.name << ScreenText();
+        EXPECT_TRUE(OnScreen(" Write through it anyway?..")) << c.name;
+        EXPECT_EQ(fs::symlink_status(dat).type(), type) << c.name;
+        EXPECT_EQ(ReadBytes(notes), c.rootOnly ? "my notes" : "") << c.name;
+        EXPECT_EQ(fs::exists(notes), c.rootOnly) << c.name;
+        EXPECT_EQ(State().dataChanged, 1) << c.name;
+
+        Type("\r");  // load FISCALIO.DAT
+        Type("N");   // not through it
+        EXPECT_FALSE(LoadDataFile()) << c.name;
+        EXPECT_TRUE(OnScreen(" Read through it anyway?..")) << c.name;
+        EXPECT_EQ(ImageBytes(Rec()), ImageBytes(before)) << c.name;
+    }
+}
+
 class DataFileMenu : public Session {
 protected:
     // Start-up: the welcome and notes screens. Then menu N answered no at

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/tax_return.h"
+#include "platform/file_facts.h"
 #include "platform/files.h"
 #include "session.h"
 #include "shell/emergency_copy.h"
@@ -27,6 +28,12 @@ protected:
     std::string InFolder(const std::string& name) const { return Folder() + "/" + name; }
 
     static std::string Image() { return ImageBytes(Rec()); }
+
+    // A kept copy as the program leaves one: the bytes, its mark.
+    void PlantKept(const std::string& name, const std::string& bytes) {
+        WriteBytes(InFolder(name), bytes);
+        ASSERT_TRUE(MarkFile(InFolder(name), "kept return"));
+    }
 
     // Every name in the folder, hidden ones included.
     std::vector<std::string> Names() const { return Entries(Folder()); }
@@ -112,8 +119,8 @@ TEST_F(EmergencyCopySession, NothingUnderTheNameIsReplacedOrFollowed) {
         }
         EXPECT_EQ(std::filesystem::exists(victim), victimThere) << c.name;
         EXPECT_EQ(ReadBytes(victim), victimBytes) << c.name;
-        EXPECT_EQ(KeptReturnNames(Folder()).size(), IsRegularFile(sav) ? 2u : 1u)
-            << c.name << ": only ordinary files are kept returns";
+        EXPECT_EQ(KeptReturnNames(Folder()), std::vector<std::string>{"FISCALIO.S01"})
+            << c.name << ": only the program's own copies are kept returns";
     }
 }
 
@@ -237,7 +244,7 @@ TEST_F(EmergencyCopySession, ARestoredReturnDroppedUnsavedKeepsItsCopy) {
         SetUp();
         WriteBytes(InFolder("OTHER.DAT"), Image());
         Rec().answerMarried = 'Y';
-        WriteBytes(InFolder("FISCALIO.SAV"), Image());
+        PlantKept("FISCALIO.SAV", Image());
         ResetProgram(keys, clock, printer);
         Type("\r\rR");
         Type(c.keys);
@@ -247,19 +254,83 @@ TEST_F(EmergencyCopySession, ARestoredReturnDroppedUnsavedKeepsItsCopy) {
     }
 }
 
-TEST_F(EmergencyCopySession, SavedUnderTheCopysOwnNameTheFileStays) {
+// The copies' names are theirs: S refuses them (a return saved under one
+// would be offered at the next start as a copy), and the copy stays.
+TEST_F(EmergencyCopySession, SIsRefusedTheNamesOfKeptCopies) {
+    for (const char* name : {"FISCALIO.SAV", "FISCALIO.S07"}) {
+        TearDown();
+        SetUp();
+        Rec().answerMarried = 'Y';
+        PlantKept("FISCALIO.SAV", Image());
+        ResetProgram(keys, clock, printer);
+        Type("\r\rR");
+        Type(std::string("S\r") + name + "\r");  // ends at the offer of another name
+        Run();
+        EXPECT_TRUE(OnScreen("Check directory path & filename: Name kept for unsaved returns: ")) << name;
+        EXPECT_EQ(State().dataChanged, 1) << name;
+        EXPECT_EQ(KeptReturnNames(Folder()), std::vector<std::string>{"FISCALIO.SAV"}) << name;
+        EXPECT_EQ(PathExists(InFolder("FISCALIO.S07")), false) << name;
+    }
+}
+
+// Only copies this program kept for this user are offered: a file of the
+// name without the mark (a data file saved under it some other way), or
+// another user's copy in a shared folder, is neither listed, restored nor
+// discarded.
+TEST_F(EmergencyCopySession, SomeoneElsesFileIsNotOfferedAsAKeptReturn) {
     Rec().answerMarried = 'Y';
     WriteBytes(InFolder("FISCALIO.SAV"), Image());
+    // Another user's copy can be planted by root alone.
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+        PlantKept("FISCALIO.S01", Image());
+        ASSERT_EQ(::chown(InFolder("FISCALIO.S01").c_str(), 65534, 65534), 0);
+    }
+    EXPECT_TRUE(KeptReturnNames(Folder()).empty());
+    ResetProgram(keys, clock, printer);
+    Type("\r\rD");
+    Run();
+    EXPECT_FALSE(OnScreen("UNSAVED RETURN")) << ScreenText();
+    EXPECT_EQ(Rec().answerMarried, ' ');
+    EXPECT_TRUE(IsRegularFile(InFolder("FISCALIO.SAV")));
+    EXPECT_EQ(IsRegularFile(InFolder("FISCALIO.S01")), asRoot);
+}
+
+// Every name of the working folder taken (FIFOs and empty files are
+// enough): the return is kept in the user's own folder all the same, and
+// the next start offers it there, saying where.
+TEST_F(EmergencyCopySession, WithEveryNameTakenTheReturnIsKeptInTheUsersOwnFolder) {
+    ASSERT_EQ(::mkfifo(InFolder("FISCALIO.SAV").c_str(), 0600), 0);
+    for (int i = 1; i <= 99; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "FISCALIO.S%02d", i);
+        if (i % 2 == 0) {
+            WriteBytes(InFolder(name), "");
+        } else {
+            ASSERT_EQ(::mkfifo(InFolder(name).c_str(), 0600), 0);
+        }
+    }
+    Rec().answerMarried = 'Y';
+    State().dataChanged = 1;
+    const EmergencyCopy copy = KeepUnsavedReturn();
+    ASSERT_EQ(copy.outcome, EmergencyCopy::kKept) << copy.reason;
+    EXPECT_EQ(copy.path, Folder() + "/state/fiscalio/FISCALIO.SAV");
+    EXPECT_EQ(ReadBytes(copy.path), Image());
+
+    ResetProgram(keys, clock, printer);
+    Type("\r\r");
+    Run();
+    EXPECT_TRUE(OnScreen(" " + Folder() + "/state/fiscalio\n")) << ScreenText();
+    EXPECT_TRUE(OnScreen(" FISCALIO.SAV: R = Restore it"));
     ResetProgram(keys, clock, printer);
     Type("\r\rR");
-    Type("S\rFISCALIO.SAV\r");
     Run();
-    EXPECT_EQ(State().dataChanged, 0);
-    EXPECT_EQ(ReadBytes(InFolder("FISCALIO.SAV")), Image());
+    EXPECT_EQ(Rec().answerMarried, 'Y');
+    EXPECT_EQ(State().restoredCopyPath, copy.path);
 }
 
 TEST_F(EmergencyCopySession, ADamagedCopyIsNotRestoredAndMayBeDiscarded) {
-    WriteBytes(InFolder("FISCALIO.SAV"), "half a return");
+    PlantKept("FISCALIO.SAV", "half a return");
     ResetProgram(keys, clock, printer);
     Type("\r\rR");
     Run();
@@ -272,7 +343,7 @@ TEST_F(EmergencyCopySession, ADamagedCopyIsNotRestoredAndMayBeDiscarded) {
 }
 
 TEST_F(EmergencyCopySession, TheNoticeStopsEvenAfterEscAtTheWelcome) {
-    WriteBytes(InFolder("FISCALIO.SAV"), std::string(kTaxReturnSize, '\0'));
+    PlantKept("FISCALIO.SAV", std::string(kTaxReturnSize, '\0'));
     ResetProgram(keys, clock, printer);
     Type(kEsc);
     EXPECT_EQ(Run(), -1);

@@ -25,11 +25,13 @@ protected:
         folder_ = ::mkdtemp(pattern);
         ::setenv("FSCOWD", folder_.c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (folder_ + "/state").c_str(), 1);
         ResetProgram(keys, clock, printer);
     }
     void TearDown() override {
         ::unsetenv("FSCOWD");
         ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_STATE_HOME");
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/data_file.h"
+#include "platform/file_facts.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "shell/emergency_copy.h"
@@ -23,6 +24,7 @@ const char* const kNotFound = "\r\n\n Path or filename not found";
 // What a failed save says before the file's name.
 const char* const kWriteError = "Error opening";
 const char* const kReadOnly = "Read-only file not replaced";
+const char* const kKeptName = "Name kept for unsaved returns";
 
 // A DOS 8.3 name: the longest name the entry takes.
 const int kDataFileNameLength = 12;
@@ -73,6 +75,31 @@ bool OfferNewName(const char* failure, const std::string& path, const char* reas
     Con().Write("\r\n\n");
     Con().Write(kWorkingDirectoryNote + 2);
     Con().Write("\r\n\n Try a new filename?..");
+    const std::int16_t changed = s.dataChanged;
+    char cell = ' ';
+    const int answer = AskYesNo(kKeepScreen, cell);
+    s.dataChanged = changed;
+    return answer == 'Y';
+}
+
+// Before anything is written or read through the name: a link the user
+// does not own or that leads to no ordinary file, or a named pipe, device
+// or socket (in a shared folder, planted by someone else), is said and
+// asked about. True to go on; the answer defaults to no. (A folder takes
+// no file: the save or load fails and says so.)
+bool GoThrough(const std::string& path, const char* verb) {
+    const PathFacts facts = LookAt(path);
+    if (facts.kind == PathFacts::kNothing || facts.kind == PathFacts::kFile || facts.kind == PathFacts::kFolder)
+        return true;
+    if (facts.kind == PathFacts::kLink && facts.mine && facts.leadsToFile) return true;
+    const std::string name = Printable(path);
+    if (facts.kind == PathFacts::kLink)
+        Con().Printf("\r\n\n %s is a link to %s,\r\n %s", name.c_str(), Printable(facts.linkText).c_str(),
+                     facts.mine ? "which leads to no ordinary file." : "a link that is not yours.");
+    else
+        Con().Printf("\r\n\n %s is not an ordinary file.", name.c_str());
+    Con().Printf("\r\n\n %s through it anyway?..", verb);
+    ProgramState& s = State();
     const std::int16_t changed = s.dataChanged;
     char cell = ' ';
     const int answer = AskYesNo(kKeepScreen, cell);
@@ -134,6 +161,14 @@ SaveOutcome SaveDataFile(std::int16_t announce) {
     for (;;) {
         ChooseDataFile();
         if (Escaped()) return failed ? SaveOutcome::kFailed : SaveOutcome::kCancelled;
+        // The emergency copies' names are theirs: a return saved under one
+        // would be offered at the next start as a copy, or taken for one.
+        if (IsKeptReturnName(s.dataFileName)) {
+            failed = true;
+            if (!OfferNewName(kKeptName, s.dataFilePath)) return SaveOutcome::kFailed;
+            continue;
+        }
+        if (!GoThrough(s.dataFilePath, "Write")) return failed ? SaveOutcome::kFailed : SaveOutcome::kCancelled;
         const SaveResult saved = SaveReturnToFile(Rec(), s.dataFilePath);
         if (saved.kind == SaveResult::kSaved) {
             Con().Printf("\r\n\n Saving data to file: %s", s.dataFileName.c_str());
@@ -155,6 +190,7 @@ bool LoadDataFile() {
     for (;;) {
         ChooseDataFile();
         if (Escaped()) return false;
+        if (!GoThrough(s.dataFilePath, "Read")) return false;
         const LoadResult loaded = LoadReturnFromFile(s.dataFilePath);
         if (loaded.kind == LoadResult::kLoaded) {
             Con().Printf("\r\n\n Loading data from file: %s", s.dataFileName.c_str());

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/data_file.h"
+#include "platform/file_facts.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "shell/program_state.h"
@@ -31,6 +32,11 @@ std::vector<std::string> CopyNames() {
     }
     return names;
 }
+
+// The mark on every copy kept: a file of one of the names that does not
+// bear it (a data file saved under the name by other means, a file planted
+// in a shared folder) is none of the user's kept returns.
+constexpr std::string_view kKeptMark = "kept return";
 
 std::string FolderOfDataFiles(const std::optional<std::string>& workingDirectory) {
     return workingDirectory && !workingDirectory->empty() ? *workingDirectory : CurrentDirectory();
@@ -89,6 +95,28 @@ void ShowOffer(const std::string& folder, const std::vector<std::string>& names,
 
 }  // namespace
 
+namespace {
+
+// Writes the copy under the first free name of the folder, marked as
+// kept; false with the error of the last name tried (EEXIST: all taken).
+bool WriteCopy(const std::string& folder, const std::string& bytes, unsigned mode, EmergencyCopy& copy,
+               int& error) {
+    for (const std::string& name : CopyNames()) {
+        copy.path = JoinPath(folder, name);
+        if (WriteNewFile(copy.path, bytes, &error, mode)) {
+            MarkFile(copy.path, kKeptMark);
+            copy.outcome = EmergencyCopy::kKept;
+            return true;
+        }
+        // A name taken by anything (another copy, a link, a folder) is
+        // passed by; any other failure would meet the next name too.
+        if (error != EEXIST) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 EmergencyCopy KeepUnsavedReturn() {
     EmergencyCopy copy;
     const ProgramState& s = State();
@@ -103,15 +131,13 @@ EmergencyCopy KeepUnsavedReturn() {
     const std::string folder = FolderOfDataFiles(s.workingDirectory);
     const unsigned mode = CopyMode(JoinPath(folder, s.dataFileName));
     int error = 0;
-    for (const std::string& name : CopyNames()) {
-        copy.path = JoinPath(folder, name);
-        if (WriteNewFile(copy.path, bytes, &error, mode)) {
-            copy.outcome = EmergencyCopy::kKept;
-            return copy;
-        }
-        // A name taken by anything (another copy, a link, a folder) is
-        // passed by; any other failure would meet the next name too.
-        if (error != EEXIST) break;
+    if (WriteCopy(folder, bytes, mode, copy, error)) return copy;
+    // Every name taken (a shared folder where others planted them all): the
+    // user's own folder, which nobody else can fill.
+    if (error == EEXIST) {
+        const std::string own = StateDirectory();
+        if (MakeDirectories(own) && WriteCopy(own, bytes, mode, copy, error)) return copy;
+        if (error == EEXIST) error = ENOSPC;
     }
     copy.outcome = EmergencyCopy::kFailed;
     copy.reason = std::strerror(error);
@@ -120,7 +146,7 @@ EmergencyCopy KeepUnsavedReturn() {
 
 // A name the emergency copy takes, by its place in CopyNames(); -1 for any
 // other name.
-int CopyNumber(std::string_view name) {
+static int CopyNumber(std::string_view name) {
     if (name == kEmergencyCopyName) return 0;
     constexpr std::string_view kStem = "FISCALIO.S";
     if (name.size() != kStem.size() + 2 || !name.starts_with(kStem)) return -1;
@@ -130,22 +156,32 @@ int CopyNumber(std::string_view name) {
     return number >= 1 && number <= kMoreCopies ? number : -1;
 }
 
+bool IsKeptReturnName(std::string_view name) { return CopyNumber(name) >= 0; }
+
 std::vector<std::string> KeptReturnNames(const std::string& folder) {
     // One pass over the folder at every start, not a look-up of each of
     // the hundred names.
     std::vector<std::string> kept = ListFilesStartingWith(folder, "FISCALIO.S");
-    std::erase_if(kept, [](const std::string& name) { return CopyNumber(name) < 0; });
+    // Only the copies this program kept for this user: another user's
+    // file in a shared folder, or a file of the name without the mark, is
+    // neither offered, restored nor removed.
+    std::erase_if(kept, [&folder](const std::string& name) {
+        if (CopyNumber(name) < 0) return true;
+        const std::string path = JoinPath(folder, name);
+        const PathFacts facts = LookAt(path);
+        return facts.kind != PathFacts::kFile || !facts.mine || !BearsMark(path, kKeptMark);
+    });
     std::sort(kept.begin(), kept.end(),
               [](const std::string& a, const std::string& b) { return CopyNumber(a) < CopyNumber(b); });
     return kept;
 }
 
-std::optional<RestoredReturn> OfferKeptReturns() {
-    // Before the first initialization the folder is read as it will be.
-    const std::string folder = FolderOfDataFiles(GetEnvironment("FSCOWD"));
+namespace {
+
+// Offers the kept returns of one folder in turn; the one restored, if any.
+// Esc ends these offers and sets stop.
+std::optional<RestoredReturn> OfferKeptReturnsIn(const std::string& folder, bool& stop) {
     std::vector<std::string> names = KeptReturnNames(folder);
-    // The offers stop even after an Esc at the screens before them.
-    State().NavKey = ' ';
     size_t current = 0;
     bool damaged = false;
     while (current < names.size()) {
@@ -158,7 +194,6 @@ std::optional<RestoredReturn> OfferKeptReturns() {
                     "\r\n\n Return restored from %s. It is removed once the return is saved.",
                     Printable(names[current]).c_str());
                 Wait(2);
-                State().NavKey = ' ';
                 return RestoredReturn{*kept, path};
             }
             damaged = true;
@@ -170,11 +205,28 @@ std::optional<RestoredReturn> OfferKeptReturns() {
             ++current;
             damaged = false;
         } else if (key == 27) {
+            stop = true;
             break;
         }
     }
-    State().NavKey = ' ';
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RestoredReturn> OfferKeptReturns() {
+    // Before the first initialization the folder is read as it will be;
+    // then the user's own folder, where a copy goes when every name of the
+    // working folder is taken.
+    const std::string folder = FolderOfDataFiles(GetEnvironment("FSCOWD"));
+    const std::string own = StateDirectory();
+    // The offers stop even after an Esc at the screens before them.
+    State().NavKey = ' ';
+    bool stop = false;
+    std::optional<RestoredReturn> restored = OfferKeptReturnsIn(folder, stop);
+    if (!restored && !stop && !SameFile(folder, own)) restored = OfferKeptReturnsIn(own, stop);
+    State().NavKey = ' ';
+    return restored;
 }
 
 void RestoredReturnSaved(const std::string& savedPath) {

@@ -34,7 +34,7 @@ start() {  # case columns rows [TERM]
     work="$top/$case"
     mkdir -p "$work"
     tm -f /dev/null new-session -d -s "$case" -x "$2" -y "$3" \
-        "cd '$work' && ulimit -c 0 ${limit:+-f $limit}; trap : INT; env ${locale:+LC_ALL=$locale} FSCOWD='$work' XDG_CONFIG_HOME='$work/config' TERM=${4:-xterm-256color} '$binary' 2>'$work/stderr'; echo \$? > '$work/status'; stty -a > '$work/modes'; printf 'shell is back'; sleep 60"
+        "cd '$work' && ulimit -c 0 ${limit:+-f $limit}; trap : INT; env ${locale:+LC_ALL=$locale} FSCOWD='$work' XDG_CONFIG_HOME='$work/config' XDG_STATE_HOME='$work/state' TERM=${4:-xterm-256color} '$binary' 2>'$work/stderr'; echo \$? > '$work/status'; stty -a > '$work/modes'; printf 'shell is back'; sleep 60"
 }
 
 # Waits until the pane shows the text; fails after ten seconds.
@@ -131,8 +131,10 @@ for _ in $(seq 50); do [ -e "$top/closed/FISCALIO.SAV" ] && break; sleep 0.1; do
 expect_kept
 
 # The next start in that folder offers it before the menu; R restores
-# it, unsaved; S saves it, and only then is the kept copy removed.
-cp "$top/closed/FISCALIO.SAV" "$top/again/"
+# it, unsaved; S saves it, and only then is the kept copy removed. (The
+# copy moves with the mark that makes it a kept return, not a mere file
+# of the name.)
+cp --preserve=mode,xattr "$top/closed/FISCALIO.SAV" "$top/again/"
 use again
 wait_for "Welcome to Fiscalio"
 keys Enter

@@ -1,0 +1,265 @@
+#include "batch_fuzz.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch_commands.h"
+#include "data/tax_return.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Timer = std::chrono::steady_clock;
+
+// Rows that the program taxes, to start the mutations from: every filing
+// status, dependents, each kind of income, the details.
+const char* const kRowsHeader =
+    "taxsimid,year,state,mstat,page,sage,depx,age1,age2,age3,pwages,swages,psemp,ssemp,dividends,intrec,stcg,ltcg,"
+    "otherprop,nonprop,pensions,gssi,pui,sui,transfers,rentpaid,proptax,otheritem,childcare,mortgage,idtl";
+const char* const kRows[] = {
+    "1,1993,0,1,30,0,0,0,0,0,30000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2",
+    "2,1993,0,2,40,38,0,0,0,0,50000,20000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2",
+    "3,1993,0,6,40,38,0,0,0,0,40000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2",
+    "4,1993,0,8,17,0,0,0,0,0,5000,0,0,0,0,1000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2",
+    "5,1993,0,1,30,0,2,4,7,0,15000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2000,0,2",
+    "6,1993,0,2,70,68,0,0,0,0,0,0,0,0,0,5000,0,0,0,0,20000,18000,0,0,0,0,0,0,0,0,2",
+    "7,1993,0,1,45,0,0,0,0,0,60000,0,0,0,0,0,-2000,10000,0,0,0,0,0,0,0,0,0,0,0,0,2",
+    "8,1993,0,2,45,44,0,0,0,0,90000,30000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,4000,6000,0,12000,2",
+    "10,1993,0,1,35,0,0,0,0,0,0,0,30000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2",
+};
+
+// Texts a field may become: edges of the numbers and of the CSV format.
+const char* const kFieldTexts[] = {
+    "",         "0",         "-0",     "+5",     "1e62",      "3e89",      "-1e308", "1e400",  "nan",
+    "inf",      "0x10",      "1,000",  "\"1,000\"", "\"\"",     "\"",        "\"3\"\"0\"", "999999999.99",
+    "1000000000", "-999999999.99", "2.7", "94",   "93",        "150",       "151",    "-1",     "1993",
+    "1992",     "100000",    "1000000", "12.5",   " 7 ",       "\t",        "\xEF\xBB\xBF", "\r", "1e-320",
+    "18446744073709551616", "00000000000000000000000000000000000001"};
+
+class Mutator {
+public:
+    explicit Mutator(unsigned long seed) : rng_(seed) {}
+
+    size_t Pick(size_t lo, size_t hi) { return std::uniform_int_distribution<size_t>(lo, hi)(rng_); }
+    bool Chance(int percent) { return static_cast<int>(Pick(0, 99)) < percent; }
+
+    // A file of rows: a few of the rows above, their fields and lines
+    // mutated, now and then the header too.
+    std::string Rows() {
+        std::vector<std::string> lines{kRowsHeader};
+        for (size_t i = Pick(1, 6); i > 0; --i) lines.push_back(kRows[Pick(0, std::size(kRows) - 1)]);
+        for (size_t i = Pick(1, 8); i > 0; --i) {
+            std::string& line = lines[Chance(10) ? 0 : Pick(0, lines.size() - 1)];
+            MutateLine(line);
+        }
+        if (Chance(10)) lines.push_back(lines[Pick(0, lines.size() - 1)]);
+        if (Chance(5)) std::swap(lines[Pick(1, lines.size() - 1)], lines[Pick(1, lines.size() - 1)]);
+        std::string text;
+        for (const std::string& line : lines) (text += line) += Chance(3) ? "\r\n" : "\n";
+        if (Chance(10)) text.pop_back();
+        return text;
+    }
+
+    // A data file: a return's image with bytes and amounts changed.
+    std::string DataFile() {
+        TaxReturn r{};
+        InitializeReturn(r);
+        r.filingStatus = 1;
+        r.wagesByJob[0][0] = r.wagesTotal[0] = 30000;
+        TaxReturnImage image = ToImage(r);
+        std::string bytes(reinterpret_cast<const char*>(image.data()), image.size());
+        for (size_t i = Pick(1, 12); i > 0; --i) {
+            const size_t at = Pick(0, bytes.size() - 1);
+            if (Chance(50)) {
+                bytes[at] = static_cast<char>(Pick(0, 255));
+            } else {
+                // A double written over eight bytes: an edge of the amounts.
+                const double edges[] = {0, -1, 1e9, 999999999.99, 1e300, -1e300, NAN, INFINITY, 1e-300, 65};
+                const double value = edges[Pick(0, std::size(edges) - 1)];
+                const size_t start = std::min(at / 8 * 8, bytes.size() - 8);
+                std::memcpy(bytes.data() + start, &value, sizeof value);
+            }
+        }
+        if (Chance(5)) bytes.resize(Pick(0, bytes.size() + 10), '\0');
+        return bytes;
+    }
+
+private:
+    void MutateLine(std::string& line) {
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, ',');) fields.push_back(field);
+        if (fields.empty()) fields.emplace_back();
+        switch (Pick(0, 6)) {
+        case 0:
+        case 1:
+        case 2: fields[Pick(0, fields.size() - 1)] = kFieldTexts[Pick(0, std::size(kFieldTexts) - 1)]; break;
+        case 3: fields[Pick(0, fields.size() - 1)] = std::to_string(static_cast<long>(Pick(0, 2000000)) - 1000000); break;
+        case 4: fields.erase(fields.begin() + static_cast<long>(Pick(0, fields.size() - 1))); break;
+        case 5: fields.insert(fields.begin() + static_cast<long>(Pick(0, fields.size())), "1"); break;
+        default: {
+            std::string joined;
+            for (size_t i = 0; i < fields.size(); ++i) (joined += i ? "," : "") += fields[i];
+            joined.insert(Pick(0, joined.size()), 1, static_cast<char>(Pick(1, 255)));
+            line = joined;
+            return;
+        }
+        }
+        line.clear();
+        for (size_t i = 0; i < fields.size(); ++i) (line += i ? "," : "") += fields[i];
+    }
+
+    std::mt19937_64 rng_;
+};
+
+bool IsNumber(std::string_view field) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return !field.empty() && ec == std::errc() && end == field.data() + field.size() && std::isfinite(value);
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const size_t comma = line.find(',');
+        fields.push_back(line.substr(0, comma));
+        if (comma == std::string_view::npos) return fields;
+        line.remove_prefix(comma + 1);
+    }
+}
+
+// What is wrong with a command's output: a line of another width than
+// the header, or a field that is no number (the first `named` fields
+// aside); "" when nothing.
+std::string OutputFault(const std::string& output, size_t named) {
+    std::istringstream lines(output);
+    std::string line;
+    if (!std::getline(lines, line)) return "";
+    const size_t width = Fields(line).size();
+    for (int number = 2; std::getline(lines, line); ++number) {
+        const auto fields = Fields(line);
+        if (fields.size() != width)
+            return "output line " + std::to_string(number) + " has " + std::to_string(fields.size()) +
+                   " fields, the header " + std::to_string(width);
+        for (size_t i = named; i < fields.size(); ++i)
+            if (!IsNumber(fields[i]))
+                return "output line " + std::to_string(number) + " field " + std::to_string(i + 1) + " is no number";
+    }
+    return "";
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Outcome {
+    bool failed = false;
+    std::string detail;
+};
+
+// Runs one command on the input in a child; the watchdog allows a second
+// a row (and a second more).
+Outcome RunOne(const std::string& folder, const std::string& input, bool rows) {
+    const std::string in = folder + (rows ? "/rows.csv" : "/return.dat");
+    const std::string out = folder + "/out", err = folder + "/err";
+    std::ofstream(in, std::ios::binary) << input;
+    const unsigned rowCount = rows ? static_cast<unsigned>(std::count(input.begin(), input.end(), '\n')) + 1 : 1;
+    std::fflush(nullptr);
+    const auto started = Timer::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGALRM, SIG_DFL);
+        ::alarm(rowCount + 1);
+        std::FILE* o = std::fopen(out.c_str(), "w");
+        std::FILE* e = std::fopen(err.c_str(), "w");
+        const int fd = ::open(err.c_str(), O_WRONLY | O_APPEND);
+        ::dup2(fd, 2);
+        const int status = rows ? TaxsimCommand(in, o, e) : SummaryCommand({in}, SummaryFormat::kCsv, o, e);
+        std::fclose(o);
+        std::fclose(e);
+        ::_exit(status);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    const double seconds = std::chrono::duration<double>(Timer::now() - started).count();
+    Outcome outcome;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        outcome = {true, "more than a second a row"};
+    } else if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
+        std::string report = ReadAll(err);
+        const size_t mark = report.find("runtime error:");
+        const size_t summary = report.find("SUMMARY:");
+        const size_t at = mark != std::string::npos ? mark : summary;
+        report = at != std::string::npos ? report.substr(at, report.find('\n', at) - at) : "no report";
+        outcome = {true, (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                              : "exit status " + std::to_string(WEXITSTATUS(status))) +
+                             ": " + report};
+    } else if (seconds > rowCount) {
+        outcome = {true, "more than a second a row"};
+    } else if (const std::string fault = OutputFault(ReadAll(out), rows ? 0 : 1); !fault.empty()) {
+        outcome = {true, fault};
+    }
+    return outcome;
+}
+
+}  // namespace
+
+int FuzzBatch(double seconds, unsigned long seed, const std::string& findings) {
+    char pattern[] = "/tmp/fiscalio-batch-fuzz-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        std::perror("mkdtemp");
+        return 2;
+    }
+    const std::string folder = pattern;
+    Mutator mutator(seed);
+    std::set<std::string> seen;
+    size_t runs = 0;
+    const auto deadline = Timer::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    std::printf("fiscalio_fuzz --batch: seed %lu, %.0f seconds\n", seed, seconds);
+    std::fflush(stdout);
+    while (Timer::now() < deadline) {
+        const bool rows = mutator.Chance(80);
+        const std::string input = rows ? mutator.Rows() : mutator.DataFile();
+        const Outcome outcome = RunOne(folder, input, rows);
+        ++runs;
+        if (!outcome.failed || !seen.insert(outcome.detail).second) continue;
+        std::error_code ignored;
+        fs::create_directories(findings, ignored);
+        char name[64];
+        std::snprintf(name, sizeof name, "batch-%016zx.%s", std::hash<std::string>{}(outcome.detail),
+                      rows ? "csv" : "dat");
+        const std::string path = (fs::path(findings) / name).string();
+        std::ofstream(path, std::ios::binary) << input;
+        std::printf("found: %s\n  input: %s (replay: fiscalio %s %s)\n", outcome.detail.c_str(), path.c_str(),
+                    rows ? "--taxsim" : "--summary --format csv", path.c_str());
+        std::fflush(stdout);
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    std::printf("fiscalio_fuzz --batch: %zu inputs; %zu finding%s\n", runs, seen.size(), seen.size() == 1 ? "" : "s");
+    return seen.empty() ? 0 : 1;
+}
