@@ -7,6 +7,7 @@
 #include "data/tax_year_constants.h"
 #include "estimator/estimator.h"
 #include "estimator/tax_summary.h"
+#include "estimator/what_if.h"
 #include "estimator/whole_return.h"
 #include "income/income_interview.h"
 #include "income/income_totals.h"
@@ -333,6 +334,12 @@ bool TaxSummaryReview() {
     return false;
 }
 
+bool WhatIf() {
+    ResetNavigation();
+    WhatIfComparison();
+    return false;
+}
+
 bool Leave() {
     ResetNavigation();
     // Only a save, or a plain no, lets the changes go: a failed save and
@@ -359,6 +366,7 @@ void InstallMenuActions() {
     letter('Q', Estimator);
     letter('S', Save);
     letter('T', TaxSummaryReview);
+    letter('W', WhatIf);
     letter('X', Leave);
     actions.freshReturn = RestoreUnsavedFigures;
     SetMenuActions(actions);
