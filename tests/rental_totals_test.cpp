@@ -2,6 +2,11 @@
 // 15-day rule, the at-risk limit and the rental totals in both modes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "data/data_file.h"
 #include "data/record_checks.h"
 #include "data/tax_return.h"
 #include "income/supplemental_income.h"
@@ -284,6 +289,34 @@ TEST(RentalTotals, NonpassiveIncomeIsRoyaltiesNetAndPartnerships) {
     r.royaltyIncome[3] = 9999;
     r.partnershipNonpassiveIncome = -300;
     EXPECT_DOUBLE_EQ(ComputeNonpassiveIncome(r), 3500 - 500 - 300);
+}
+
+// A file from before the at-risk marks: the rentals it lists after 1986
+// answered the amount at risk (their stored 0 stands); an older rental
+// and the places after the list were never asked. A file with marks
+// keeps them.
+TEST(RentalTotals, AnOlderFilesRentalsAnsweredTheirAmountAtRisk) {
+    TaxReturn r = OneRental(10000, 14000);
+    r.rentalAtRisk[0] = 0;
+    r.rentalPropertyIncome[1] = 5000;
+    r.rentalYearPlaced[1] = 1985;
+    r.rentalPropertyIncome[3] = 7000;  // after the end of the list
+    r.rentalYearPlaced[3] = 1991;
+    r.rentalCostBasis[3] = 60000;
+    std::memset(r.rentalAtRiskAnswered, 0, sizeof r.rentalAtRiskAnswered);
+    const std::string path = ::testing::TempDir() + "/older_at_risk.dat";
+    ASSERT_EQ(SaveReturnToFile(r, path).kind, SaveResult::kSaved);
+    LoadResult loaded = LoadReturnFromFile(path);
+    ASSERT_EQ(loaded.kind, LoadResult::kLoaded);
+    EXPECT_EQ(std::string(loaded.record.rentalAtRiskAnswered, 10), "Y         ");
+    EXPECT_DOUBLE_EQ(AtRiskDefault(loaded.record, 0), 0);
+    EXPECT_DOUBLE_EQ(AtRiskDefault(loaded.record, 3), 60000);
+
+    r.rentalAtRiskAnswered[0] = 'Y';
+    ASSERT_EQ(SaveReturnToFile(r, path).kind, SaveResult::kSaved);
+    loaded = LoadReturnFromFile(path);
+    EXPECT_EQ(std::string(loaded.record.rentalAtRiskAnswered, 10), std::string("Y") + std::string(9, '\0'));
+    std::remove(path.c_str());
 }
 
 }  // namespace
