@@ -38,10 +38,11 @@ TEST_F(Menu, StartUpShowsTheBannerTheScreensAndTheMenu) {
     EXPECT_EQ(Row(4), "             A - Withholding Allowances for Form W-4");
     EXPECT_EQ(Row(9), "             L - Load data from file: FISCALIO.DAT");
     EXPECT_EQ(Row(13), "             S - Save data to file: FISCALIO.DAT");
-    EXPECT_EQ(Row(15), "             X - Exit program");
-    EXPECT_EQ(Row(17), "             Enter a letter from the menu >");
-    EXPECT_EQ(Row(22), "             Esc - Exit to Menu immediately");
-    EXPECT_EQ(Con().CursorRow(), 17) << "the cursor waits at the prompt";
+    EXPECT_EQ(Row(15), "             W - What-if: compare with a saved return");
+    EXPECT_EQ(Row(16), "             X - Exit program");
+    EXPECT_EQ(Row(18), "             Enter a letter from the menu >");
+    EXPECT_EQ(Row(23), "             Esc - Exit to Menu immediately");
+    EXPECT_EQ(Con().CursorRow(), 18) << "the cursor waits at the prompt";
     EXPECT_EQ(Con().CursorColumn(), 45);
 }
 

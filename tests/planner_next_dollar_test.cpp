@@ -55,7 +55,15 @@ const Stops kRetiredCouple = Join({
     QuietEstimatorEnd(),
 });
 
-class NextDollarSession : public FullInterview {};
+class NextDollarSession : public FullInterview {
+protected:
+    // The couple's return typed through menu Q, back at the menu.
+    void TypeTheCouple() {
+        Play(kStartUp);
+        Play(kRetiredCouple);
+        RunToMenu();
+    }
+};
 
 // By hand, 1993: income before the benefits 22000 + 6500 + 5000 = 33500;
 // with half the benefits, 41500, which is 9500 above the couple's 32000:
@@ -64,9 +72,7 @@ class NextDollarSession : public FullInterview {};
 // exemptions 4700; taxable 25950, all at 15%: 3892.50. The next $100 of
 // interest makes 50 more of the benefits taxable: 150 at 15% = 22.50.
 TEST_F(NextDollarSession, ARetiredCouplesNextDollarOfInterestCostsMoreThanTheBracket) {
-    Play(kStartUp);
-    Play(kRetiredCouple);
-    RunToMenu();
+    TypeTheCouple();
     const TaxReturn& r = Rec();
     EXPECT_DOUBLE_EQ(r.taxableSocialSecurity, 4750);
     EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 38250);
@@ -91,9 +97,7 @@ class CopySession : public NextDollarSession {
 protected:
     void SetUp() override {
         NextDollarSession::SetUp();
-        Play(kStartUp);
-        Play(kRetiredCouple);
-        RunToMenu();
+        TypeTheCouple();
         State().dataChanged = 1;
         State().NavKey = 'Q';
         Con().PushBack('Z');
@@ -159,6 +163,79 @@ TEST_F(CopySession, TheNextDollarLeavesTheReturnAsItWas) {
     EXPECT_DOUBLE_EQ(next.itemized.dollars, 0);
     EXPECT_DOUBLE_EQ(next.adjustment.dollars, -22.5);
     ExpectUntouched();
+}
+
+// Menu W: the couple's return in memory beside a saved what-if with 1000
+// more of interest, which makes 500 more of the benefits taxable.
+class WhatIfSession : public NextDollarSession {
+protected:
+    void SetUp() override {
+        NextDollarSession::SetUp();
+        TypeTheCouple();
+        TaxReturn whatIf = Rec();
+        whatIf.taxableInterest += 1000;
+        WriteBytes(Folder() + "/WHATIF.DAT", ImageBytes(whatIf));
+        image_ = ImageBytes(Rec());
+    }
+    std::string image_;
+};
+
+TEST_F(WhatIfSession, TheSavedReturnBesideTheOneInMemoryLineByLineNeitherChanged) {
+    Play({
+        {kMenu, "W"},
+        {"Current name: FISCALIO.DAT", "WHATIF.DAT\r"},
+        {"WHAT-IF: THE RETURN IN MEMORY AND A SAVED RETURN", "\r"},
+        {"Next $100 of interest", "\r"},
+    });
+    RunToMenu();
+    // AGI 38250 + 1000 + 500; the tax 15% of 1500 more: 3892.50 + 225.
+    ExpectRows(ScreenOf("WHAT-IF: THE RETURN IN MEMORY AND A SAVED RETURN"),
+               {"\n                                        IN MEMORY          SAVED     DIFFERENCE\n",
+                "\n                                   FISCALIO.DAT *     WHATIF.DAT SAVED - MEMORY\n",
+                "\n       Adjusted gross income                38250          39750           1500\n",
+                "\n       Taxable income                       25950          27450           1500\n",
+                "\n       Total tax                             3893           4118            225\n",
+                "\n       Deduction                             7600           7600\n",
+                " Print Summary (Y/N=Enter)?..>"});
+    ExpectRows(ScreenOf("Next $100 of interest"),
+               {"\n       Top marginal rate                    15.0%          15.0%\n",
+                "\n       Next $100 of interest                22.5%          22.5%\n"});
+    EXPECT_EQ(ImageBytes(Rec()), image_);
+    EXPECT_EQ(State().dataFileName, "FISCALIO.DAT");
+    EXPECT_EQ(State().dataChanged, 1);
+}
+
+TEST_F(WhatIfSession, APageIsPrintedAndBGoesBackToTheFirst) {
+    Play({
+        {kMenu, "W"},
+        {"Current name:", "WHATIF.DAT\r"},
+        {"Total tax", "Y"},
+        {"Next $100 of wages", "B"},
+        {"Total tax", "\r"},
+        {"Next $100 of wages", "\r"},
+    });
+    RunToMenu();
+    EXPECT_NE(printer.output.find("       Total tax                             3893           4118            225"),
+              std::string::npos)
+        << printer.output;
+}
+
+TEST_F(WhatIfSession, AReturnThatLeavesAQuestionOpenSaysWhichAndAFileThatIsNoReturnIsRefused) {
+    TaxReturn open = Rec();
+    open.answerHasIra = ' ';
+    WriteBytes(Folder() + "/OPEN.DAT", ImageBytes(open));
+    WriteBytes(Folder() + "/SHORT.DAT", "not a return");
+    Play({
+        {kMenu, "W"},
+        {"Current name:", "SHORT.DAT\r"},
+        {"Try a new filename?", "Y"},
+        {"Current name:", "OPEN.DAT\r"},
+        {"leaves a question open", "\r"},
+    });
+    RunToMenu();
+    ExpectRows(ScreenOf("leaves a question open"), {"The return OPEN.DAT leaves a question open:",
+                                                    "Do you have any IRAs"});
+    EXPECT_EQ(ImageBytes(Rec()), image_);
 }
 
 }  // namespace

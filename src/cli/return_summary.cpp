@@ -6,6 +6,7 @@
 #include "cli/csv_input.h"
 #include "data/data_file.h"
 #include "platform/files.h"
+#include "estimator/return_figures.h"
 #include "estimator/tax_summary.h"
 
 namespace {
@@ -27,11 +28,9 @@ std::string Fixed(double value, int decimals) {
 // A rate is a fraction (0.31), not an amount: four places hold every
 // rate of the law and of the minimum tax, and a marginal rate to the
 // hundredth of a percent.
-int Decimals(int i) { return i >= kFirstSummaryRate ? 4 : 2; }
+int Decimals(int i) { return i + 1 >= kFirstReturnRate ? 4 : 2; }
 std::string Amount(const ReturnSummary& s, int i) { return Fixed(s.amounts[i], Decimals(i)); }
 
-// A marginal rate, or not a number when it could not be figured.
-double RateOf(const StepCost& cost) { return cost.figured ? cost.Rate() : std::nan(""); }
 
 // A file name in a csv field: its control characters escaped (a line end
 // would split the row), quoted when it holds a comma or a quote, its
@@ -69,7 +68,7 @@ std::array<Line, kSummaryAmounts + 1> Lines(const ReturnSummary& s) {
     std::array<Line, kSummaryAmounts + 1> lines;
     lines[0] = {"filing_status", static_cast<double>(s.filingStatus), 0};
     for (int i = 0; i < kSummaryAmounts; ++i)
-        lines[i + 1] = {kSummaryAmountNames[i], s.amounts[i], Decimals(i)};
+        lines[i + 1] = {kReturnFigureNames[i + 1], s.amounts[i], Decimals(i)};
     return lines;
 }
 
@@ -79,25 +78,11 @@ ReturnSummary SummarizeReturn(const TaxReturn& r, std::string file, const NextDo
     ReturnSummary s;
     s.file = std::move(file);
     s.filingStatus = r.filingStatus;
-    const double credits = IncomeTaxCredits(r);
-    const double figures[kSummaryAmounts] = {r.adjustedGrossIncome,
-                                             r.deduction,
-                                             r.exemptionAmount,
-                                             r.taxableIncome,
-                                             r.regularTax,
-                                             r.selfEmploymentTax[kTaxpayer] + r.selfEmploymentTax[kSpouse],
-                                             r.alternativeMinimumTax,
-                                             credits,
-                                             r.earnedIncomeCredit,
-                                             r.totalTax,
-                                             r.payments,
-                                             r.totalTax - r.payments,
-                                             r.topMarginalRate,
-                                             RateOf(next.wages),
-                                             RateOf(next.interest),
-                                             RateOf(next.longTermGain)};
-    for (int i = 0; i < kSummaryAmounts; ++i)
-        s.amounts[i] = i >= kFirstSummaryRate ? figures[i] : Cents(figures[i]);
+    const auto figures = ReturnFigures(r, next);
+    for (int i = 0; i < kSummaryAmounts; ++i) {
+        const ReturnFigure& figure = figures[i + 1];
+        s.amounts[i] = i + 1 >= kFirstReturnRate ? figure.value : Cents(figure.value);
+    }
     return s;
 }
 
@@ -123,7 +108,7 @@ std::string SummaryPageText(const TaxReturn& r, const std::string& file, const N
 
 std::string SummaryCsvHeader() {
     std::string header = "file,filing_status";
-    for (std::string_view name : kSummaryAmountNames) (header += ',') += name;
+    for (int i = 0; i < kSummaryAmounts; ++i) (header += ',') += kReturnFigureNames[i + 1];
     return header + "\n";
 }
 
@@ -137,7 +122,7 @@ std::string SummaryJsonLine(const ReturnSummary& s) {
     nlohmann::ordered_json object;
     object["file"] = s.file;
     object["filing_status"] = s.filingStatus;
-    for (int i = 0; i < kSummaryAmounts; ++i) object[std::string(kSummaryAmountNames[i])] = s.amounts[i];
+    for (int i = 0; i < kSummaryAmounts; ++i) object[std::string(kReturnFigureNames[i + 1])] = s.amounts[i];
     return JsonLine(object);
 }
 

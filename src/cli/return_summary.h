@@ -10,19 +10,14 @@
 
 #include "data/tax_return.h"
 #include "estimator/next_dollar.h"
+#include "estimator/return_figures.h"
 
 // The amounts of a summary, in the order of its columns after the file
-// name and the filing status.
-// The rates come last, from top_marginal_rate on; a marginal rate that
-// could not be figured (the changed return leaves a question open) is
-// not a number, and written as an empty field, or null.
-inline constexpr int kSummaryAmounts = 16;
-inline constexpr int kFirstSummaryRate = 12;
-inline constexpr std::array<std::string_view, kSummaryAmounts> kSummaryAmountNames = {
-    "adjusted_gross_income", "standard_or_itemized_deduction", "exemptions", "taxable_income",
-    "regular_tax", "self_employment_tax", "alternative_minimum_tax", "credits",
-    "earned_income_credit", "total_tax", "payments", "balance", "top_marginal_rate",
-    "marginal_rate_wages", "marginal_rate_interest", "marginal_rate_long_term_gain"};
+// name and the filing status: the return's figures (ReturnFigures). The
+// rates come last, from top_marginal_rate on; a marginal rate that could
+// not be figured (the changed return leaves a question open) is not a
+// number, and written as an empty field, or null.
+inline constexpr int kSummaryAmounts = kReturnFigures - 1;
 
 struct ReturnSummary {
     std::string file;

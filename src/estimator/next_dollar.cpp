@@ -7,10 +7,12 @@
 
 namespace {
 
-// The balance of the return changed by `change`, when it runs through.
-StepCost Balance(void (*change)(TaxReturn&, double), double amount) {
+// The balance of the return (the one in memory, or `start`) changed by
+// `change`, when it runs through.
+StepCost Balance(const TaxReturn* start, void (*change)(TaxReturn&, double), double amount) {
     StepCost cost;
     const ReviewOutcome outcome = RunOnACopy([&](TaxReturn& copy) {
+        if (start != nullptr) copy = *start;
         if (change != nullptr) change(copy, amount);
     }, [&](const TaxReturn& copy) { cost.dollars = OwedAfterPayments(copy); });
     cost.figured = outcome.complete;
@@ -19,25 +21,25 @@ StepCost Balance(void (*change)(TaxReturn&, double), double amount) {
 
 // To the cent: what is left of a fraction of a cent is the arithmetic's,
 // not the law's (and no "-0.00").
-StepCost Step(const StepCost& base, void (*change)(TaxReturn&, double)) {
-    StepCost cost = Balance(change, kNextDollarStep);
+StepCost Step(const TaxReturn* start, const StepCost& base, void (*change)(TaxReturn&, double)) {
+    StepCost cost = Balance(start, change, kNextDollarStep);
     cost.dollars = std::round((cost.dollars - base.dollars) * 100) / 100 + 0.0;
     return cost;
 }
 
-NextDollar Figure(bool savings) {
+NextDollar Figure(const TaxReturn* start, bool savings) {
     NextDollar next;
     // The return as it stands, run the same way: a loaded return's stored
     // figures may predate its answers.
-    const StepCost base = Balance(nullptr, 0);
+    const StepCost base = Balance(start, nullptr, 0);
     if (!base.figured) return next;
     next.figured = true;
-    next.wages = Step(base, AddWages);
-    next.interest = Step(base, AddInterest);
-    next.longTermGain = Step(base, AddLongTermGain);
+    next.wages = Step(start, base, AddWages);
+    next.interest = Step(start, base, AddInterest);
+    next.longTermGain = Step(start, base, AddLongTermGain);
     if (savings) {
-        next.itemized = Step(base, AddItemizedDeduction);
-        next.adjustment = Step(base, AddAdjustment);
+        next.itemized = Step(start, base, AddItemizedDeduction);
+        next.adjustment = Step(start, base, AddAdjustment);
     }
     return next;
 }
@@ -46,8 +48,8 @@ NextDollar Figure(bool savings) {
 
 double OwedAfterPayments(const TaxReturn& r) { return r.totalTax - r.payments; }
 
-NextDollar FigureMarginalRates() { return Figure(false); }
-NextDollar FigureNextDollar() { return Figure(true); }
+NextDollar FigureMarginalRates(const TaxReturn* other) { return Figure(other, false); }
+NextDollar FigureNextDollar() { return Figure(nullptr, true); }
 
 // The first job's wages; a taxpayer without wages gets a first job.
 void AddWages(TaxReturn& r, double amount) {

@@ -35,8 +35,9 @@ struct NextDollar {
 // the earned income credit among them.
 double OwedAfterPayments(const TaxReturn& r);
 
-// The three marginal rates only (wages, interest, long-term gain).
-NextDollar FigureMarginalRates();
+// The three marginal rates only (wages, interest, long-term gain), of the
+// return in memory or of `other` (a saved return, run in its place).
+NextDollar FigureMarginalRates(const TaxReturn* other = nullptr);
 // The rates and the savings of a deduction and of an adjustment.
 NextDollar FigureNextDollar();
 

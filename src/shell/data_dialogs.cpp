@@ -107,9 +107,11 @@ bool GoThrough(const std::string& path, const char* verb) {
     return answer == 'Y';
 }
 
-}  // namespace
-
-void ChooseDataFile() {
+// The file screen: the working directory's listing, the name shown as
+// the current one, and an entry that may change it; the name and its path
+// are set in `name` and `path`. Esc leaves NavKey at Esc and both as they
+// were.
+void ChooseName(std::string& name, std::string& path) {
     ProgramState& s = State();
     if (Escaped()) return;
     Con().Clear();
@@ -118,14 +120,14 @@ void ChooseDataFile() {
     Con().Printf("\r\n Current Working Directory: %s\r\n\n", Printable(directory).c_str());
     const auto names = ListFiles(directory);
     if (names) {
-        for (const std::string& name : *names) Con().Write(ListingEntry(name));
+        for (const std::string& listed : *names) Con().Write(ListingEntry(listed));
     } else {
         // A missing folder is said before and after its (empty) list.
         Con().Write(kNotFound);
         Con().Write(kNotFound);
     }
     Con().Write("\r\n\n Press Enter to accept current filename.. or Enter a new filename..");
-    Con().Printf("\r\n\n Current name: %s\r\n New name:     ", s.dataFileName.c_str());
+    Con().Printf("\r\n\n Current name: %s\r\n New name:     ", name.c_str());
     const int column = Con().CursorColumn();
     const int row = Con().CursorRow();
     ReadNavKey(false);
@@ -135,9 +137,32 @@ void ChooseDataFile() {
     Con().PushBack(s.NavKey);
     Con().SetCursor(column, row);
     const std::string entry = Con().ReadLine(kDataFileNameLength);
-    if (!entry.empty()) s.dataFileName = entry;
-    s.dataFileName = ResolveName(directory, s.dataFileName);
-    s.dataFilePath = JoinPath(directory, s.dataFileName);
+    if (!entry.empty()) name = entry;
+    name = ResolveName(directory, name);
+    path = JoinPath(directory, name);
+}
+
+}  // namespace
+
+void ChooseDataFile() {
+    ProgramState& s = State();
+    ChooseName(s.dataFileName, s.dataFilePath);
+}
+
+bool ChooseSavedReturn(TaxReturn& other, std::string& name) {
+    name = State().dataFileName;
+    std::string path;
+    for (;;) {
+        ChooseName(name, path);
+        if (Escaped()) return false;
+        if (!GoThrough(path, "Read")) return false;
+        const LoadResult loaded = LoadReturnFromFile(path);
+        if (loaded.kind == LoadResult::kLoaded) {
+            other = loaded.record;
+            return true;
+        }
+        if (!OfferNewName(LoadFailureWords(loaded.kind), path, LoadFailureReason(loaded.kind))) return false;
+    }
 }
 
 SaveOutcome SaveDataFile(std::int16_t announce) {

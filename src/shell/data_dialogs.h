@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/tax_return.h"
+
 // How an offer to save ended.
 enum class SaveOutcome {
     kSafe,       // saved, or nothing changed since the last save or load
@@ -30,3 +32,9 @@ bool LoadDataFile();
 // data file name; sets dataFileName and dataFilePath. Esc leaves NavKey at
 // Esc and the name unchanged.
 void ChooseDataFile();
+
+// Menu W: lets the user pick a saved return from the working directory's
+// listing, as menu L does, and reads it into `other` with menu L's checks;
+// the return in memory and the data file's name stay as they are. False
+// after Esc, or when the user gives up on a file that cannot be read.
+bool ChooseSavedReturn(TaxReturn& other, std::string& name);

@@ -46,6 +46,7 @@ void DrawMenu() {
         "             Q - Fiscalio Estimator\r\n"
         "             S - Save data to file: %s\r\n"
         "             T - Tax Summary Review\r\n"
+        "             W - What-if: compare with a saved return\r\n"
         "             X - Exit program",
         file.c_str(), file.c_str());
     Con().NormalIntensity();
