@@ -12,12 +12,6 @@
 
 namespace {
 
-constexpr double kOnePersonLimit = 2400;
-constexpr double kTwoPersonLimit = 4800;
-// Deemed monthly income of a student or disabled spouse of a joint return.
-constexpr int kDeemedMonthlyOne = 200;
-constexpr int kDeemedMonthlyTwo = 400;
-
 // The number of qualifying persons, until it is settled. Returns false
 // when the user backs out of it.
 bool AskQualifyingPersonCount() {
@@ -54,7 +48,7 @@ bool AskQualifyingPersonCount() {
 }  // namespace
 
 double CareExpenseLimit(int qualifyingPersonCount) {
-    return qualifyingPersonCount > 1 ? kTwoPersonLimit : kOnePersonLimit;
+    return Law().CareExpenseLimit[qualifyingPersonCount > 1 ? 1 : 0];
 }
 
 double CareEarnedDollars(double earned) { return earned > 0 ? std::trunc(earned) : 0; }
@@ -62,7 +56,7 @@ double CareEarnedDollars(double earned) { return earned > 0 ? std::trunc(earned)
 CareBenefitsSplit SplitCareBenefits(int filingStatus, double benefits, double forfeited, double expenses,
                                     double earnedCap) {
     const double kept = benefits - forfeited;
-    const double cap = filingStatus == kMarriedSeparate ? kCareExclusionCapSeparate : kCareExclusionCap;
+    const double cap = Law().CareExclusionCap[filingStatus == kMarriedSeparate ? 1 : 0];
     CareBenefitsSplit split;
     // Nothing forfeited beyond the benefits, and no negative expense,
     // can make a negative exclusion (which would raise the credit's limit).
@@ -115,7 +109,8 @@ double AskQualifyingPersons(std::string_view personName, int person, double& exp
             "\r\n\n Enter %s total income in %d. For each month %s was a student\r\n"
             " or disabled, use the larger of $%d or actual income:",
             name.c_str(), kTaxYear, name.c_str(),
-            r.qualifyingPersonCount > 1 ? kDeemedMonthlyTwo : kDeemedMonthlyOne);
+            // The deemed monthly income of a student or disabled spouse.
+            static_cast<int>(Law().CareDeemedMonthlyIncome[r.qualifyingPersonCount > 1 ? 1 : 0]));
         studentIncome = AskAmount(studentIncome);
         if (!BackedUp()) return studentIncome;
         // Back to the number of qualifying persons, shown and asked again.
