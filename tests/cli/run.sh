@@ -85,6 +85,13 @@ if command -v parallel >/dev/null; then
         awk 'NR == 1 || $0 !~ /^taxsimid,/' >"$work/spread.out"
     [ "$(wc -l <"$work/one.out")" = 3001 ] || fail "--taxsim of 3000 rows gives $(wc -l <"$work/one.out") lines"
     cmp -s "$work/one.out" "$work/spread.out" || fail "parallel --pipe --header gives other lines than one run"
+    # The manual's example as printed (roff escapes undone), in blocks
+    # small enough to make several chunks: one header, the lines of one run.
+    example=$(sed -n '/^\$ parallel/,/taxes\.csv$/p' "$manual" | sed 's/\\-/-/g; s/\\e/\\/g; s/^\$ //')
+    cp "$work/many.csv" "$work/rows.csv"
+    (cd "$work" && PARALLEL="--block 40k" PATH="$(dirname "$binary"):$PATH" bash -c "$example") 2>/dev/null
+    cmp -s "$work/one.out" "$work/taxes.csv" ||
+        fail "the manual's parallel example gives $(grep -c '^taxsimid,' "$work/taxes.csv") headers: $example"
 fi
 
 # No options and no terminal: refused with status 1, as before.
