@@ -44,6 +44,18 @@ for args in "--bogus" "-x" "file.dat" "--version extra"; do
     grep -qF "fiscalio --help" "$work/err" || fail "'$args' gives no usage hint: $err"
 done
 
+# fiscalio-batch --help: the batch commands' help, no refusal.
+batch=$(dirname "$binary")/fiscalio-batch
+if [ -x "$batch" ]; then
+    "$batch" --help >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" = 0 ] || fail "fiscalio-batch --help exits $status: $(cat "$work/err")"
+    for text in "Usage: fiscalio-batch" --summary --compare --taxsim --format; do
+        grep -qF -- "$text" "$work/out" || fail "fiscalio-batch --help does not mention $text"
+    done
+    [ -s "$work/err" ] && fail "fiscalio-batch --help writes to standard error: $(cat "$work/err")"
+fi
+
 # The batch commands, handed by fiscalio to fiscalio-batch: a usage error
 # is refused like any other (status 2, two lines), a run streams TAXSIM
 # rows from standard input.
