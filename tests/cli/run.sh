@@ -122,6 +122,14 @@ fi
 
 # Installed under a prefix, as make install does.
 source_dir=$(dirname "$(dirname "$manual")")
+
+# The files the program leaves in a working tree are no changes to it:
+# the default ones and returns saved under other names.
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    for name in FISCALIO.DAT FISCALIO.PRN FISCALIO.SAV SMITH.DAT Whatif.dat; do
+        git -C "$source_dir" check-ignore -q --no-index "$name" || fail "git does not ignore $name in the working tree"
+    done
+fi
 build_dir=$(dirname "$binary")
 if cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null 2>&1; then
     [ -x "$work/prefix/bin/fiscalio" ] || fail "install puts no binary in bin/"
