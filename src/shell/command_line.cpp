@@ -8,9 +8,10 @@ namespace {
 
 constexpr std::string_view kUsageHead =
     "Usage: fiscalio [--help | --version]\n"
-    "       fiscalio --summary [--format text|csv|json] FILE...\n"
-    "       fiscalio --compare OLD NEW [--format text|csv|json]\n"
-    "       fiscalio --taxsim [FILE]\n"
+    "       fiscalio --summary [--format text|csv|json] [--law LAW] FILE...\n"
+    "       fiscalio --compare OLD NEW [--format text|csv|json] [--law LAW |\n"
+    "                [--old-law LAW] [--new-law LAW]]\n"
+    "       fiscalio --taxsim [FILE] [--law LAW]\n"
     "\n"
     "Fiscalio 1.06 estimates and plans the 1993 United States federal individual\n"
     "income tax in an interview at an 80x25 text terminal (80x24 works too).\n"
@@ -25,12 +26,16 @@ constexpr std::string_view kBatchCommands =
     "  --compare OLD NEW   two saved returns' summaries side by side, NEW - OLD\n"
     "  --format FORMAT     text (default), csv, or json (one object a line)\n"
     "  --taxsim [FILE]     NBER TAXSIM 35 comma-separated rows for 1993 from FILE\n"
-    "                      or standard input, TAXSIM's output columns out\n";
+    "                      or standard input, TAXSIM's output columns out\n"
+    "  --law LAW           under the law table with LAW's entries instead of 1993's\n"
+    "                      (a JSON object of entry names to values); --old-law and\n"
+    "                      --new-law put the two sides of --compare under two laws\n";
 
 constexpr std::string_view kBatchHead =
-    "Usage: fiscalio-batch --summary [--format text|csv|json] FILE...\n"
-    "       fiscalio-batch --compare OLD NEW [--format text|csv|json]\n"
-    "       fiscalio-batch --taxsim [FILE]\n"
+    "Usage: fiscalio-batch --summary [--format text|csv|json] [--law LAW] FILE...\n"
+    "       fiscalio-batch --compare OLD NEW [--format text|csv|json] [--law LAW |\n"
+    "                      [--old-law LAW] [--new-law LAW]]\n"
+    "       fiscalio-batch --taxsim [FILE] [--law LAW]\n"
     "\n"
     "The commands of Fiscalio 1.06 (the 1993 federal individual income tax) that\n"
     "need no keyboard; fiscalio hands them over to this program.\n"
