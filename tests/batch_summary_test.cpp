@@ -180,4 +180,47 @@ TEST_F(BatchSummary, CompareShowsADifferenceOnlyOnTheLinesTheChangedAnswerReache
         << text.out;
 }
 
+TEST_F(BatchSummary, SweepAtTodaysWagesGivesTheSummarysTotalTaxToTheCent) {
+    SaveMarriedCouple();
+    // The taxpayer's two jobs: 30000 and 8000.
+    SweepRange today;
+    today.from = today.to = 38000;
+    const Ran csv = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SweepCommand(file, today, SummaryFormat::kCsv, out, err);
+    });
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, "wages,total_tax,marginal_rate,balance\n38000.00,11392.68,0.2800,2392.68\n");
+
+    // The default: 0 to twice today's wages in 80 points, one JSON object
+    // a line.
+    const Ran json = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SweepCommand(file, {}, SummaryFormat::kJson, out, err);
+    });
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 80);
+    const auto last = nlohmann::json::parse(json.out.substr(json.out.rfind('\n', json.out.size() - 2) + 1));
+    EXPECT_EQ(last["wages"].get<double>(), 76000);
+    EXPECT_GT(last["total_tax"].get<double>(), 11392.68);
+}
+
+TEST_F(BatchSummary, SweepRefusesARangeItCannotRun) {
+    SaveMarriedCouple();
+    const struct {
+        SweepRange range;
+        const char* says;
+    } cases[] = {
+        {{1000.0, 0.0, 100.0}, "--to is below --from"},
+        {{0.0, 1000.0, 0.0}, "the step must be above 0"},
+        {{0.0, 1e9, 1.0}, "more than 100000 points"},
+    };
+    for (const auto& c : cases) {
+        const Ran ran = RunCommand([&](std::FILE* out, std::FILE* err) {
+            return SweepCommand(file, c.range, SummaryFormat::kCsv, out, err);
+        });
+        EXPECT_EQ(ran.status, 2) << c.says;
+        EXPECT_NE(ran.err.find(c.says), std::string::npos) << ran.err;
+        EXPECT_EQ(ran.out, "") << c.says;
+    }
+}
+
 }  // namespace batch_summary_test

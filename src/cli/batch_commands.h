@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,18 @@ int SummaryCommand(const std::vector<std::string>& files, SummaryFormat format, 
 // fiscalio --compare OLD NEW: the summaries side by side with NEW − OLD.
 int CompareCommand(const std::string& older, const std::string& newer, SummaryFormat format, std::FILE* out,
                    std::FILE* err);
+
+// fiscalio --sweep FILE: the total tax, the marginal rate on the next
+// $100 of wages and the balance as the taxpayer's wages run from `from`
+// to `to` by `step` (each none: 0, twice today's wages, 80 points), each
+// point the saved return run again with those wages.
+struct SweepRange {
+    std::optional<double> from, to, step;
+};
+// The most points one sweep takes.
+inline constexpr double kMostSweepPoints = 100000;
+int SweepCommand(const std::string& file, const SweepRange& range, SummaryFormat format, std::FILE* out,
+                 std::FILE* err);
 
 // fiscalio --taxsim [FILE]: TAXSIM's rows for 1993 in ("-": standard
 // input), its output columns out, a row at a time.
