@@ -232,6 +232,28 @@ bool FilingStatusAndRequirements() {
         std::copy(std::begin(before.notDependent), std::end(before.notDependent), std::begin(r.notDependent));
         r.incomeSectionState = before.incomeSectionState;
     };
+    // What the walk did not ask again keeps its value: a convenience menu
+    // never turns a complete return into an incomplete one. The spouse's
+    // stay as the income interview left them when the status found has no
+    // spouse on the return.
+    const auto keepUnasked = [&] {
+        const auto keep = [](std::int16_t& cell, std::int16_t old) {
+            if (cell == kUndetermined) cell = old;
+        };
+        const bool spouse = HasSpouseSection(r.filingStatus) || r.filingStatus == kMarriedSeparate;
+        for (int k = 0; k < (spouse ? 2 : 1); ++k) {
+            keep(r.disabled[k], before.disabled[k]);
+            keep(r.age65[k], before.age65[k]);
+            keep(r.blind[k], before.blind[k]);
+            keep(r.notDependent[k], before.notDependent[k]);
+        }
+    };
+    // The questions asked again offer the answers they had.
+    DeterminationsBefore asked;
+    std::copy(std::begin(before.blind), std::end(before.blind), std::begin(asked.blind));
+    std::copy(std::begin(before.notDependent), std::end(before.notDependent), std::begin(asked.notDependent));
+    std::copy(std::begin(before.disabled), std::end(before.disabled), std::begin(asked.disabled));
+    State().askedAgain = asked;
     r.filingStatus = r.filingRequirement = kUndetermined;
     r.disabled[0] = r.disabled[1] = kUndetermined;
     r.age65[0] = r.age65[1] = kUndetermined;
@@ -242,7 +264,9 @@ bool FilingStatusAndRequirements() {
         ResetNavigation();
         SteppedInterview(/*offerEstimator=*/true);
     });
+    State().askedAgain.reset();
     keepWhenLeft();
+    if (IsFilingStatus(r.filingStatus)) keepUnasked();
     return false;
 }
 

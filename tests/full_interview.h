@@ -310,6 +310,20 @@ inline const Stops kQuietOtherIncomeAndAdjustments = Join({
     },
 });
 
+// The same on a return with supplemental income: its summary comes after
+// the IRA question, from the totals the return uses.
+inline const Stops kQuietOtherIncomeAdjustmentsAndSupplementalSummary = Join({
+    kQuietOtherIncome,
+    {
+        {"Keogh retirement plan", "\r"},
+        {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
+        {"SUPPLEMENTAL INCOME SUMMARY", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+    },
+});
+
 // One person's IRA after the contribution's election: no withdrawals
 // and no basis from earlier years.
 inline const Stops kNoIraWithdrawalsOrBasis = {
@@ -374,6 +388,14 @@ inline const Stops kQuietMinimumTax = {
     {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
 };
 
+// The minimum tax of a return with rentals: no adjustments or
+// preferences of the rentals or the nonpassive activities, no energy
+// preference, then its summary.
+inline const Stops kQuietRentalMinimumTax = {
+    {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
+    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+};
+
 // The five credit screens, none claimed; a low income is asked the
 // disability of the credit for the elderly or disabled.
 inline Stops QuietCredits(bool lowIncome = false) {
@@ -414,3 +436,20 @@ inline Stops QuietEstimatorEnd(const EstimatorEnd& end = {}) {
     if (end.lowEarnedIncome) stops.push_back({"EARNED INCOME CREDIT TEST", "N"});
     return Join({stops, PaymentsToTheMenu(end.payments)});
 }
+
+// The same for a return with rentals: their minimum tax screens instead.
+inline Stops QuietRentalEstimatorEnd(std::string_view payments = "\r") {
+    return Join({kQuietAdditionalTaxes, kQuietRentalMinimumTax, QuietCredits(), PaymentsToTheMenu(payments)});
+}
+
+// Menu P on a return with supplemental income and no IRA: only the
+// summaries stop, the supplemental one first.
+inline const Stops kMenuPOfALandlord = {
+    {kMenu, "P"},
+    {"SUPPLEMENTAL INCOME SUMMARY", "\r"},
+    {"TOTAL INCOME SUMMARY", "\r"},
+    {"ADJUSTMENTS SUMMARY", "\r"},
+    {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
+    {kTaxSummary, "\r"},
+    {kRates, "\r"},
+};

@@ -31,15 +31,10 @@ TEST_F(FullInterview, ARentalFrom1985KeepsItsDepreciationUnderTheMinimumTax) {
         {"PASSIVE losses (not incomes)", "\r"},
         {"NET NONpassive income", "\r"},
         {"Depreciation for rental NUMBER 1:  $6000", "\r"},
-        {"SUPPLEMENTAL INCOME SUMMARY", "\r"},
     });
-    Play(kQuietOtherIncomeAndAdjustments, FilingRequired("45\r"), kNoItemizing);
-    Play({{"How many dependents can you claim?", "\r"}}, kQuietAdditionalTaxes);
-    Play({
-        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    });
-    Play(QuietCredits(), PaymentsToTheMenu());
+    Play(kQuietOtherIncomeAdjustmentsAndSupplementalSummary, FilingRequired("45\r"), kNoItemizing);
+    Play({{"How many dependents can you claim?", "\r"}});
+    Play(QuietRentalEstimatorEnd());
     RunToMenu();
 
     // The loss of 4000 is allowed in full (modified income 60000). The
@@ -105,17 +100,13 @@ Stops Landlord(std::string_view wages, std::string_view royalty) {
             {"PASSIVE losses (not incomes)", "\r"},
             {"NET NONpassive income", "\r"},
             {"Depreciation for rental NUMBER 1:  $0", "\r"},
-            {"SUPPLEMENTAL INCOME SUMMARY", "\r"},
         },
-        kQuietOtherIncomeAndAdjustments,
+        kQuietOtherIncomeAdjustmentsAndSupplementalSummary,
         FilingRequired("45\r"),
         kNoItemizing,
         {{"How many dependents can you claim?", "\r"}},
         kQuietAdditionalTaxes,
-        {
-            {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
-            {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        },
+        kQuietRentalMinimumTax,
         QuietCredits(),
         PaymentsToTheMenu(),
     });

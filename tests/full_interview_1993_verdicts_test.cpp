@@ -1,8 +1,10 @@
 // Whole returns through menu Q on the verdicts the 1993 forms give: the
 // filing requirement of a blind dependent and of a self-employed person
-// under the income limits, the texts of the questions on the way, and
-// whole dollars rounded as the forms round them.
+// under the income limits, the texts of the questions on the way, whole
+// dollars rounded as the forms round them, a rental's amount at risk, and
+// the supplemental summary from the figures the return uses.
 #include "full_interview.h"
+#include "income/supplemental_income.h"
 #include "status/filing_requirement.h"
 
 namespace full_interview_1993_verdicts_test {
@@ -110,6 +112,149 @@ TEST_F(FullInterview, WholeDollarScreensRoundFiftyCentsUp) {
     EXPECT_DOUBLE_EQ(r.totalTax, 2842.5);
     ExpectRows(ScreenOf(kTaxSummary), {"Regular Tax    2843\n", "       TOTAL TAX      2843   PAYMENTS         2001"});
     ExpectRows(ScreenOf("ALTERNATIVE MINIMUM TAX SUMMARY"), {"       Regular tax:                           2843\n"});
+}
+
+// Single, wages 20000 and an apartment since January 1990 (basis 55000,
+// 2000 of depreciation a year) with income 8000 and expenses 8200: a loss
+// of 2200. `atRisk` is typed at the amount at risk; the rentals' section
+// ends on its depreciation notice.
+Stops LandlordWithALoss(std::string_view atRisk) {
+    return Join({
+        {{kMenu, "Q"}},
+        kSingleStatus,
+        {{"TAXPAYER'S EARNED INCOME - WAGES", "20000\r"}},
+        QuietEarnedIncome("TAXPAYER"),
+        NoCareBenefits(true),
+        QuietIncomeBeforeRentals(),
+        {
+            {"Do you have any Rental Real Estate", "Y"},
+            {"Enter Income from Rental NUMBER 1:", "8000\r"},
+            {"Enter any prior year unallowed rental loss (total):", "\r"},
+            {"cost basis exclusive of land value for rental NUMBER 1:", "55000\r"},
+            {"Enter year (in full) placed in service for rental NUMBER 1:", "1990\r"},
+            {"Enter month (number) placed in service for rental NUMBER 1:", "1\r"},
+            {"AT RISK in rental NUMBER 1:", atRisk},
+            {"rented at fair rental", "365\r"},
+            {"Do you qualify?", "Y"},
+            {"Enter total expenses (other than depreciation):", "8200\r"},
+            {"Enter Income from Rental NUMBER 2:", "\r"},
+            {"Enter Royalty Income NUMBER 1:", "\r"},
+            {"PASSIVE incomes only", "\r"},
+            {"PASSIVE losses (not incomes)", "\r"},
+            {"NET NONpassive income", "\r"},
+            {"Depreciation for rental NUMBER 1:  $2000", "\r"},
+        },
+    });
+}
+
+// Enter at the amount at risk of a rental never asked before takes its
+// cost basis: the loss of 2200 counts (it used to be 0, and the tax 330
+// more). AGI 17800, taxable 11750 at 15%: 1762.50.
+TEST_F(FullInterview, TheAmountAtRiskOffersTheCostBasis) {
+    Play(kStartUp, LandlordWithALoss("\r"), kQuietOtherIncomeAdjustmentsAndSupplementalSummary);
+    Play(FilingRequired("45\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
+    Play(kQuietAdditionalTaxes);
+    Play(kQuietRentalMinimumTax);
+    Play(QuietCredits(), Stops{{"EARNED INCOME CREDIT TEST", "N"}}, PaymentsToTheMenu());
+    RunToMenu();
+    const TaxReturn& r = Rec();
+    ExpectRows(ScreenOf("AT RISK in rental NUMBER 1:"), {"Amount? > 55000.00"});
+    EXPECT_DOUBLE_EQ(r.rentalAtRisk[0], 55000);
+    EXPECT_EQ(r.rentalAtRiskAnswered[0], 'Y');
+    EXPECT_DOUBLE_EQ(r.rentalLosses, 2200);
+    EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 17800);
+    EXPECT_DOUBLE_EQ(r.regularTax, 1762.5);
+    EXPECT_EQ(ScreenOf("SUPPLEMENTAL INCOME SUMMARY").find("AT RISK"), std::string::npos);
+
+    // Answered once, the amount at risk is the default from then on, 0
+    // as well as any other.
+    Play({{kMenu, "Q"}, {"TAXPAYER'S EARNED INCOME - WAGES", "\r"}}, QuietEarnedIncome("TAXPAYER"),
+         NoCareBenefits(true), QuietIncomeBeforeRentals());
+    Play({
+        {"Do you have any Rental Real Estate", "\r"},
+        {"Enter Income from Rental NUMBER 1:", "\r"},
+        {"Enter any prior year unallowed rental loss (total):", "\r"},
+        {"cost basis exclusive of land value for rental NUMBER 1:", "\r"},
+        {"Enter year (in full) placed in service for rental NUMBER 1:", "\r"},
+        {"Enter month (number) placed in service for rental NUMBER 1:", "\r"},
+        {"AT RISK in rental NUMBER 1:", "0\r"},
+        {"rented at fair rental", kEsc},
+    });
+    RunToMenu();
+    EXPECT_DOUBLE_EQ(Rec().rentalAtRisk[0], 0);
+    EXPECT_DOUBLE_EQ(AtRiskDefault(Rec(), 0), 0);
+}
+
+// 1000 at risk: the loss counted is 1000, and the summary says that the
+// other 1200 waits for 1994 (Form 6198).
+TEST_F(FullInterview, ALossLimitedByTheAmountAtRiskIsOnTheSummary) {
+    Play(kStartUp, LandlordWithALoss("1000\r"), kQuietOtherIncomeAdjustmentsAndSupplementalSummary);
+    Play({{"Can Taxpayer be claimed as a dependent by someone else?", kEsc}});
+    RunToMenu();
+    EXPECT_DOUBLE_EQ(Rec().rentalLosses, 1000);
+    EXPECT_DOUBLE_EQ(Rec().adjustedGrossIncome, 19000);
+    ExpectRows(ScreenOf("SUPPLEMENTAL INCOME SUMMARY"),
+               {"       Rental real estate losses                          1000\n",
+                "             TOTAL SUPPLEMENTAL INCOME                             -1000\n\n"
+                "       Loss over amount AT RISK carryover to 1994                   1200"});
+}
+
+// Single, wages 130000, an apartment from 1985 losing 15000, a Keogh
+// deduction of 8000. The special allowance is half of 150000 less the
+// modified income, which the Keogh lowers to 122000: 14000, with 1000
+// carried to 1994. The summary of menu Q shows these figures (it showed
+// 10000 and 5000, figured before the Keogh was asked), as menu P does.
+// AGI 130000 - 14000 - 8000 = 108000; taxable 101950: 3315 + 8792 + 31%
+// of 48450 = 27126.50.
+TEST_F(FullInterview, TheSupplementalSummaryShowsTheAllowanceAfterTheAdjustments) {
+    Play(kStartUp, Stops{{kMenu, "Q"}}, kSingleStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "130000\r"}});
+    Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietIncomeBeforeRentals());
+    Play({
+        {"Do you have any Rental Real Estate", "Y"},
+        {"Enter Income from Rental NUMBER 1:", "10000\r"},
+        {"Enter any prior year unallowed rental loss (total):", "\r"},
+        {"cost basis exclusive of land value for rental NUMBER 1:", "100000\r"},
+        {"Enter year (in full) placed in service for rental NUMBER 1:", "1985\r"},
+        {"Enter month (number) placed in service for rental NUMBER 1:", "1\r"},
+        {"Enter current depreciation expense for rental NUMBER 1:", "5000\r"},
+        {"rented at fair rental", "365\r"},
+        {"Do you qualify?", "Y"},
+        {"Enter total expenses (other than depreciation):", "20000\r"},
+        {"Enter Income from Rental NUMBER 2:", "\r"},
+        {"Enter Royalty Income NUMBER 1:", "\r"},
+        {"PASSIVE incomes only", "\r"},
+        {"PASSIVE losses (not incomes)", "\r"},
+        {"NET NONpassive income", "\r"},
+        {"Depreciation for rental NUMBER 1:  $5000", "\r"},
+    });
+    Play(kQuietOtherIncome);
+    Play({
+        {"Keogh retirement plan", "8000\r"},
+        {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
+        {"SUPPLEMENTAL INCOME SUMMARY", "\r"},
+        {"TOTAL INCOME SUMMARY", "\r"},
+        {"ADJUSTMENTS SUMMARY", "\r"},
+    });
+    Play(FilingRequired("45\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
+    Play(QuietRentalEstimatorEnd());
+    RunToMenu();
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.allowablePassiveLoss, 14000);
+    EXPECT_DOUBLE_EQ(r.rentalLossCarryover, 1000);
+    EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 108000);
+    EXPECT_DOUBLE_EQ(r.regularTax, 27126.5);
+    const std::string_view rows[] = {
+        "             TOTAL ALLOWABLE PASSIVE LOSS                         -14000\n",
+        "       Rental loss Carryover to 1994                                1000\n",
+        "       Passive loss carryover to 1994                               1000",
+    };
+    ExpectRows(ScreenOf("SUPPLEMENTAL INCOME SUMMARY"), {rows[0], rows[1], rows[2]});
+
+    Play(kMenuPOfALandlord);
+    RunToMenu();
+    ExpectRows(ScreenOf("SUPPLEMENTAL INCOME SUMMARY"), {rows[0], rows[1], rows[2]});
+    EXPECT_DOUBLE_EQ(Rec().regularTax, 27126.5);
 }
 
 TEST(SelfEmploymentFilingFloor, ChurchWagesOrSelfEmploymentTaxOfEitherSpouse) {

@@ -57,7 +57,6 @@ const Stops kLandlord = Join({
         {"NET NONpassive income", "\r"},
         {"Depreciation for rental NUMBER 1:  $4000", "\r"},
         {"Depreciation for rental NUMBER 2:  $2875", "\r"},
-        {kSupplementalSummary, "\r"},
         {"Social Security & RR Benefits?", "10000\r"},
         {"GAMBLING WINNINGS?", "\r"},
         {"OTHER INCOME?", "\r"},
@@ -73,6 +72,7 @@ const Stops kLandlord = Join({
         {"Total Value of ALL IRAs", "20000\r"},
         {"IRA withholding Tax Rate", "\r"},
         {"IRA SUMMARY", "\r"},
+        {kSupplementalSummary, "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
     },
@@ -197,8 +197,8 @@ TEST_F(FullInterview, ALandlordsRentalsUnderTheMinimumTaxRules) {
     // minimum tax alike.
     Play({
         {kMenu, "P"},
-        {kSupplementalSummary, "\r"},
         {"IRA SUMMARY", "\r"},
+        {kSupplementalSummary, "\r"},
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
         {kAmtSummary, "\r"},

@@ -48,9 +48,8 @@ Stops LandlordIncome(std::string_view wages) {
             {"NET NONpassive income", "\r"},
             {"Depreciation for rental NUMBER 1:  $4000", "\r"},
             {"Depreciation for rental NUMBER 2:  $2875", "\r"},
-            {kSupplementalSummary, "\r"},
         },
-        kQuietOtherIncomeAndAdjustments,
+        kQuietOtherIncomeAdjustmentsAndSupplementalSummary,
     });
 }
 
@@ -63,12 +62,7 @@ TEST_F(FullInterview, ALandlordsRentalLossesAreLimitedByTheSpecialAllowance) {
         {"Do you want to itemize deductions?", "\r"},
         {"How many dependents can you claim?", "\r"},
     });
-    Play(kQuietAdditionalTaxes);
-    Play({
-        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    });
-    Play(QuietCredits(), PaymentsToTheMenu("24000\r"));
+    Play(QuietRentalEstimatorEnd("24000\r"));
     RunToMenu();
 
     // By hand:
@@ -92,7 +86,7 @@ TEST_F(FullInterview, ALandlordsRentalLossesAreLimitedByTheSpecialAllowance) {
     EXPECT_DOUBLE_EQ(r.regularTax, 23871.5);
     EXPECT_EQ(r.incomeSectionState, 1);
 
-    // The summary shows the limitation of this pass, before the totals.
+    // The summary shows the limitation the return uses.
     ExpectRows(ScreenOf(kSupplementalSummary),
                {"       Rental real estate losses                         20000\n"
                 "       Unused prior year Rental loss                      2000\n",
@@ -108,15 +102,7 @@ TEST_F(FullInterview, ALandlordsRentalLossesAreLimitedByTheSpecialAllowance) {
     // Menu P walks the same return without a question: only the
     // summaries stop, the supplemental one among them, with the same
     // figures.
-    Play({
-        {kMenu, "P"},
-        {kSupplementalSummary, "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-        {kTaxSummary, "\r"},
-        {kRates, "\r"},
-    });
+    Play(kMenuPOfALandlord);
     RunToMenu();
     EXPECT_DOUBLE_EQ(Rec().adjustedGrossIncome, 97500);
     EXPECT_DOUBLE_EQ(Rec().rentalLossCarryover, 4500);
@@ -132,12 +118,8 @@ TEST_F(FullInterview, ALandlordsReturnSavedAndLoadedGivesTheSameTax) {
     Play({{kMenu, "Q"}});
     Play(LandlordIncome("115000\r"));
     Play(FilingRequired("45\r"));
-    Play(kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}}, kQuietAdditionalTaxes);
-    Play({
-        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},  // rental and nonpassive, twice; energy
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    });
-    Play(QuietCredits(), PaymentsToTheMenu("24000\r"));
+    Play(kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
+    Play(QuietRentalEstimatorEnd("24000\r"));
     RunToMenu();
     ASSERT_DOUBLE_EQ(Rec().regularTax, 23871.5);
     const double totalTax = Rec().totalTax;
@@ -146,12 +128,8 @@ TEST_F(FullInterview, ALandlordsReturnSavedAndLoadedGivesTheSameTax) {
     Rec().filingRequirement = -1;
     SaveStartAgainAndLoad();
     Play({{kMenu, "T"}});
-    Play(kSettledEstimatorStart, kQuietAdditionalTaxes);
-    Play({
-        {"ADJUSTMENTS that apply to RENTAL REAL ESTATE:", "\r\r\r\r\r"},
-        {"ALTERNATIVE MINIMUM TAX SUMMARY", "\r"},
-    });
-    Play(QuietCredits(), PaymentsToTheMenu());
+    Play(kSettledEstimatorStart);
+    Play(QuietRentalEstimatorEnd());
     RunToMenu();
     const TaxReturn& r = Rec();
     EXPECT_DOUBLE_EQ(r.allowablePassiveLoss, 17500);
@@ -203,8 +181,14 @@ TEST_F(FullInterview, TheSupplementalSummaryFollowsTheIncomeOfItsOwnPass) {
         {"NET NONpassive income", "\r"},
         {"Depreciation for rental NUMBER 1:  $4000", "\r"},
         {"Depreciation for rental NUMBER 2:  $2875", "\r"},
+    });
+    Play(kQuietOtherIncome);
+    Play({
+        {"Keogh retirement plan", "\r"},
+        {"Other adjustments to income?", "\r"},
+        {"Do you have any IRAs??", "\r"},
         {kSupplementalSummary, "\r"},
-        {"Social Security & RR Benefits?", kEsc},
+        {"TOTAL INCOME SUMMARY", kEsc},
     });
     RunToMenu();
     ExpectRows(ScreenOf(kSupplementalSummary),

@@ -212,20 +212,23 @@ TEST_F(PassiveLossLimit, MarriedFilingSeparatelyIsAskedOnlyWithARentalLoss) {
 }
 
 // Through the income interview: a landlord married filing separately is
-// asked before the supplemental summary, which shows the allowance of
-// the answer, and again when the totals are formed.
+// asked when the totals are formed, after the adjustments, and the
+// supplemental summary that follows the IRA question shows the allowance
+// of the answer.
 TEST_F(PassiveLossLimit, MarriedFilingSeparatelyLandlordThroughTheIncomeInterview) {
-    const std::string upToTheSummary =
+    const std::string upToTheQuestion =
         "40000\r" "\r\r\r\r\r"     // wages only
         "\r"                      // no dependent care benefits
         "\r\r\r" "\r" "\r" "\r"    // no interest, dividends, capital gains, 4797 gains, pension
         "Y" "12000\r" "\r" "110000\r" "1990\r" "3\r" "50000\r" "365\r" "Y" "18000\r"
         "\r" "\r" "\r\r" "\r"       // no second rental, royalty, partnership amounts
-        "\r";                        // the depreciation notice
+        "\r"                        // the depreciation notice
+        "\r\r\r\r\r"                // no benefits, gambling, other income, loss, refund
+        "\r\r";                     // no adjustments
     NewReturn();
     Rec().filingStatus = 3;
     State().NavKey = ' ';
-    Type(upToTheSummary + "N" "\r" "\r\r\r\r" "\r" "\r\r" "\r" "\r" "\r\r");
+    Type(upToTheQuestion + "N" "\r" "\r" "\r\r");
     RunIncomeInterview();
     EXPECT_EQ(keys.Remaining(), 0u);
     const TaxReturn& r = Rec();
@@ -235,13 +238,13 @@ TEST_F(PassiveLossLimit, MarriedFilingSeparatelyLandlordThroughTheIncomeIntervie
     EXPECT_DOUBLE_EQ(r.adjustedGrossIncome, 30000);
     EXPECT_EQ(r.incomeSectionState, 1);
 
-    // B at the question before the summary goes back into the section.
+    // B at the question goes back to the adjustments.
     NewReturn();
     Rec().filingStatus = 3;
     State().NavKey = ' ';
-    Type(upToTheSummary + "B");
+    Type(upToTheQuestion + "B");
     EXPECT_THROW(RunIncomeInterview(), ScriptExhausted);
-    EXPECT_TRUE(OnScreen("Do you have any Rental Real Estate"));
+    EXPECT_TRUE(OnScreen("Keogh retirement plan"));
     EXPECT_FALSE(OnScreen("SUPPLEMENTAL INCOME SUMMARY"));
 }
 

@@ -2,6 +2,12 @@
 // 15-day rule, the at-risk limit and the rental totals in both modes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "data/data_file.h"
+#include "data/record_checks.h"
 #include "data/tax_return.h"
 #include "income/supplemental_income.h"
 
@@ -130,19 +136,49 @@ TaxReturn OneRental(double income, double expenses) {
 TEST(RentalTotals, AtRiskLimitOnPropertyAfter1986) {
     const struct {
         const char* name;
-        double year, atRisk, loss;
+        double year, atRisk, loss, carried;
     } cases[] = {
-        {"loss 8000, 5000 at risk", 1990, 5000, 5000},
-        {"nothing at risk entered", 1990, 0, 0},
-        {"fully at risk", 1990, 9000, 8000},
-        {"placed in service before 1987: no limit", 1985, 0, 8000},
+        {"loss 8000, 5000 at risk", 1990, 5000, 5000, 3000},
+        {"nothing at risk entered", 1990, 0, 0, 8000},
+        {"fully at risk", 1990, 9000, 8000, 0},
+        {"at risk to the dollar", 1990, 8000, 8000, 0},
+        {"placed in service before 1987: no limit", 1985, 0, 8000, 0},
     };
     for (const auto& c : cases) {
         TaxReturn r = OneRental(10000, 14000);  // 10000 - 14000 - 4000 depreciation
         r.rentalYearPlaced[0] = c.year;
         r.rentalDepreciation[0] = 4000;  // entered for the old property
         r.rentalAtRisk[0] = c.atRisk;
-        EXPECT_DOUBLE_EQ(ComputeRentalTotals(r, 0).rentalLosses, c.loss) << c.name;
+        const RentalTotals t = ComputeRentalTotals(r, 0);
+        EXPECT_DOUBLE_EQ(t.rentalLosses, c.loss) << c.name;
+        EXPECT_DOUBLE_EQ(t.atRiskLossCarryover, c.carried) << c.name;
+        EXPECT_DOUBLE_EQ(t.rentals[0].atRiskDisallowed, c.carried) << c.name;
+    }
+    // A rental with income has nothing over the amount at risk.
+    TaxReturn r = OneRental(20000, 14000);
+    r.rentalAtRisk[0] = 0;
+    EXPECT_DOUBLE_EQ(ComputeRentalTotals(r, 0).atRiskLossCarryover, 0);
+}
+
+TEST(RentalTotals, TheAmountAtRiskOffersTheBasisUntilAnswered) {
+    const struct {
+        const char* name;
+        char answered;
+        double atRisk, offered;
+    } cases[] = {
+        {"a new return's rental, never asked", ' ', 0, 110000},
+        {"answered 0", 'Y', 0, 0},
+        {"answered 5000", 'Y', 5000, 5000},
+        {"an older file (0 bytes there): its stored answer", '\0', 0, 0},
+        {"an older file with an amount", '\0', 7000, 7000},
+    };
+    for (const auto& c : cases) {
+        TaxReturn r = OneRental(10000, 14000);
+        r.rentalAtRiskAnswered[0] = c.answered;
+        r.rentalAtRisk[0] = c.atRisk;
+        EXPECT_DOUBLE_EQ(AtRiskDefault(r, 0), c.offered) << c.name;
+        // Whatever a file holds there, the load finds nothing damaged.
+        EXPECT_TRUE(FindCodeFaults(r).empty()) << c.name;
     }
 }
 
@@ -253,6 +289,34 @@ TEST(RentalTotals, NonpassiveIncomeIsRoyaltiesNetAndPartnerships) {
     r.royaltyIncome[3] = 9999;
     r.partnershipNonpassiveIncome = -300;
     EXPECT_DOUBLE_EQ(ComputeNonpassiveIncome(r), 3500 - 500 - 300);
+}
+
+// A file from before the at-risk marks: the rentals it lists after 1986
+// answered the amount at risk (their stored 0 stands); an older rental
+// and the places after the list were never asked. A file with marks
+// keeps them.
+TEST(RentalTotals, AnOlderFilesRentalsAnsweredTheirAmountAtRisk) {
+    TaxReturn r = OneRental(10000, 14000);
+    r.rentalAtRisk[0] = 0;
+    r.rentalPropertyIncome[1] = 5000;
+    r.rentalYearPlaced[1] = 1985;
+    r.rentalPropertyIncome[3] = 7000;  // after the end of the list
+    r.rentalYearPlaced[3] = 1991;
+    r.rentalCostBasis[3] = 60000;
+    std::memset(r.rentalAtRiskAnswered, 0, sizeof r.rentalAtRiskAnswered);
+    const std::string path = ::testing::TempDir() + "/older_at_risk.dat";
+    ASSERT_EQ(SaveReturnToFile(r, path).kind, SaveResult::kSaved);
+    LoadResult loaded = LoadReturnFromFile(path);
+    ASSERT_EQ(loaded.kind, LoadResult::kLoaded);
+    EXPECT_EQ(std::string(loaded.record.rentalAtRiskAnswered, 10), "Y         ");
+    EXPECT_DOUBLE_EQ(AtRiskDefault(loaded.record, 0), 0);
+    EXPECT_DOUBLE_EQ(AtRiskDefault(loaded.record, 3), 60000);
+
+    r.rentalAtRiskAnswered[0] = 'Y';
+    ASSERT_EQ(SaveReturnToFile(r, path).kind, SaveResult::kSaved);
+    loaded = LoadReturnFromFile(path);
+    EXPECT_EQ(std::string(loaded.record.rentalAtRiskAnswered, 10), std::string("Y") + std::string(9, '\0'));
+    std::remove(path.c_str());
 }
 
 }  // namespace

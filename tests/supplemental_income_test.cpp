@@ -249,7 +249,7 @@ protected:
 
 TEST_F(SupplementalSummary, FiguresAndCarryovers) {
     Type("\r");
-    SupplementalIncomeSummary(2000, 30000, 1000, 500, 700, 27500, 1200, -23800, 4500, 4700, 0, 0.4);
+    SupplementalIncomeSummary(2000, 30000, 1000, 500, 700, 27500, 1200, -23800, 4500, 4700, 0, 0.4, 0);
     EXPECT_EQ(keys.Remaining(), 0u);
     // 15 lines, the blank and two carryovers; the last two below 0.5 are
     // left out.
@@ -273,13 +273,13 @@ TEST_F(SupplementalSummary, FiguresAndCarryovers) {
 
 TEST_F(SupplementalSummary, NotShownWithoutSupplementalIncome) {
     // No key is typed: a screen that asked would end the script.
-    EXPECT_NO_THROW(SupplementalIncomeSummary(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_NO_THROW(SupplementalIncomeSummary(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     Rec().answerSupplementalIncome = 'N';
-    EXPECT_NO_THROW(SupplementalIncomeSummary(5000, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0));
+    EXPECT_NO_THROW(SupplementalIncomeSummary(5000, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0));
     // Net passive income: an allowable loss of 0 prints as 0.
     Rec().answerSupplementalIncome = 'Y';
     Type("\r");
-    SupplementalIncomeSummary(5000, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0);
+    SupplementalIncomeSummary(5000, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0);
     EXPECT_TRUE(OnScreen("             TOTAL ALLOWABLE PASSIVE LOSS                              0\n"));
 }
 

@@ -26,9 +26,10 @@ TEST(TaxReturnCells, TheWalkCoversTheImageInOrderAndFindsEachValue) {
         ++cells;
     });
     EXPECT_EQ(next, kTaxReturnSize);
-    // 2-byte cells up to 102, the 8 reserved bytes at 206, 1-byte answer
+    // 2-byte cells up to 102, the 8 reserved bytes at 206, the 16 1-byte
+    // cells at 2110 (the at-risk marks and six reserved), 1-byte answer
     // cells from 3166; doubles elsewhere.
-    EXPECT_EQ(cells, 51 + (206 - 102) / 8 + 8 + (3166 - 214) / 8 + (kTaxReturnSize - 3166));
+    EXPECT_EQ(cells, 51 + (206 - 102) / 8 + 8 + (2110 - 214) / 8 + 16 + (3166 - 2126) / 8 + (kTaxReturnSize - 3166));
 }
 
 TEST(TaxReturnCells, EachCellsNewReturnValueIsWhatInitializationGivesIt) {

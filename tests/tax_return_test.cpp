@@ -65,6 +65,7 @@ TaxReturnImage ExpectedFreshImage() {
         image[offset + 6] = 0xF0;
         image[offset + 7] = 0xBF;
     }
+    for (int i = 2110; i <= 2119; ++i) image[i] = ' ';  // at-risk questions never answered
     for (int i = 3166; i <= 3229; ++i) image[i] = ' ';
     for (int i = 3230; i <= 3239; ++i) image[i] = 'M';
     for (int i = 3240; i <= 3251; ++i) image[i] = 'N';

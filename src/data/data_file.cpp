@@ -2,10 +2,31 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "data/record_checks.h"
+#include "data/tax_year_constants.h"
 #include "platform/files.h"
+
+namespace {
+
+// A file from before the at-risk marks holds 0 bytes there (its reserved
+// amounts). The rentals it lists after 1986 were asked their amount at
+// risk, and their stored answers stand, 0 too; the rentals it does not
+// list, and older property, were never asked, so a new one is offered
+// its cost basis.
+void MarkAtRiskAnswersOfAnOlderFile(TaxReturn& r) {
+    for (char mark : r.rentalAtRiskAnswered)
+        if (mark != '\0') return;
+    bool listed = true;
+    for (int i = 0; i < static_cast<int>(std::size(r.rentalAtRiskAnswered)); ++i) {
+        listed = listed && r.rentalPropertyIncome[i] > 0;
+        r.rentalAtRiskAnswered[i] = listed && r.rentalYearPlaced[i] >= Law().FirstMacrsYear ? 'Y' : ' ';
+    }
+}
+
+}  // namespace
 
 SaveResult SaveReturnToFile(const TaxReturn& record, const std::string& path) {
     SaveResult result;
@@ -65,6 +86,7 @@ LoadResult LoadReturnFromFile(const std::string& path) {
     }
     // A code out of range is an answer lost: asked again.
     result.repaired = RepairCodes(loaded);
+    MarkAtRiskAnswersOfAnOlderFile(loaded);
     result.record = loaded;
     result.kind = LoadResult::kLoaded;
     return result;

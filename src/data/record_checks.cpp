@@ -68,15 +68,16 @@ bool IsReservedCell(const TaxReturn& r, const char& cell) {
     for (const char* reserved : {&r.reserved3166, &r.reserved3170, &r.reserved3204, &r.reserved3206,
                                  &r.reserved3209, &r.reserved3210, &r.reserved3215, &r.reserved3216})
         if (&cell == reserved) return true;
-    return Within(cell, r.reserved3225);
+    return Within(cell, r.reserved3225) || Within(cell, r.reserved2120);
 }
 
 bool IsRateChoice(const TaxReturn& r, const char& cell) { return Within(cell, r.w4AllowanceStatus); }
 
 bool CellHolds(const TaxReturn& r, const char& cell) {
-    // The pension marks were reserved cells: a file may hold anything
-    // there, and all but the mark mean a typed figure.
-    if (IsReservedCell(r, cell) || Within(cell, r.pensionTaxableByRule)) return true;
+    // The pension and at-risk marks were reserved cells: a file may hold
+    // anything there, and all but the mark mean a typed figure.
+    if (IsReservedCell(r, cell) || Within(cell, r.pensionTaxableByRule) || Within(cell, r.rentalAtRiskAnswered))
+        return true;
     if (IsRateChoice(r, cell)) return cell == 'S' || cell == 'M';
     return cell == 'Y' || cell == 'N' || cell == ' ';
 }

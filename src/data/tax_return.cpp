@@ -214,6 +214,10 @@ constexpr TaxReturnField kFields[] = {
     WHOLE(1894, rentalIndirectExpenses, 0),
     WHOLE(1974, rentalOperatingExpenses, 0),
     WHOLE(2054, reserved2054, 0),
+    // Taken from the last two reserved amounts: the at-risk question's
+    // marks, then six reserved cells, 0 as the amounts were.
+    WHOLE(2110, rentalAtRiskAnswered, ' '),
+    WHOLE(2120, reserved2120, 0),
     WHOLE(2126, withheldInOtherPayments, 0),
     WHOLE(2134, rentalDepreciation, 0),
     WHOLE(2214, rentalExpenses, 0),

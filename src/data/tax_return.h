@@ -179,7 +179,13 @@ struct TaxReturn {
     double rentalTaxesInterest[10];
     double rentalIndirectExpenses[10];
     double rentalOperatingExpenses[10];
-    double reserved2054[9];
+    double reserved2054[7];
+    // Per rental, whether its "AMOUNT you have AT RISK" was ever answered:
+    // blank on a new return (the question then offers the cost basis),
+    // 'Y' once answered. An older file holds 0 bytes here (the reserved
+    // amounts it had): its stored amount at risk is the answer it gave.
+    char rentalAtRiskAnswered[10];
+    char reserved2120[6];
     // Of otherPayments, the income tax withheld from wages and pensions, as
     // last told to the withholding calculator (answerWithheldInPaymentsTold
     // says whether it was ever told).

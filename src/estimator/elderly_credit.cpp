@@ -101,8 +101,9 @@ std::int16_t AskDisabled(std::string_view name, std::int16_t& disabled, double& 
             " > The required Physician's statement (see Schedule R) was filed?",
             who.c_str(), who.c_str(), kTaxYear, kTaxYear, kTaxYear, kTaxYear);
         // A fresh answer: the determination is remembered, not the answer,
-        // so the question is never passed over as answered.
-        char answer = ' ';
+        // so the question is never passed over as answered; menu F asking
+        // it again offers the one it had.
+        char answer = FormerAnswer(disabled, 1);
         const int key = AskYesNo(kKeepScreen, answer);
         if (key == 'N') {
             disabled = 0;

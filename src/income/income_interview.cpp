@@ -8,7 +8,6 @@
 #include "income/income_totals.h"
 #include "income/investment_income.h"
 #include "income/ira.h"
-#include "income/passive_loss.h"
 #include "income/pensions.h"
 #include "income/supplemental_income.h"
 #include "shell/program_state.h"
@@ -55,6 +54,7 @@ enum class IncomeStep {
     Adjustments,
     Totals,
     Ira,
+    SupplementalSummary,
     IncomeSummary,
     AdjustmentsSummary,
     Done,
@@ -325,24 +325,9 @@ double RunIncomeInterview(IncomeStart start) {
             break;
         case IncomeStep::Supplemental:
             SupplementalIncomeInterview();
-            if (BackedUp()) {
-                step = IncomeStep::Pensions;  // from pension 1 again
-                break;
-            }
-            // The summary shows this pass: the limitation first, on the
-            // income known so far.
-            r.unearnedIncome = ComputeBaseUnearnedIncome(r);
-            PassiveActivityLossLimit(r.rentalIncome, r.rentalLosses, r.priorYearRentalLoss, r.otherPassiveIncome,
-                                     r.otherPassiveLosses, r.allowablePassiveLoss, r.rentalLossCarryover,
-                                     r.passiveLossCarryover, r.supplementalIncome);
-            if (!BackedUp())
-                    SupplementalIncomeSummary(r.rentalIncome, r.rentalLosses, r.priorYearRentalLoss,
-                                          r.otherPassiveIncome, r.otherPassiveLosses, r.allowablePassiveLoss,
-                                          r.nonpassiveIncome, r.supplementalIncome, r.rentalLossCarryover,
-                                          r.passiveLossCarryover, r.operatingLossCarryover,
-                                          r.casualtyLossCarryover);
-            // 'B' at its question or summary goes back into the section.
-            go(IncomeStep::Supplemental, IncomeStep::SocialSecurity);
+            // Its summary waits for the totals: the special allowance and
+            // the carryovers depend on the adjustments asked later.
+            go(IncomeStep::Pensions, IncomeStep::SocialSecurity);  // from pension 1 again
             break;
         case IncomeStep::SocialSecurity:
             ShowTitle("\r\n SOCIAL SECURITY & RR BENEFITS - UNEARNED INCOME");
@@ -442,7 +427,23 @@ double RunIncomeInterview(IncomeStart start) {
                 r.incomeSectionState = kUndetermined;
                 return r.totalIncome;
             }
-            step = IncomeStep::IncomeSummary;
+            step = IncomeStep::SupplementalSummary;
+            break;
+        case IncomeStep::SupplementalSummary:
+            // The limitation's figures as the return uses them: after the
+            // adjustments and the IRA section formed the totals.
+            SupplementalIncomeSummary(r.rentalIncome, r.rentalLosses, r.priorYearRentalLoss, r.otherPassiveIncome,
+                                      r.otherPassiveLosses, r.allowablePassiveLoss, r.nonpassiveIncome,
+                                      r.supplementalIncome, r.rentalLossCarryover, r.passiveLossCarryover,
+                                      r.operatingLossCarryover, r.casualtyLossCarryover,
+                                      ComputeRentalTotals(r, 0).atRiskLossCarryover);
+            if (BackedUp()) {
+                // As from the income summary: the totals formed again.
+                s.NavKey = ' ';
+                step = IncomeStep::Totals;
+            } else {
+                step = IncomeStep::IncomeSummary;
+            }
             break;
         case IncomeStep::IncomeSummary:
             FormatTotalIncomeSummary(r, pensionTotal);

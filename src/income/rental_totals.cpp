@@ -131,6 +131,8 @@ RentalTotals ComputeRentalTotals(const TaxReturn& r, std::int16_t mode) {
         double loss = net < 0 ? -net : 0;
         // Property placed in service after 1986 loses no more than is at risk.
         if (postMacrs) loss = std::min(loss, std::max(0.0, r.rentalAtRisk[i]));
+        rental.atRiskDisallowed = net < 0 ? -net - loss : 0;
+        t.atRiskLossCarryover += rental.atRiskDisallowed;
         rental.net = net < 0 ? -loss : net;
         const bool active = r.answerActiveParticipation[i] == 'Y';
         if (net >= 0)

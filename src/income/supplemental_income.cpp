@@ -195,7 +195,8 @@ void SupplementalIncomeInterview() {
                     " amount, then your loss will be limited to the amount at risk in this property.\r\n\n"
                     " Enter the AMOUNT you have AT RISK in rental NUMBER %d:",
                     n);
-                r.rentalAtRisk[i] = AskAmount(r.rentalAtRisk[i]);
+                r.rentalAtRisk[i] = AskAmount(AtRiskDefault(r, i));
+                if (!Escaped() && !BackedUp()) r.rentalAtRiskAnswered[i] = 'Y';
             }
             go(SupplementalStep::Month, SupplementalStep::DaysRented);
             break;
@@ -377,13 +378,14 @@ void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double 
                                double allowablePassiveLoss, double nonpassiveIncome,
                                double supplementalIncome, double rentalLossCarryover,
                                double passiveLossCarryover, double operatingLossCarryover,
-                               double casualtyLossCarryover) {
+                               double casualtyLossCarryover, double atRiskLossCarryover) {
     if (Escaped() || Rec().answerSupplementalIncome != 'Y') return;
+    const double carryovers[5] = {rentalLossCarryover, passiveLossCarryover, operatingLossCarryover,
+                                  casualtyLossCarryover, atRiskLossCarryover};
+    const double carried = carryovers[0] + carryovers[1] + carryovers[2] + carryovers[3] + carryovers[4];
     // A loss disallowed in full leaves a total of 0, yet its carryover to
     // next year must show somewhere: the summary stays whenever one does.
-    if (supplementalIncome == 0 &&
-        !(rentalLossCarryover + passiveLossCarryover + operatingLossCarryover + casualtyLossCarryover > 0.5))
-        return;
+    if (supplementalIncome == 0 && !(carried > 0.5)) return;
     // The allowable loss shows as a negative figure; 0 - x keeps a zero
     // from printing as "-0".
     FormatSummary(
@@ -400,19 +402,20 @@ void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double 
         rentalIncome, rentalLosses, priorYearRentalLoss, otherPassiveIncome, otherPassiveLosses,
         rentalIncome + otherPassiveIncome, 0.0 - allowablePassiveLoss, nonpassiveIncome, supplementalIncome);
     std::int16_t lines = 15;
-    const double carryovers[4] = {rentalLossCarryover, passiveLossCarryover, operatingLossCarryover,
-                                  casualtyLossCarryover};
-    const char* const carryoverLines[4] = {
+    const char* const carryoverLines[5] = {
         "\r\n       Rental loss Carryover to %d                           %9.0lf",
         "\r\n       Passive loss carryover to %d                          %9.0lf",
         "\r\n       Operating Expense loss carryover to %d                %9.0lf",
         "\r\n       Casualty/Theft/Depreciation loss carryover to %d      %9.0lf",
+        // Form 6198: a rental loss over the amount at risk waits for a
+        // year with more at risk.
+        "\r\n       Loss over amount AT RISK carryover to %d              %9.0lf",
     };
     std::string text = Summary().text;
-    if (carryovers[0] + carryovers[1] + carryovers[2] + carryovers[3] > 0.5) {
+    if (carried > 0.5) {
         text += "\r\n";
         ++lines;
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 5; ++k) {
             if (carryovers[k] <= 0.5) continue;
             char line[100];
             PrintShown(line, sizeof line, carryoverLines[k], kTaxYear + 1, carryovers[k]);
@@ -422,4 +425,8 @@ void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double 
     }
     FormatSummary("%s", text.c_str());
     DisplaySummary(lines);
+}
+
+double AtRiskDefault(const TaxReturn& r, int rental) {
+    return r.rentalAtRiskAnswered[rental] == ' ' ? r.rentalCostBasis[rental] : r.rentalAtRisk[rental];
 }

@@ -24,6 +24,7 @@ struct RentalResult {
     double operatingCarryover = 0;  // vacation home: operating expenses not allowed
     double casualtyCarryover = 0;   // vacation home: casualty losses and depreciation not allowed
     double net = 0;               // income less expenses and depreciation; a loss limited to the amount at risk
+    double atRiskDisallowed = 0;  // the loss over the amount at risk, not allowed this year (Form 6198)
 };
 
 // The rental and passive totals formed from the entries of a return.
@@ -35,6 +36,8 @@ struct RentalTotals {
     double otherPassiveLosses = 0;
     double operatingLossCarryover = 0;
     double casualtyLossCarryover = 0;
+    // The rental losses over the amounts at risk, carried to next year.
+    double atRiskLossCarryover = 0;
     // The rentals in the list (up to the first income of 0 or less) and
     // what each adds.
     int rentalCount = 0;
@@ -96,10 +99,16 @@ VacationHomeResult ComputeVacationHome(const VacationHomeInputs& in);
 
 // The SUPPLEMENTAL INCOME SUMMARY screen, from the figures given; not
 // shown without supplemental income, nor with a total of 0 unless a loss
-// is carried over to the next year.
+// is carried over to the next year. A rental loss the amount at risk
+// limited is said on a line of its own, as a carryover.
 void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double priorYearRentalLoss,
                                double otherPassiveIncome, double otherPassiveLosses,
                                double allowablePassiveLoss, double nonpassiveIncome,
                                double supplementalIncome, double rentalLossCarryover,
                                double passiveLossCarryover, double operatingLossCarryover,
-                               double casualtyLossCarryover);
+                               double casualtyLossCarryover, double atRiskLossCarryover);
+
+// The default of a rental's "AMOUNT you have AT RISK": the cost basis
+// while the question was never answered (a landlord is at risk for what
+// the property cost unless told otherwise), else the stored answer.
+double AtRiskDefault(const TaxReturn& r, int rental);

@@ -23,6 +23,14 @@ struct FilingVerdictWay {
     std::int16_t pathEnd = -1;
 };
 
+// The determinations menu F sets back to be asked again, as they stood
+// before it: a question asked again offers its old answer as the default.
+struct DeterminationsBefore {
+    std::int16_t blind[2] = {-1, -1};
+    std::int16_t notDependent[2] = {-1, -1};
+    std::int16_t disabled[2] = {-1, -1};
+};
+
 // Variables outside the TaxReturn; none of them is saved.
 struct ProgramState {
     // Last key read by a prompt routine, upper-cased; ' ' when nothing has
@@ -53,6 +61,8 @@ struct ProgramState {
     // payments are the return's own only while the answers still match.
     std::optional<TaxReturnImage> lastEstimate;
     FilingVerdictWay filingVerdictWay;
+    // While menu F asks the determinations again: what they were.
+    std::optional<DeterminationsBefore> askedAgain;
     // The filing status a test (menu H) left to be found again: the income
     // is asked again only when the new status takes it another way. -1 none.
     std::int16_t statusBeforeTest = -1;

@@ -325,12 +325,27 @@ int AskRerun(std::string_view sectionName) {
     return State().NavKey;
 }
 
+char FormerAnswer(const std::int16_t& determination, std::int16_t yes) {
+    const std::optional<DeterminationsBefore>& before = State().askedAgain;
+    if (!before) return ' ';
+    const TaxReturn& r = Rec();
+    std::int16_t value = kUndetermined;
+    for (int k = 0; k < 2; ++k) {
+        if (&determination == &r.blind[k]) value = before->blind[k];
+        if (&determination == &r.notDependent[k]) value = before->notDependent[k];
+        if (&determination == &r.disabled[k]) value = before->disabled[k];
+    }
+    if (value < 0) return ' ';
+    return value == yes ? 'Y' : 'N';
+}
+
 std::int16_t AskBlind(std::string_view personName, std::int16_t& blind) {
     if (Escaped()) return blind;
     std::string name(personName);
     while (blind < 0) {
-        // The status is remembered, not the answer: ask with a fresh cell.
-        char cell = ' ';
+        // The status is remembered, not the answer: ask with a fresh cell,
+        // or the answer it had when menu F asks it again.
+        char cell = FormerAnswer(blind, 1);
         Con().Printf("\r\n\n %s blind at end of tax year?", name.c_str());
         int answer = AskYesNo(kKeepScreen, cell);
         if (answer == 'N') {

@@ -47,6 +47,12 @@ inline constexpr int kLineSlotSize = 68;
 std::int16_t AskLine(char (&line)[kLineSlotSize], std::int16_t currentLength, std::int16_t maxLength);
 int AskRerun(std::string_view sectionName);
 std::int16_t AskBlind(std::string_view personName, std::int16_t& blind);
+
+// The answer a determination of the return (a blindness, dependency or
+// disability cell) had before menu F set it back to be asked again, as the
+// question's default: 'Y' when it held `yes`, 'N' for the other value,
+// blank when it was unknown or is not being asked again.
+char FormerAnswer(const std::int16_t& determination, std::int16_t yes);
 // The age (its prompt word "Age?") and the blindness, each only while
 // unknown; 'B' at the blindness asks the age again, under `title` when
 // given. Returns the age65 cell.

@@ -181,8 +181,9 @@ std::int16_t DependencyTest() {
 
 std::int16_t CanBeClaimedAsDependent(const char* personName, std::int16_t& notDependentFlag, const char* title) {
     if (Escaped()) return notDependentFlag;
-    // The answer itself is not remembered, only the determination.
-    char answer = ' ';
+    // The answer itself is not remembered, only the determination (and,
+    // while menu F asks it again, the one it had).
+    char answer = FormerAnswer(notDependentFlag, 0);
     // The insufficient-data message stays above the question it is about.
     bool keepScreen = false;
     while (notDependentFlag < 0) {
