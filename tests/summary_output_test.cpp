@@ -192,6 +192,40 @@ TEST_F(Printing, AfterEscNothingIsAskedOrPrinted) {
     EXPECT_EQ(printer.output, "");
 }
 
+// A printer that drops what it is sent, as the batch commands' review has.
+class DroppingPrinter : public Printer {
+public:
+    bool Send(std::string_view) override { return true; }
+    std::string Destination() const override { return "nowhere"; }
+    bool Keeps() const override { return false; }
+};
+
+TEST_F(Printing, ASummaryIsFormattedForAConsoleThatDrawsItOrAPrinterThatKeepsItAlone) {
+    struct Case {
+        const char* name;
+        bool drawing, printerKeeps, formatted;
+    };
+    const Case cases[] = {
+        {"drawn and kept", true, true, true},
+        {"drawn, printer drops", true, false, true},
+        {"not drawn, but printed: the printer gets the whole text", false, true, true},
+        {"neither: nothing formatted", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        printer.output.clear();
+        DroppingPrinter dropping;
+        if (!c.printerKeeps) ResetProgram(keys, clock, dropping);
+        NewReturn();
+        Con().SetDrawing(c.drawing);
+        EXPECT_EQ(ShowLines(3), 'Y') << c.name;
+        EXPECT_EQ(std::string(Summary().text), c.formatted ? Lines(3) : "") << c.name;
+        EXPECT_EQ(printer.output, c.printerKeeps ? kHeader + kRule + Lines(3) + kRule : "") << c.name;
+        EXPECT_EQ(OnScreen("line 1"), c.drawing) << c.name;
+        TearDown();
+    }
+}
+
 TEST_F(Printing, TheSpoolPrinterAppendsBytesUnchangedToItsFileInTheWorkingDirectory) {
     SpoolPrinter spool;
     EXPECT_EQ(spool.Destination(), Folder() + "/FISCALIO.PRN");

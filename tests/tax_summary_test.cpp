@@ -321,15 +321,26 @@ TEST_F(TaxSummarySession, BAtTheSummaryReturnsAndLittleTaxHasNoInterestScreen) {
     EXPECT_EQ(Row(3), "       TAX SUMMARY");
 }
 
+// Printed alike whether or not the console draws: a printer that keeps
+// the pages is reason enough to compose them.
 TEST_F(TaxSummarySession, PrintedWithItsLineCount) {
-    Rec().payments = 0;  // the balancing block: 22 lines
-    Type("YY");
-    TaxSummary();
-    EXPECT_TRUE(Contains(printer.output, "       ESTIMATED TAX PAYMENTS NEEDED TO BALANCE"));
-    EXPECT_TRUE(Contains(printer.output, "       INTEREST RATE EQUIVALENCY"));
-    // Header line, rule, 22 lines and rule; then 20 lines and a rule.
-    EXPECT_EQ(State().printLineCount, 1 + 3 + 22 + 3 + 20 + 3);
-    EXPECT_EQ(keys.Remaining(), 0u);
+    std::string drawnPages;
+    for (bool drawing : {true, false}) {
+        SetUp();
+        printer.output.clear();
+        Con().SetDrawing(drawing);
+        Rec().payments = 0;  // the balancing block: 22 lines
+        Type("YY");
+        TaxSummary();
+        EXPECT_TRUE(Contains(printer.output, "       ESTIMATED TAX PAYMENTS NEEDED TO BALANCE"));
+        EXPECT_TRUE(Contains(printer.output, "       INTEREST RATE EQUIVALENCY"));
+        // Header line, rule, 22 lines and rule; then 20 lines and a rule.
+        EXPECT_EQ(State().printLineCount, 1 + 3 + 22 + 3 + 20 + 3);
+        EXPECT_EQ(keys.Remaining(), 0u);
+        if (drawing) drawnPages = printer.output;
+        else EXPECT_EQ(printer.output, drawnPages) << "the same pages from a console that draws nothing";
+        TearDown();
+    }
 }
 
 TEST_F(TaxSummarySession, MenuTShowsTheSummaryAloneOnceTheChainHasRun) {

@@ -21,10 +21,10 @@ bool ReviewFile(const std::string& path, std::FILE* err) {
         return false;
     }
     Rec() = loaded;
-    const ReviewOutcome outcome = ReviewWholeReturn();
-    if (!outcome.complete) {
+    if (!ReviewWholeReturn().complete) {
+        const std::string question = QuestionOfStop(loaded);
         std::fprintf(err, "fiscalio: %s: insufficient data: %s\n", EscapeControls(path).c_str(),
-                     outcome.question.empty() ? "a question is unanswered" : outcome.question.c_str());
+                     question.empty() ? "a question is unanswered" : question.c_str());
         return false;
     }
     return true;
@@ -41,7 +41,7 @@ std::optional<ReturnSummary> SummarizeFile(const std::string& path, std::FILE* e
 }  // namespace
 
 int SummaryCommand(const std::vector<std::string>& files, SummaryFormat format, std::FILE* out, std::FILE* err) {
-    StartQuietProgram(true);
+    StartQuietProgram();
     CheckedOutput output(out, err);
     bool allDone = true;
     // A failed write (a full disk, a reader gone) ends the command at once.
@@ -67,7 +67,7 @@ int SummaryCommand(const std::vector<std::string>& files, SummaryFormat format, 
 
 int CompareCommand(const std::string& older, const std::string& newer, SummaryFormat format, std::FILE* out,
                    std::FILE* err) {
-    StartQuietProgram(true);
+    StartQuietProgram();
     const auto before = SummarizeFile(older, err, nullptr);
     const auto after = SummarizeFile(newer, err, nullptr);
     if (!before || !after) return kExitSomeFailed;

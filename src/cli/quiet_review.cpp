@@ -8,3 +8,12 @@ void StartQuietProgram(bool drawing) {
 }
 
 ReviewOutcome ReviewWholeReturn() { return ReviewQuietly(); }
+
+std::string QuestionOfStop(const TaxReturn& answers) {
+    Rec() = answers;
+    const bool drawing = Con().Drawing();
+    Con().SetDrawing(true);
+    const ReviewOutcome outcome = ReviewWholeReturn();
+    Con().SetDrawing(drawing);
+    return outcome.complete ? std::string() : outcome.question;
+}

@@ -5,14 +5,19 @@
 
 #include "estimator/whole_return.h"
 
-// Installs the quiet console, clock and printer as the program's ends.
-// drawing false: nothing is drawn or formatted for the screen, and a
-// stop names no question.
-void StartQuietProgram(bool drawing);
+// Installs the quiet console, clock and printer as the program's ends:
+// nothing is kept for the printer. Unless drawing, nothing is drawn or
+// formatted for the screen either, and a stop names no question.
+void StartQuietProgram(bool drawing = false);
 
 // Runs every section over the return now in Rec() as menu P does after
 // a load: figures kept outside the file are formed from its entries, then
 // filing status, income, filing requirement, estimator and tax summary
 // run in Review/Print and HyperSpeed modes. The run stops at the first
-// question the answers leave open.
+// question the answers leave open (the outcome names none: see below).
 ReviewOutcome ReviewWholeReturn();
+
+// The question a review of these answers stops at, as its screen shows
+// it: the review once more, on a console that draws, for the one return
+// that needs the words. Rec() is left as that review leaves it.
+std::string QuestionOfStop(const TaxReturn& answers);

@@ -19,7 +19,6 @@
 #include "cli/csv_input.h"
 #include "cli/quiet_review.h"
 #include "cli/taxsim.h"
-#include "shell/program_state.h"
 #include "shell/prompts.h"
 
 namespace {
@@ -136,7 +135,7 @@ int TaxsimRows(int fd, const std::string& shown, std::FILE* out, std::FILE* err)
         std::fprintf(err, "fiscalio: %s: line 1: a quote is not closed; no header read\n", shown.c_str());
         return kExitSomeFailed;
     }
-    StartQuietProgram(false);
+    StartQuietProgram();
     // The input's columns, by position: which TAXSIM column each is.
     std::vector<int> columns;
     std::set<std::string> unknown;
@@ -223,13 +222,11 @@ int TaxsimRows(int fd, const std::string& shown, std::FILE* out, std::FILE* err)
             continue;
         }
         if (!TaxRow(row, result)) {
-            // Once more on a console that draws, to name the question.
-            Con().SetDrawing(true);
-            TaxsimReturn(row, Rec());
-            const ReviewOutcome stop = ReviewWholeReturn();
-            Con().SetDrawing(false);
+            TaxReturn answers;
+            TaxsimReturn(row, answers);
+            const std::string question = QuestionOfStop(answers);
             std::fprintf(err, "fiscalio: line %ld: insufficient data: %s\n", rowNumber,
-                         stop.question.empty() ? "a question is unanswered" : stop.question.c_str());
+                         question.empty() ? "a question is unanswered" : question.c_str());
             allDone = false;
             continue;
         }

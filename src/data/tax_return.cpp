@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -389,7 +390,9 @@ TaxReturn FromImage(const TaxReturnImage& image) {
     return taxReturn;
 }
 
-void InitializeReturn(TaxReturn& taxReturn) {
+namespace {
+
+void FillNewReturnValues(TaxReturn& taxReturn) {
     for (const TaxReturnField& field : kFields) {
         std::uint8_t* cells = CellAddress(taxReturn, field.location);
         switch (field.kind) {
@@ -406,6 +409,44 @@ void InitializeReturn(TaxReturn& taxReturn) {
             break;
         }
     }
+}
+
+// Stretches of the record that hold fields and no reserved byte, each
+// from the first byte of a run to the end of the last run that follows it
+// without a gap.
+struct Stretch {
+    std::size_t location = 0;
+    std::size_t size = 0;
+};
+
+std::vector<Stretch> FieldStretches() {
+    std::vector<Stretch> stretches;
+    for (const TaxReturnField& field : kFields) {
+        if (field.kind == CellKind::kReserved) continue;
+        const std::size_t size = static_cast<std::size_t>(field.count * CellSize(field.kind));
+        if (!stretches.empty() && stretches.back().location + stretches.back().size == field.location)
+            stretches.back().size += size;
+        else
+            stretches.push_back({field.location, size});
+    }
+    return stretches;
+}
+
+}  // namespace
+
+void InitializeReturn(TaxReturn& taxReturn) {
+    // Every new return is alike: its values are set out once, and each new
+    // return copies them a stretch of fields at a time (the batch starts a
+    // return for every row it taxes).
+    static const TaxReturn kNewReturn = [] {
+        TaxReturn fresh{};
+        FillNewReturnValues(fresh);
+        return fresh;
+    }();
+    static const std::vector<Stretch> kStretches = FieldStretches();
+    for (const Stretch& stretch : kStretches)
+        std::memcpy(CellAddress(taxReturn, stretch.location), CellAddress(kNewReturn, stretch.location),
+                    stretch.size);
 }
 
 void VisitAmountsAndCells(TaxReturn& taxReturn, const std::function<void(double&)>& amount,

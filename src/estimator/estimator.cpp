@@ -11,6 +11,7 @@
 #include "estimator/payments.h"
 #include "estimator/regular_tax.h"
 #include "estimator/standard_deduction.h"
+#include "estimator/whole_return.h"
 #include "income/unsaved_figures.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -191,5 +192,8 @@ void RunEstimator() {
     }
     r.totalTax = ComputeTotalTax(r);
     r.payments = ComputePayments(r);
-    if (!Escaped()) State().lastEstimate = ToImage(r);
+    // The image serves the withholding calculator's warning of figures
+    // gone stale; a quiet review (a batch command's, the planner's run on
+    // a copy, which gives the state back) never shows it.
+    if (!Escaped() && !ReviewingQuietly()) State().lastEstimate = ToImage(r);
 }

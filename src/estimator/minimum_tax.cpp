@@ -94,6 +94,7 @@ bool ChildOfParents(TaxReturn& r) {
 
 // Adds a line to the summary formatted so far (truncated to fit).
 __attribute__((format(printf, 1, 2))) void AppendSummary(const char* format, ...) {
+    if (!SummaryHasReader()) return;
     char* text = Summary().text;
     const size_t used = std::strlen(text);
     va_list args;

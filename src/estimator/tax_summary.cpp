@@ -40,8 +40,16 @@ std::string AgeText(double age) {
     return age < 0 ? " ?" : text;
 }
 
-// Shows the text as a summary screen with its print offer.
-void Show(const SummaryText& s) {
+// Shows a summary screen with its print offer; its text is composed only
+// when someone will read it (the batch's review shows it to nobody).
+template <class Compose>
+void Show(Compose compose) {
+    if (!SummaryHasReader()) {
+        FormatSummary("%s", "");
+        DisplaySummary(0);
+        return;
+    }
+    const SummaryText s = compose();
     FormatSummary("%s", s.text.c_str());
     DisplaySummary(static_cast<std::int16_t>(s.lineCount));
 }
@@ -235,13 +243,13 @@ void TaxSummary() {
     if (Escaped()) return;
     std::optional<NextDollar> next;
     for (;;) {
-        Show(TaxSummaryText(Rec()));
+        Show([] { return TaxSummaryText(Rec()); });
         if (BackedUp() || Escaped()) return;
         if (!(Rec().totalTax > 1)) return;
         // Run once, on copies of the return: the return itself is left as
         // it is. A quiet review shows nothing and figures nothing.
         if (!next && !ReviewingQuietly()) next = FigureNextDollar();
-        Show(InterestRateEquivalencyText(Rec().topMarginalRate, next.value_or(NextDollar{})));
+        Show([&next] { return InterestRateEquivalencyText(Rec().topMarginalRate, next.value_or(NextDollar{})); });
         if (!BackedUp()) return;
     }
 }

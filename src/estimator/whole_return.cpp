@@ -103,6 +103,7 @@ class NoPrinter : public Printer {
 public:
     bool Send(std::string_view) override { return true; }
     std::string Destination() const override { return "nowhere"; }
+    bool Keeps() const override { return false; }
 };
 
 ReviewKeys reviewKeys;

@@ -411,6 +411,10 @@ void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double 
         // year with more at risk.
         "\r\n       Loss over amount AT RISK carryover to %d              %9.0lf",
     };
+    if (!SummaryHasReader()) {
+        DisplaySummary(lines);
+        return;
+    }
     std::string text = Summary().text;
     if (carried > 0.5) {
         text += "\r\n";

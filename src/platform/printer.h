@@ -11,6 +11,9 @@ public:
     virtual bool Send(std::string_view bytes) = 0;
     // Where the bytes go, for the message when they could not be sent.
     virtual std::string Destination() const = 0;
+    // Whether what is sent is kept anywhere: a printer that drops it
+    // needs no text formatted for it.
+    virtual bool Keeps() const { return true; }
 };
 
 // The printed bytes with every line end CR LF: the program's texts also

@@ -127,7 +127,16 @@ void AskIdentificationLines() {
 
 }  // namespace
 
+bool SummaryHasReader() {
+    const Printer* printer = TheProgram().printer;
+    return Con().Drawing() || printer == nullptr || printer->Keeps();
+}
+
 void FormatSummary(const char* format, ...) {
+    if (!SummaryHasReader()) {
+        Summary().text[0] = '\0';
+        return;
+    }
     va_list args;
     va_start(args, format);
     FormatShown(Summary().text, sizeof Summary().text, format, args);

@@ -10,7 +10,14 @@
 
 struct OutputConfig;
 
-// Formats a whole summary into the SummaryBuffer (truncated to fit).
+// Whether a summary's text has a reader: the console draws it, or the
+// printer keeps what it is sent. Without one (the batch commands' review)
+// no summary is formatted: the SummaryBuffer is left empty and the
+// screen's figures are computed all the same.
+bool SummaryHasReader();
+
+// Formats a whole summary into the SummaryBuffer (truncated to fit), when
+// it has a reader; else empties it.
 void FormatSummary(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Appends printf-style text to `text`, byte for byte as std::vsnprintf
 // formats it.
