@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/return_summary.h"
+#include "data/tax_year_constants.h"
 
 // Exit statuses of a batch: every file or row gave its result, or not.
 inline constexpr int kExitAllDone = 0;
@@ -16,9 +17,11 @@ inline constexpr int kExitSomeFailed = 1;
 // fiscalio --summary: each data file's tax summary; never writes a file.
 int SummaryCommand(const std::vector<std::string>& files, SummaryFormat format, std::FILE* out, std::FILE* err);
 
-// fiscalio --compare OLD NEW: the summaries side by side with NEW − OLD.
+// fiscalio --compare OLD NEW: the summaries side by side with NEW − OLD,
+// each side under its own law (the same file twice shows a reform's
+// effect on one return).
 int CompareCommand(const std::string& older, const std::string& newer, SummaryFormat format, std::FILE* out,
-                   std::FILE* err);
+                   std::FILE* err, const TaxLaw& olderLaw = kLaw1993, const TaxLaw& newerLaw = kLaw1993);
 
 // fiscalio --sweep FILE: the total tax, the marginal rate on the next
 // $100 of wages and the balance as the taxpayer's wages run from `from`
