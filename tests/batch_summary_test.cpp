@@ -13,6 +13,7 @@
 #include "cli/batch_commands.h"
 #include "cli/quiet_review.h"
 #include "data/tax_return.h"
+#include "data/tax_year_constants.h"
 #include "platform/files.h"
 #include "session.h"
 #include "shell/menu.h"
@@ -191,8 +192,22 @@ TEST_F(BatchSummary, SweepAtTodaysWagesGivesTheSummarysTotalTaxToTheCent) {
     ASSERT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(csv.out, "wages,total_tax,marginal_rate,balance\n38000.00,11392.68,0.2800,2392.68\n");
 
-    // The default: 0 to twice today's wages in 80 points, one JSON object
-    // a line.
+    // Under a reform (--law) whose second bracket is taxed at 15%, the
+    // couple's next dollar of wages is too.
+    TaxLaw reform = kLaw1993;
+    reform.TaxRate[1] = 0.15;
+    const ScopedTaxLaw scoped(reform);
+    const Ran reformed = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SweepCommand(file, today, SummaryFormat::kCsv, out, err);
+    });
+    ASSERT_EQ(reformed.status, 0) << reformed.err;
+    EXPECT_NE(reformed.out.find("\n38000.00,"), std::string::npos) << reformed.out;
+    EXPECT_NE(reformed.out.find(",0.1500,"), std::string::npos) << reformed.out;
+
+}
+
+TEST_F(BatchSummary, SweepByDefaultRunsEightyPointsToTwiceTodaysWages) {
+    SaveMarriedCouple();
     const Ran json = RunCommand([&](std::FILE* out, std::FILE* err) {
         return SweepCommand(file, {}, SummaryFormat::kJson, out, err);
     });
