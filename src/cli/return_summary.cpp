@@ -161,6 +161,15 @@ std::string CompareCsv(const ReturnSummary& older, const ReturnSummary& newer) {
     return text;
 }
 
+// A code (no decimals: the filing status) is a JSON integer, as --summary
+// writes it; the amounts and the rate are numbers with their fractions.
+namespace {
+nlohmann::ordered_json JsonValue(const Line& line, double value) {
+    if (line.decimals == 0) return static_cast<long long>(std::llround(value));
+    return value;
+}
+}  // namespace
+
 std::string CompareJson(const ReturnSummary& older, const ReturnSummary& newer) {
     nlohmann::ordered_json files;
     files["line"] = "file";
@@ -172,9 +181,9 @@ std::string CompareJson(const ReturnSummary& older, const ReturnSummary& newer) 
     for (size_t i = 0; i < olds.size(); ++i) {
         nlohmann::ordered_json row;
         row["line"] = std::string(olds[i].name);
-        row["old"] = olds[i].value;
-        row["new"] = news[i].value;
-        row["difference"] = Difference(olds[i], news[i]);
+        row["old"] = JsonValue(olds[i], olds[i].value);
+        row["new"] = JsonValue(news[i], news[i].value);
+        row["difference"] = JsonValue(olds[i], Difference(olds[i], news[i]));
         text += JsonLine(row);
     }
     return text;
