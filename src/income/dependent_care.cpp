@@ -12,6 +12,11 @@
 
 namespace {
 
+// The monthly income a student or disabled spouse is deemed to earn.
+double DeemedMonthlyIncome(int qualifyingPersonCount) {
+    return Law().CareDeemedMonthlyIncome[qualifyingPersonCount > 1 ? 1 : 0];
+}
+
 // The number of qualifying persons, until it is settled. Returns false
 // when the user backs out of it.
 bool AskQualifyingPersonCount() {
@@ -98,7 +103,7 @@ CareIncomes JointCareIncomes(const TaxReturn& r, CareIncomes figures, double exp
     const CareIncomes actual{CareEarnedDollars(r.personEarnedIncome[kTaxpayer]),
                              CareEarnedDollars(r.personEarnedIncome[kSpouse])};
     return CareIncomesOfStudentSpouses(figures, actual, r.careSharedStudentMonths,
-                                       r.qualifyingPersonCount > 1 ? kDeemedMonthlyTwo : kDeemedMonthlyOne);
+                                       DeemedMonthlyIncome(r.qualifyingPersonCount));
 }
 
 double AskQualifyingPersons(std::string_view personName, int person, double& expenseLimit, double earned,
@@ -132,8 +137,7 @@ double AskQualifyingPersons(std::string_view personName, int person, double& exp
             "\r\n\n Enter %s total income in %d. For each month %s was a student\r\n"
             " or disabled, use the larger of $%d or actual income:",
             name.c_str(), kTaxYear, name.c_str(),
-            // The deemed monthly income of a student or disabled spouse.
-            static_cast<int>(Law().CareDeemedMonthlyIncome[r.qualifyingPersonCount > 1 ? 1 : 0]));
+            static_cast<int>(DeemedMonthlyIncome(r.qualifyingPersonCount)));
         studentIncome = AskAmount(studentIncome);
         // Both spouses students or disabled: the months they both were,
         // in which only one of them is deemed to earn.
