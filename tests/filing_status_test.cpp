@@ -59,7 +59,8 @@ TEST_F(FilingStatusTest, EveryPathOfTheTreeEndsOnItsStatus) {
         {"married, joint", "YY\r", 2, nullptr},
         {"married, separate, not separated", "YNN\r", 3, kNotQualified},
         {"married, separate, separated and keeps a home for a child", "YNYYY\r", 4, kQualified},
-        {"married, separate, separated, no household member", "YNYYNNNN\r", 3, kNotQualified},
+        {"married, separate, separated, no dependent child at home", "YNYYN\r", 3, kNotQualified},
+        {"married, separate, separated, no home kept", "YNYN\r", 3, kNotQualified},
         {"unmarried, no home cost, no parent", "NNNN\r", 1, kNotQualified},
         {"unmarried, no home cost, parent's home", "NNNY\r", 4, kQualified},
         {"unmarried, single child at home", "NNYNY\r", 4, kQualified},
@@ -234,10 +235,10 @@ TEST_F(FilingStatusTest, EscAtAnyQuestionLeavesTheStatusUnchangedAndShowsNothing
         "YN",      // head of household: separated (mode 3)
         "YNY",     // home cost
         "YNYY",    // dependent child
-        "YNYYN",   // single child
-        "YNYYNN",  // dependent relative
-        "YNYN",    // parent's home
         "NN",      // home cost (mode 1)
+        "NNYN",    // single child
+        "NNYNN",   // dependent relative
+        "NNN",     // parent's home
     };
     for (const char* prefix : prefixes) {
         Fresh();

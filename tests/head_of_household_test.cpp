@@ -59,12 +59,16 @@ TEST_F(HeadOfHousehold, EachModeAsksItsQuestionsAndGivesItsVerdict) {
     const Path paths[] = {
         {"mode 0, unmarried, home for a dependent child", 0, "YYY", 1},
         {"mode 0, married, not separated", 0, "NN", 0},
-        {"mode 0, separated, parent's home only", 0, "NYNY", 1},
-        {"mode 0, separated, nobody qualifying", 0, "NYYNNNN", 0},
+        {"mode 0, separated, home for a dependent child", 0, "NYYY", 1},
+        {"mode 0, separated, no home kept: no parent's home asked", 0, "NYN", 0},
+        {"mode 0, separated, no dependent child: no other member asked", 0, "NYYN", 0},
         {"mode 3, not separated: no further question", 3, "N", 0},
-        {"mode 3, separated, single child at home", 3, "YYNY", 1},
-        {"mode 3, separated, dependent relative at home", 3, "YYNNY", 1},
-        {"mode 3, separated, parent's home after the household members", 3, "YYNNNY", 1},
+        {"mode 3, separated, home for a dependent child", 3, "YYY", 1},
+        {"mode 3, separated, no dependent child: NOT qualified", 3, "YYN", 0},
+        {"mode 3, separated, no home kept: NOT qualified", 3, "YN", 0},
+        {"mode 1, single child at home", 1, "YNY", 1},
+        {"mode 1, dependent relative at home", 1, "YNNY", 1},
+        {"mode 1, parent's home after the household members", 1, "YNNNY", 1},
         {"mode 1, no home cost, no parent", 1, "NN", 0},
         {"mode 1, no home cost, parent's home", 1, "NY", 1},
         {"mode 1, home for a dependent child", 1, "YY", 1},
@@ -80,17 +84,43 @@ TEST_F(HeadOfHousehold, EachModeAsksItsQuestionsAndGivesItsVerdict) {
     }
 }
 
+// A married person living apart is treated as unmarried only through a
+// child they can claim who lived in the home they kept up (IRC 7703(b));
+// unmarried, any household member or a dependent parent's home will do.
+TEST(HouseholdSteps, LivingApartOnlyTheDependentChildQualifies) {
+    using S = HouseholdStep;
+    struct Case {
+        S at;
+        bool yes, livedApart;
+        S next;
+    };
+    const Case cases[] = {
+        {S::kHomeCost, true, false, S::kDependentChild},  {S::kHomeCost, true, true, S::kDependentChild},
+        {S::kHomeCost, false, false, S::kParent},         {S::kHomeCost, false, true, S::kNotQualified},
+        {S::kDependentChild, true, false, S::kQualified}, {S::kDependentChild, true, true, S::kQualified},
+        {S::kDependentChild, false, false, S::kSingleChild},
+        {S::kDependentChild, false, true, S::kNotQualified},
+        {S::kSingleChild, true, false, S::kQualified},    {S::kSingleChild, false, false, S::kRelative},
+        {S::kRelative, true, false, S::kQualified},       {S::kRelative, false, false, S::kParent},
+        {S::kParent, true, false, S::kQualified},         {S::kParent, false, false, S::kNotQualified},
+        {S::kQualified, true, true, S::kQualified},       {S::kNotQualified, true, false, S::kNotQualified},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextHouseholdStep(c.at, c.yes, c.livedApart), c.next)
+            << static_cast<int>(c.at) << " " << c.yes << " " << c.livedApart;
+}
+
 TEST_F(HeadOfHousehold, AnswersAreRememberedAndOfferedAgain) {
-    EXPECT_EQ(Run(0, "NYYNNY"), 1);
+    EXPECT_EQ(Run(0, "YYNNY"), 1);
     const TaxReturn& r = Rec();
-    EXPECT_EQ(r.answerUnmarriedYearEnd, 'N');
-    EXPECT_EQ(r.answerSeparatedLastSixMonths, 'Y');
+    EXPECT_EQ(r.answerUnmarriedYearEnd, 'Y');
+    EXPECT_EQ(r.answerSeparatedLastSixMonths, ' ');
     EXPECT_EQ(r.answerPaidHalfHomeCost, 'Y');
     EXPECT_EQ(r.answerDependentChildHome, 'N');
     EXPECT_EQ(r.answerSingleChildHome, 'N');
     EXPECT_EQ(r.answerRelativeHome, 'Y');
     EXPECT_EQ(r.answerParentHome, ' ');
-    EXPECT_EQ(Run(0, "\r\r\r\r\r\r"), 1);
+    EXPECT_EQ(Run(0, "\r\r\r\r\r"), 1);
 }
 
 // The unmarried, separated and dependent-child answers keep the screen;
@@ -207,11 +237,14 @@ TEST_F(HeadOfHousehold, HyperSpeedBackUpLeavesTheTestInsteadOfSpinning) {
     struct Case {
         const char* name;
         std::int16_t mode;
+        char dependentChild;
     };
+    // Living apart, a no at the dependent child is a verdict: the
+    // question is left open, and is the first shown.
     const Case cases[] = {
-        {"mode 1: dependent child no, home cost yes passed over", 1},
-        {"mode 0: back to the unmarried question", 0},
-        {"mode 3: the separated question passed over", 3},
+        {"mode 1: dependent child no, home cost yes passed over", 1, 'N'},
+        {"mode 0: back to the unmarried question", 0, ' '},
+        {"mode 3: the separated question passed over", 3, ' '},
     };
     for (const Case& c : cases) {
         Fresh();
@@ -219,9 +252,10 @@ TEST_F(HeadOfHousehold, HyperSpeedBackUpLeavesTheTestInsteadOfSpinning) {
         r.answerUnmarriedYearEnd = 'N';
         r.answerSeparatedLastSixMonths = 'Y';
         r.answerPaidHalfHomeCost = 'Y';
-        r.answerDependentChildHome = 'N';
+        r.answerDependentChildHome = c.dependentChild;
         State().hyperSpeed = 1;
-        // The single child question is the first shown.
+        // The single child question (unmarried) or the dependent child
+        // question (living apart) is the first shown.
         EXPECT_EQ(Run(c.mode, "B"), 0) << c.name;
         EXPECT_EQ(State().NavKey, 'B') << c.name;
         EXPECT_FALSE(VerdictShown()) << c.name;

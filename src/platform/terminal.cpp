@@ -452,11 +452,13 @@ bool Terminal::ReadEscapeSequenceRest() {
         while (byte != ERR && !(byte >= 0x40 && byte <= 0x7E));
     } else if (next == 'O') {
         getch();  // one more byte
-    } else if (next == kKeyEsc) {
-        ungetch(next);  // Esc twice in a hurry is two Escs
+    } else if (next == kKeyEsc || next >= KEY_MIN) {
+        // Esc twice in a hurry is two Escs; a resize (or a key curses
+        // named) that came right after the Esc is no part of a sequence.
+        ungetch(next);
     }
     timeout(kReadTimeoutMs);
-    return next != ERR && next != kKeyEsc;
+    return next != ERR && next != kKeyEsc && next < KEY_MIN;
 }
 
 int Terminal::ReadKey() {

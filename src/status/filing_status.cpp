@@ -147,16 +147,32 @@ std::int16_t NotQualified() {
     return 0;
 }
 
-enum class HouseholdStep {
-    kStart,
-    kHomeCost,
-    kDependentChild,
-    kSingleChild,
-    kRelative,
-    kParent,
-};
-
 }  // namespace
+
+HouseholdStep NextHouseholdStep(HouseholdStep at, bool yes, bool livedApart) {
+    switch (at) {
+    case HouseholdStep::kStart: return HouseholdStep::kHomeCost;
+    case HouseholdStep::kHomeCost:
+        // Without keeping up the own home only a parent's home can still
+        // qualify; a married person living apart must keep up the home
+        // of the child (IRC 7703(b)(1)).
+        if (yes) return HouseholdStep::kDependentChild;
+        return livedApart ? HouseholdStep::kNotQualified : HouseholdStep::kParent;
+    case HouseholdStep::kDependentChild:
+        // A married person is treated as unmarried only through a child
+        // who lived there over half the year and whom they can claim, or
+        // could but for the noncustodial parent's release (IRC 7703(b)):
+        // no other household member qualifies them.
+        if (yes) return HouseholdStep::kQualified;
+        return livedApart ? HouseholdStep::kNotQualified : HouseholdStep::kSingleChild;
+    case HouseholdStep::kSingleChild: return yes ? HouseholdStep::kQualified : HouseholdStep::kRelative;
+    case HouseholdStep::kRelative: return yes ? HouseholdStep::kQualified : HouseholdStep::kParent;
+    case HouseholdStep::kParent: return yes ? HouseholdStep::kQualified : HouseholdStep::kNotQualified;
+    case HouseholdStep::kQualified:
+    case HouseholdStep::kNotQualified: break;
+    }
+    return at;
+}
 
 std::int16_t FilingStatusInterview() {
     TaxReturn& r = Rec();
@@ -298,10 +314,13 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
         const bool cameBack = BackedUp() && step != HouseholdStep::kStart;
         return AskTreeQuestion(kHouseholdTitle, titleFirst || cameBack, question, cell, clearAfter);
     };
+    // Married, and treated as unmarried only by living apart.
+    bool livedApart = false;
     for (;;) {
         switch (step) {
         case HouseholdStep::kStart: {
             ShowTitle(kHouseholdTitle);
+            livedApart = false;
             if (mode == kHouseholdAskMarriage) {
                 const int answer =
                     ask(false, kUnmarriedYearEnd, r.answerUnmarriedYearEnd, kKeepScreen);
@@ -328,6 +347,7 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
                 break;  // back to the start
             }
             if (answer != 'Y') return NotQualified();
+            livedApart = true;
             step = HouseholdStep::kHomeCost;
             break;
         }
@@ -340,9 +360,7 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
                 step = HouseholdStep::kStart;
                 break;
             }
-            // Without keeping up the own home only a parent's home can
-            // still qualify.
-            step = answer == 'Y' ? HouseholdStep::kDependentChild : HouseholdStep::kParent;
+            step = NextHouseholdStep(step, answer == 'Y', livedApart);
             break;
         }
         case HouseholdStep::kDependentChild: {
@@ -353,8 +371,7 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
                 step = HouseholdStep::kHomeCost;
                 break;
             }
-            if (answer == 'Y') return Qualified();
-            step = HouseholdStep::kSingleChild;
+            step = NextHouseholdStep(step, answer == 'Y', livedApart);
             break;
         }
         case HouseholdStep::kSingleChild: {
@@ -364,8 +381,7 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
                 step = HouseholdStep::kDependentChild;
                 break;
             }
-            if (answer == 'Y') return Qualified();
-            step = HouseholdStep::kRelative;
+            step = NextHouseholdStep(step, answer == 'Y', livedApart);
             break;
         }
         case HouseholdStep::kRelative: {
@@ -375,8 +391,7 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
                 step = HouseholdStep::kSingleChild;
                 break;
             }
-            if (answer == 'Y') return Qualified();
-            step = HouseholdStep::kParent;
+            step = NextHouseholdStep(step, answer == 'Y', livedApart);
             break;
         }
         case HouseholdStep::kParent: {
@@ -387,8 +402,11 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
                 step = HouseholdStep::kHomeCost;
                 break;
             }
-            return answer == 'Y' ? Qualified() : NotQualified();
+            step = NextHouseholdStep(step, answer == 'Y', livedApart);
+            break;
         }
+        case HouseholdStep::kQualified: return Qualified();
+        case HouseholdStep::kNotQualified: return NotQualified();
         }
     }
 }

@@ -22,6 +22,26 @@ inline constexpr std::int16_t kHouseholdUnmarried = 1;
 inline constexpr std::int16_t kHouseholdMarriedSeparate = 3;
 std::int16_t HeadOfHouseholdTest(std::int16_t mode);
 
+// The steps of the head of household test after its marital questions,
+// and its two verdicts.
+enum class HouseholdStep {
+    kStart,
+    kHomeCost,
+    kDependentChild,
+    kSingleChild,
+    kRelative,
+    kParent,
+    kQualified,
+    kNotQualified,
+};
+
+// Where a yes (or a no) at a step leads. An unmarried person qualifies
+// through any of the household members and a dependent parent's home; a
+// married person who lived apart (livedApart) only by keeping up the home
+// of a child they can claim (IRC 2(c), 7703(b)): every other way ends NOT
+// qualified. A verdict leads nowhere.
+HouseholdStep NextHouseholdStep(HouseholdStep at, bool yes, bool livedApart);
+
 // Whether a married person filing separately lived with the spouse at any
 // time in the year: the question, on the remembered answer; asked again
 // after '?'. Returns 'Y' or 'N', or 'B' / Esc when the user left it.

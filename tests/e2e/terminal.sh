@@ -88,6 +88,8 @@ expect_kept() {
 # that is offered one can start before the copy is there.
 start quit 80 25
 start hangup 80 25
+start power 80 25
+start realtime 80 25
 start fault 80 25
 start closed 80 25
 start again 80 25
@@ -114,6 +116,19 @@ use hangup
 answer_one_question
 kill -HUP "$(program_pid)"
 expect_given_back 129
+expect_kept
+
+# Any other signal that ends a program, sent by another one (a power
+# failure notice, a real-time signal): the same, with its own status.
+use power
+answer_one_question
+kill -PWR "$(program_pid)"
+expect_given_back $((128 + $(kill -l PWR)))
+expect_kept
+use realtime
+answer_one_question
+kill -s RTMIN+3 "$(program_pid)"
+expect_given_back $((128 + $(kill -l RTMIN+3)))
 expect_kept
 
 # A fault: the terminal is given back before the default action (or,
@@ -251,4 +266,4 @@ wait_for "shell is back"
 [ "$(wc -l < "$work/stderr")" = "1" ] || fail "not one line: $(cat "$work/stderr")"
 grep -qF "cannot position the cursor" "$work/stderr" || fail "no reason given: $(cat "$work/stderr")"
 
-echo "end-to-end: terminal given back on Ctrl-\\, hang-up, a fault and Ctrl-C with FISCALIO.SAV kept and offered; 80x24 and smaller windows; Ctrl-S; one key per key press; a file size limit; TERM=dumb"
+echo "end-to-end: terminal given back on Ctrl-\\, hang-up, SIGPWR, a real-time signal, a fault and Ctrl-C with FISCALIO.SAV kept and offered; 80x24 and smaller windows; Ctrl-S; one key per key press; a file size limit; TERM=dumb"
