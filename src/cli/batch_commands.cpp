@@ -58,10 +58,14 @@ int SummaryCommand(const std::vector<std::string>& files, SummaryFormat format, 
 }
 
 int CompareCommand(const std::string& older, const std::string& newer, SummaryFormat format, std::FILE* out,
-                   std::FILE* err) {
+                   std::FILE* err, const TaxLaw& olderLaw, const TaxLaw& newerLaw) {
     StartQuietProgram();
-    const auto before = SummarizeFile(older, err, nullptr);
-    const auto after = SummarizeFile(newer, err, nullptr);
+    auto summarizeUnder = [err](const TaxLaw& law, const std::string& file) {
+        const ScopedTaxLaw under(law);
+        return SummarizeFile(file, err, nullptr);
+    };
+    const auto before = summarizeUnder(olderLaw, older);
+    const auto after = summarizeUnder(newerLaw, newer);
     if (!before || !after) return kExitSomeFailed;
     const std::string text = format == SummaryFormat::kCsv    ? CompareCsv(*before, *after)
                              : format == SummaryFormat::kJson ? CompareJson(*before, *after)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/return_summary.h"
+#include "data/tax_year_constants.h"
 
 // Exit statuses of a batch: every file or row gave its result, or not.
 inline constexpr int kExitAllDone = 0;
@@ -15,9 +16,11 @@ inline constexpr int kExitSomeFailed = 1;
 // fiscalio --summary: each data file's tax summary; never writes a file.
 int SummaryCommand(const std::vector<std::string>& files, SummaryFormat format, std::FILE* out, std::FILE* err);
 
-// fiscalio --compare OLD NEW: the summaries side by side with NEW − OLD.
+// fiscalio --compare OLD NEW: the summaries side by side with NEW − OLD,
+// each side under its own law (the same file twice shows a reform's
+// effect on one return).
 int CompareCommand(const std::string& older, const std::string& newer, SummaryFormat format, std::FILE* out,
-                   std::FILE* err);
+                   std::FILE* err, const TaxLaw& olderLaw = kLaw1993, const TaxLaw& newerLaw = kLaw1993);
 
 // fiscalio --taxsim [FILE]: TAXSIM's rows for 1993 in ("-": standard
 // input), its output columns out, a row at a time.

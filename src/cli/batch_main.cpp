@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/batch_commands.h"
+#include "cli/law_file.h"
 #include "shell/command_line.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> taxsim;
     std::string format = "text";
     std::vector<std::string> files;
+    std::string lawFile, oldLawFile, newLawFile;
     auto* summaryFlag = app.add_flag("--summary", summary);
     // A flag whose two files are the command's operands: --compare OLD NEW
     // and --compare --format json OLD NEW read alike.
@@ -26,10 +29,15 @@ int main(int argc, char** argv) {
     auto* taxsimOption = app.add_option("--taxsim", taxsim)->expected(0, 1)->type_name("[FILE]");
     auto* formatOption =
         app.add_option("--format", format)->check(CLI::IsMember({"text", "csv", "json"}))->type_name("FORMAT");
+    auto* lawOption = app.add_option("--law", lawFile)->type_name("FILE");
+    auto* oldLawOption = app.add_option("--old-law", oldLawFile)->type_name("FILE");
+    auto* newLawOption = app.add_option("--new-law", newLawFile)->type_name("FILE");
     app.add_option("FILE", files);
     summaryFlag->excludes(compareOption)->excludes(taxsimOption);
     compareOption->excludes(taxsimOption);
     taxsimOption->excludes(formatOption);
+    oldLawOption->excludes(lawOption)->excludes(summaryFlag)->excludes(taxsimOption);
+    newLawOption->excludes(lawOption)->excludes(summaryFlag)->excludes(taxsimOption);
     try {
         app.parse(argc, argv);
         if (summary && files.empty()) throw CLI::ValidationError("--summary", "needs at least one data file");
@@ -41,12 +49,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fiscalio: %s\nTry 'fiscalio --help' for more information.\n", e.what());
         return kExitUsage;
     }
+    // The reform files: 1993's law where none is named.
+    TaxLaw law = kLaw1993, oldLaw = kLaw1993, newLaw = kLaw1993;
+    const std::pair<const std::string*, TaxLaw*> laws[] = {
+        {&lawFile, &law}, {&oldLawFile, &oldLaw}, {&newLawFile, &newLaw}};
+    for (const auto& [file, table] : laws) {
+        std::string reason;
+        if (!file->empty() && !ReadLawFile(*file, *table, reason)) {
+            std::fprintf(stderr, "fiscalio: %s\n", reason.c_str());
+            return kExitUsage;
+        }
+    }
+    if (!lawFile.empty()) oldLaw = newLaw = law;
+    const ScopedTaxLaw reform(law);
     const SummaryFormat chosen = format == "csv" ? SummaryFormat::kCsv
                                  : format == "json" ? SummaryFormat::kJson
                                                     : SummaryFormat::kText;
     try {
         if (summary) return SummaryCommand(files, chosen, stdout, stderr);
-        if (compare) return CompareCommand(files[0], files[1], chosen, stdout, stderr);
+        if (compare) return CompareCommand(files[0], files[1], chosen, stdout, stderr, oldLaw, newLaw);
         return TaxsimCommand(taxsim.empty() || taxsim.front().empty() ? std::string("-") : taxsim.front(), stdout,
                              stderr);
     } catch (const std::bad_alloc&) {

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <span>
 #include <type_traits>
+#include <string>
 #include <string_view>
 
 #include "data/record_codes.h"
@@ -340,3 +341,9 @@ inline constexpr double EicExtraCreditMax = k.EicExtraCreditMax;
 using ::IsFilingStatus;
 constexpr double TaxBracket(int filingStatus, int j) { return k.Bracket(filingStatus, j); }
 }  // namespace TaxYearConstants
+
+// What keeps the arithmetic sound under another table: no negative value,
+// the divisors and steps above 0, the brackets and the credit curve's
+// points rising, the care credit's percentages in order. Empty when the
+// table is sound, else what is wrong, naming the entry.
+std::string TaxLawFault(const TaxLaw& law);

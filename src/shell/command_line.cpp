@@ -7,9 +7,10 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: fiscalio [--help | --version]\n"
-    "       fiscalio --summary [--format text|csv|json] FILE...\n"
-    "       fiscalio --compare OLD NEW [--format text|csv|json]\n"
-    "       fiscalio --taxsim [FILE]\n"
+    "       fiscalio --summary [--format text|csv|json] [--law LAW] FILE...\n"
+    "       fiscalio --compare OLD NEW [--format text|csv|json] [--law LAW |\n"
+    "                [--old-law LAW] [--new-law LAW]]\n"
+    "       fiscalio --taxsim [FILE] [--law LAW]\n"
     "\n"
     "Fiscalio 1.06 estimates and plans the 1993 United States federal individual\n"
     "income tax in an interview at an 80x25 text terminal (80x24 works too).\n"
@@ -22,6 +23,9 @@ constexpr std::string_view kUsage =
     "  --format FORMAT     text (default), csv, or json (one object a line)\n"
     "  --taxsim [FILE]     NBER TAXSIM 35 comma-separated rows for 1993 from FILE\n"
     "                      or standard input, TAXSIM's output columns out\n"
+    "  --law LAW           under the law table with LAW's entries instead of 1993's\n"
+    "                      (a JSON object of entry names to values); --old-law and\n"
+    "                      --new-law put the two sides of --compare under two laws\n"
     "\n"
     "Keys:\n"
     "  A letter     starts an item of the main menu (lower case works too);\n"

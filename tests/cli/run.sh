@@ -29,7 +29,7 @@ grep -q "1993" "$work/out" || fail "--version names no tax year"
 run --help
 [ "$status" = 0 ] || fail "--help exits $status"
 for text in "Usage: fiscalio" FSCOWD XDG_CONFIG_HOME NO_COLOR TERM FISCALIO.DAT FISCALIO.PRN FISCALIO.CFG Esc \
-    --summary --compare --taxsim --format; do
+    --summary --compare --taxsim --format --law --old-law --new-law; do
     grep -qF -- "$text" "$work/out" || fail "--help does not mention $text"
 done
 [ -z "$err" ] || fail "--help writes to standard error: $err"
@@ -61,6 +61,23 @@ printf 'taxsimid,year,mstat,page,pwages\n1,1993,1,30,30000\n' >"$work/rows.csv"
 status=$?
 [ "$status" = 0 ] || fail "--taxsim exits $status: $(cat "$work/err")"
 [ "$(sed -n 2p "$work/out" | cut -d, -f1-4)" = "1,1993,0,3833.00" ] || fail "--taxsim prints: $(cat "$work/out")"
+# A reform file: the rows under its law; an entry it does not know, or a
+# value of the wrong shape, is a usage error naming the entry.
+printf '{"TaxRate": [0.15, 0.28, 0.31, 0.31, 0.31]}' >"$work/reform.json"
+printf 'taxsimid,year,mstat,pwages\n1,1993,1,300000\n' >"$work/rich.csv"
+"$binary" --taxsim "$work/rich.csv" --law "$work/reform.json" >"$work/out" 2>"$work/err"
+[ $? = 0 ] || fail "--taxsim --law exits non-zero: $(cat "$work/err")"
+[ "$(sed -n 2p "$work/out" | cut -d, -f1-4,7)" = "1,1993,0,87375.00,31.00" ] ||
+    fail "--taxsim --law prints: $(cat "$work/out")"
+printf '{"TaxRate": [0.15, 0.28, 0.31, 0.31, 0.31], "TopRate": 0.31}' >"$work/unknown.json"
+printf '{"TaxRate": 0.31}' >"$work/shape.json"
+for law in unknown:TopRate shape:TaxRate; do
+    "$binary" --taxsim "$work/rich.csv" --law "$work/${law%%:*}.json" >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" = 2 ] || fail "--law ${law%%:*}.json exits $status"
+    [ -s "$work/out" ] && fail "--law ${law%%:*}.json writes to standard output: $(cat "$work/out")"
+    grep -qF "\"${law#*:}\"" "$work/err" || fail "--law ${law%%:*}.json does not name ${law#*:}: $(cat "$work/err")"
+done
 "$binary" --summary "$work/rows.csv" >"$work/out" 2>"$work/err"
 [ $? = 1 ] || fail "--summary of a file that is no return does not exit 1"
 grep -qF "Not a Fiscalio data file: $work/rows.csv" "$work/err" || fail "--summary error: $(cat "$work/err")"
