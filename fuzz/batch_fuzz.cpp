@@ -246,11 +246,15 @@ int FuzzBatch(double seconds, unsigned long seed, const std::string& findings) {
         const std::string input = rows ? mutator.Rows() : mutator.DataFile();
         const Outcome outcome = RunOne(folder, input, rows);
         ++runs;
-        if (!outcome.failed || !seen.insert(outcome.detail).second) continue;
+        // One finding a fault, whatever line or field it showed on.
+        std::string signature = outcome.detail;
+        for (char& ch : signature)
+            if (ch >= '0' && ch <= '9') ch = '#';
+        if (!outcome.failed || !seen.insert(signature).second) continue;
         std::error_code ignored;
         fs::create_directories(findings, ignored);
         char name[64];
-        std::snprintf(name, sizeof name, "batch-%016zx.%s", std::hash<std::string>{}(outcome.detail),
+        std::snprintf(name, sizeof name, "batch-%016zx.%s", std::hash<std::string>{}(signature),
                       rows ? "csv" : "dat");
         const std::string path = (fs::path(findings) / name).string();
         std::ofstream(path, std::ios::binary) << input;

@@ -218,9 +218,13 @@ TEST_F(BatchSummary, CompareShowsADifferenceOnlyOnTheLinesTheChangedAnswerReache
         start = end + 1;
         if (lines++ == 0) continue;  // the files
         if (row["difference"].get<double>() != 0) changed.push_back(row["line"]);
+
     }
     EXPECT_EQ(lines, 18);
     EXPECT_EQ(changed, (std::vector<std::string>{"payments", "balance"}));
+    // The filing status is a code: an integer, as --summary writes it.
+    EXPECT_NE(ran.out.find("{\"line\":\"filing_status\",\"old\":2,\"new\":2,\"difference\":0}\n"), std::string::npos)
+        << ran.out;
 
     const Ran text = RunCommand([&](std::FILE* out, std::FILE* err) {
         return CompareCommand(file, paid, SummaryFormat::kText, out, err);

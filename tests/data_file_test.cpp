@@ -113,8 +113,9 @@ TEST_F(DataFile, TheListingShowsOrdinaryFilesInColumnsSortedByName) {
     ChooseDataFile();
     EXPECT_FALSE(NoteShown()) << "FSCOWD is set";
     EXPECT_EQ(Row(2), " Current Working Directory: " + Folder());
-    // A long name takes two columns; a control character is shown as '?'.
-    EXPECT_EQ(Row(4), "  A.DAT           a-name-of-20-letters            b.dat           tab?name");
+    // A name longer than an entry takes is cut with a mark, in its own
+    // column; a control character is shown as '?'.
+    EXPECT_EQ(Row(4), "  A.DAT           a-name-of-2~    b.dat           tab?name");
     EXPECT_FALSE(OnScreen("folder"));
     EXPECT_FALSE(OnScreen("hidden"));
     EXPECT_TRUE(OnScreen(" Press Enter to accept current filename.. or Enter a new filename.."));

@@ -311,14 +311,15 @@ const Stop kJointWalk[] = {
     {"N", "Taxpayer covered by a retirement plan"},                           // 5
     {"Y", "Was SPOUSE covered by a retirement plan?"},                        // 6
     {"1000\r", "you elect to be NONDEDUCTIBLE contributions"},                // 7
-    {"5000\r", "Enter total amount of withdrawals as of the end of the 1993"}, // 8
-    {"2000\r", "Enter your total IRA basis for 1992 and prior years:"},       // 9
-    {"400\r", "Enter only those nondeductible contributions for 1993"},       // 10
-    {"15000\r", "Enter Total Value of ALL IRAs"},                             // 11
-    {"0.10\r", "Enter IRA withholding Tax Rate as a Decimal Fraction"},       // 12
-    {"\r", "you elect to be NONDEDUCTIBLE contributions"},                    // 13
-    {"\r", "Enter total amount of withdrawals as of the end of the 1993"},    // 14
-    {"\r", "Enter your total IRA basis for 1992 and prior years:"},           // 15
+    {"5000\r", "Enter TAXPAYER total amount of withdrawals as of the end of the 1993"},  // 8
+    {"2000\r", "Enter TAXPAYER total IRA basis for 1992 and prior years:"},             // 9
+    {"400\r", "Enter only those nondeductible contributions of TAXPAYER for 1993"},      // 10
+    {"15000\r", "Enter Total Value of ALL IRAs of TAXPAYER"},                            // 11
+    {"0.10\r", "Enter IRA withholding Tax Rate of TAXPAYER as a Decimal Fraction"},      // 12
+    {"\r", "you elect to be NONDEDUCTIBLE contributions"},                               // 13
+    // The spouse's screens name the spouse.
+    {"\r", "Enter SPOUSE total amount of withdrawals as of the end of the 1993"},         // 14
+    {"\r", "Enter SPOUSE total IRA basis for 1992 and prior years:"},                    // 15
     {"\r", "IRA SUMMARY"},                                                    // 16
 };
 

@@ -157,15 +157,15 @@ TEST_F(Printing, ThePromptAnswersAndTheHyperSpeedKey) {
     EXPECT_EQ(Row(3).rfind(" Print Summary (Y/N=Enter)?..>", 0), 0u) << Row(3);
 }
 
-TEST_F(Printing, ThePromptStartsOnTheNextLineWhenTheLastLineCannotHoldIt) {
-    // The prompt takes 32 columns and the screen wraps at the 80th: after
-    // a last line of 47 characters it fits, after one of 48 it would not.
+TEST_F(Printing, ThePromptStartsOnALineOfItsOwn) {
+    // Never after the summary's last figure, however short its line; a
+    // summary ending with a line break has the prompt on the new line.
     struct Case {
         int lastLineLength;
         int promptRow;
         int promptColumn;
     };
-    for (const Case c : {Case{47, 2, 48}, Case{48, 3, 1}, Case{79, 3, 1}}) {
+    for (const Case c : {Case{0, 2, 1}, Case{20, 3, 1}, Case{47, 3, 1}, Case{48, 3, 1}, Case{79, 3, 1}}) {
         SetUp();
         FormatSummary("\r\n%s", std::string(static_cast<size_t>(c.lastLineLength), 'x').c_str());
         Type("\r");

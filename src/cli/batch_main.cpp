@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     taxsimOption->excludes(formatOption);
     oldLawOption->excludes(lawOption)->excludes(summaryFlag)->excludes(taxsimOption);
     newLawOption->excludes(lawOption)->excludes(summaryFlag)->excludes(taxsimOption);
+    // The help is the batch commands' own, written as fiscalio writes its.
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return WriteBatchHelp(stdout);
     try {
         app.parse(argc, argv);
         if (summary && files.empty()) throw CLI::ValidationError("--summary", "needs at least one data file");

@@ -117,14 +117,17 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
             break;
         case BasisStep::Withdrawals:
             if (ask) {
-                Con().Printf("\r\n\n Enter total amount of withdrawals as of the end of the %d tax year:", kTaxYear);
+                // Each question names its person: a joint return asks the
+                // spouse's on a screen that is otherwise the taxpayer's.
+                Con().Printf("\r\n\n Enter %s total amount of withdrawals as of the end of the %d tax year:",
+                             personName, kTaxYear);
                 iraDistributions = AskAmount(iraDistributions);
             }
             go(BasisStep::Intro, BasisStep::PriorBasis);
             break;
         case BasisStep::PriorBasis:
             if (ask) {
-                Con().Printf("\r\n\n Enter your total IRA basis for %d and prior years:", kTaxYear - 1);
+                Con().Printf("\r\n\n Enter %s total IRA basis for %d and prior years:", personName, kTaxYear - 1);
                 priorIraBasis = AskAmount(priorIraBasis);
             }
             go(BasisStep::Withdrawals, iraDistributions > 0 ? BasisStep::Late : BasisStep::Done);
@@ -132,9 +135,9 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
         case BasisStep::Late:
             if (ask && nondeductibleContribution > 0) {
                 Con().Printf(
-                    "\r\n\n Enter only those nondeductible contributions for %d that were made from\r\n"
-                    " January 1, %d to April 15, %d:",
-                    kTaxYear, kNextYear, kNextYear);
+                    "\r\n\n Enter only those nondeductible contributions of %s for %d that were\r\n"
+                    " made from January 1, %d to April 15, %d:",
+                    personName, kTaxYear, kNextYear, kNextYear);
                 lateNondeductible = AskAmount(lateNondeductible);
             }
             go(BasisStep::PriorBasis, BasisStep::Value);
@@ -142,10 +145,10 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
         case BasisStep::Value:
             if (ask) {
                 Con().Printf(
-                    "\r\n\n Enter Total Value of ALL IRAs as of the end of the %d tax year, including\r\n"
-                    " the amount of any outstanding rollovers to be put into another IRA within\r\n"
-                    " the 60 day time allotment (otherwise this becomes a withdrawal):",
-                    kTaxYear);
+                    "\r\n\n Enter Total Value of ALL IRAs of %s as of the end of the %d tax year,\r\n"
+                    " including the amount of any outstanding rollovers to be put into another\r\n"
+                    " IRA within the 60 day time allotment (otherwise this becomes a withdrawal):",
+                    personName, kTaxYear);
                 iraValue = AskAmount(iraValue);
                 // A value below 0 has no meaning and would leave the
                 // nontaxable share undefined: asked again, from 0.
@@ -159,9 +162,10 @@ void AskIraBasis(const char* personName, double age, double& iraContribution, do
             break;
         case BasisStep::Withholding:
             if (ask) {
-                Con().Write(
-                    "\r\n\n\n Enter IRA withholding Tax Rate as a Decimal Fraction (i.e., 10%=0.10)\r\n"
-                    " or as a Dollar Amount (if 1 or greater):");
+                Con().Printf(
+                    "\r\n\n\n Enter IRA withholding Tax Rate of %s as a Decimal Fraction\r\n"
+                    " (i.e., 10%%=0.10) or as a Dollar Amount (if 1 or greater):",
+                    personName);
                 iraWithholdingEntry = AskAmount(iraWithholdingEntry);
             }
             go(BasisStep::Value, BasisStep::Done);

@@ -1,11 +1,12 @@
 #include "shell/command_line.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kUsageHead =
     "Usage: fiscalio [--help | --version]\n"
     "       fiscalio --summary [--format text|csv|json] [--law LAW] FILE...\n"
     "       fiscalio --compare OLD NEW [--format text|csv|json] [--law LAW |\n"
@@ -15,7 +16,10 @@ constexpr std::string_view kUsage =
     "Fiscalio 1.06 estimates and plans the 1993 United States federal individual\n"
     "income tax in an interview at an 80x25 text terminal (80x24 works too).\n"
     "Without arguments everything is asked from the keyboard.\n"
-    "\n"
+    "\n";
+
+// The batch commands, in both programs' help.
+constexpr std::string_view kBatchCommands =
     "Commands without the keyboard (no file is written):\n"
     "  --summary FILE...   each saved return's tax summary and the marginal rates\n"
     "                      on the next $100 (exit 1 if any fails)\n"
@@ -25,7 +29,21 @@ constexpr std::string_view kUsage =
     "                      or standard input, TAXSIM's output columns out\n"
     "  --law LAW           under the law table with LAW's entries instead of 1993's\n"
     "                      (a JSON object of entry names to values); --old-law and\n"
-    "                      --new-law put the two sides of --compare under two laws\n"
+    "                      --new-law put the two sides of --compare under two laws\n";
+
+constexpr std::string_view kBatchHead =
+    "Usage: fiscalio-batch --summary [--format text|csv|json] [--law LAW] FILE...\n"
+    "       fiscalio-batch --compare OLD NEW [--format text|csv|json] [--law LAW |\n"
+    "                      [--old-law LAW] [--new-law LAW]]\n"
+    "       fiscalio-batch --taxsim [FILE] [--law LAW]\n"
+    "\n"
+    "The commands of Fiscalio 1.06 (the 1993 federal individual income tax) that\n"
+    "need no keyboard; fiscalio hands them over to this program.\n"
+    "\n";
+
+constexpr std::string_view kSeeManual = "See fiscalio(1) for more.\n";
+
+constexpr std::string_view kUsageRest =
     "\n"
     "Keys:\n"
     "  A letter     starts an item of the main menu (lower case works too);\n"
@@ -47,12 +65,21 @@ constexpr std::string_view kUsage =
     "  XDG_CONFIG_HOME  where the configuration folder lives (default: ~/.config)\n"
     "  NO_COLOR         when set, no colours are used\n"
     "  TERM             the terminal type; it must address the cursor\n"
-    "\n"
-    "See fiscalio(1) for more.\n";
+    "\n";
 
 constexpr std::string_view kVersionText = "Fiscalio 1.06\nTax year 1993\n";
 
+// Writes the texts one after the other and flushes: 0, or 1 when the
+// output failed.
+int WriteTexts(std::FILE* out, std::initializer_list<std::string_view> texts) {
+    bool written = true;
+    for (std::string_view text : texts) written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && written;
+    return std::fflush(out) == 0 && written ? 0 : 1;
+}
+
 }  // namespace
+
+int WriteBatchHelp(std::FILE* out) { return WriteTexts(out, {kBatchHead, kBatchCommands, "\n", kSeeManual}); }
 
 std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
     if (argc <= 1) return std::nullopt;
@@ -60,9 +87,8 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FIL
     const bool help = first == "--help" || first == "-h";
     const bool version = first == "--version";
     if ((help || version) && argc == 2) {
-        const std::string_view text = help ? kUsage : kVersionText;
-        const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-        return std::fflush(out) == 0 && written ? 0 : 1;
+        if (help) return WriteTexts(out, {kUsageHead, kBatchCommands, kUsageRest, kSeeManual});
+        return WriteTexts(out, {kVersionText});
     }
     // The first word that is not understood is the one named.
     const std::string_view wrong = help || version ? std::string_view(argv[2]) : first;

@@ -14,3 +14,7 @@ inline constexpr int kExitUsage = 2;
 // else with one line and a hint on `err` (status 2). Returns nothing when
 // there are no arguments, so that the program starts.
 std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+// fiscalio-batch --help: its usage and the batch commands, as fiscalio's
+// help gives them. Returns the exit status (1 when the output failed).
+int WriteBatchHelp(std::FILE* out);

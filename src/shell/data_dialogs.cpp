@@ -36,12 +36,14 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 // "  %-12s  ": names stand in columns of 16, five to a line. A longer
-// name takes as many whole columns as it needs, so the rest stay aligned.
+// name (which the entry, of 12 characters, cannot take anyway) is cut to
+// 11 with a '~' for the rest, so that every column holds.
 std::string ListingEntry(const std::string& name) {
-    std::string entry = "  " + Printable(name) + "  ";
-    const size_t width = std::max<size_t>(16, (entry.size() + 15) / 16 * 16);
-    entry.resize(width, ' ');
-    return entry;
+    std::string shown = Printable(name);
+    if (shown.size() > static_cast<size_t>(kDataFileNameLength))
+        shown = shown.substr(0, kDataFileNameLength - 1) + '~';
+    shown.resize(kDataFileNameLength, ' ');
+    return "  " + shown + "  ";
 }
 
 // The directory of data files: "FSCOWD" as read at the last

@@ -137,7 +137,6 @@ EmergencyCopy KeepUnsavedReturn() {
     if (error == EEXIST) {
         const std::string own = StateDirectory();
         if (MakeDirectories(own) && WriteCopy(own, bytes, mode, copy, error)) return copy;
-        if (error == EEXIST) error = ENOSPC;
     }
     copy.outcome = EmergencyCopy::kFailed;
     copy.reason = std::strerror(error);

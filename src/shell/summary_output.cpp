@@ -172,9 +172,9 @@ int ShowSummary(const char* text, std::int16_t lineCount) {
     static constexpr std::string_view kPrompt = " Print Summary (Y/N=Enter)?..>  ";
     for (;;) {
         Con().HighIntensity();
-        // After a last line too long to hold it, the prompt starts on the
-        // next line rather than breaking at the edge of the screen.
-        if (Con().CursorColumn() + static_cast<int>(kPrompt.size()) > kScreenColumns) Con().Write("\r\n");
+        // The prompt starts on a line of its own, never after the last
+        // figure of the summary.
+        if (Con().CursorColumn() > 1) Con().Write("\r\n");
         Con().Write(kPrompt);
         Con().SetCursor(Con().CursorColumn() - 1, Con().CursorRow());
         ReadNavKey(true);

@@ -44,6 +44,18 @@ for args in "--bogus" "-x" "file.dat" "--version extra"; do
     grep -qF "fiscalio --help" "$work/err" || fail "'$args' gives no usage hint: $err"
 done
 
+# fiscalio-batch --help: the batch commands' help, no refusal.
+batch=$(dirname "$binary")/fiscalio-batch
+if [ -x "$batch" ]; then
+    "$batch" --help >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" = 0 ] || fail "fiscalio-batch --help exits $status: $(cat "$work/err")"
+    for text in "Usage: fiscalio-batch" --summary --compare --taxsim --format; do
+        grep -qF -- "$text" "$work/out" || fail "fiscalio-batch --help does not mention $text"
+    done
+    [ -s "$work/err" ] && fail "fiscalio-batch --help writes to standard error: $(cat "$work/err")"
+fi
+
 # The batch commands, handed by fiscalio to fiscalio-batch: a usage error
 # is refused like any other (status 2, two lines), a run streams TAXSIM
 # rows from standard input.
@@ -102,6 +114,13 @@ if command -v parallel >/dev/null; then
         awk 'NR == 1 || $0 !~ /^taxsimid,/' >"$work/spread.out"
     [ "$(wc -l <"$work/one.out")" = 3001 ] || fail "--taxsim of 3000 rows gives $(wc -l <"$work/one.out") lines"
     cmp -s "$work/one.out" "$work/spread.out" || fail "parallel --pipe --header gives other lines than one run"
+    # The manual's example as printed (roff escapes undone), in blocks
+    # small enough to make several chunks: one header, the lines of one run.
+    example=$(sed -n '/^\$ parallel/,/taxes\.csv$/p' "$manual" | sed 's/\\-/-/g; s/\\e/\\/g; s/^\$ //')
+    cp "$work/many.csv" "$work/rows.csv"
+    (cd "$work" && PARALLEL="--block 40k" PATH="$(dirname "$binary"):$PATH" bash -c "$example") 2>/dev/null
+    cmp -s "$work/one.out" "$work/taxes.csv" ||
+        fail "the manual's parallel example gives $(grep -c '^taxsimid,' "$work/taxes.csv") headers: $example"
 fi
 
 # No options and no terminal: refused with status 1, as before.
@@ -120,6 +139,14 @@ fi
 
 # Installed under a prefix, as make install does.
 source_dir=$(dirname "$(dirname "$manual")")
+
+# The files the program leaves in a working tree are no changes to it:
+# the default ones and returns saved under other names.
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    for name in FISCALIO.DAT FISCALIO.PRN FISCALIO.SAV SMITH.DAT Whatif.dat; do
+        git -C "$source_dir" check-ignore -q --no-index "$name" || fail "git does not ignore $name in the working tree"
+    done
+fi
 build_dir=$(dirname "$binary")
 if cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null 2>&1; then
     [ -x "$work/prefix/bin/fiscalio" ] || fail "install puts no binary in bin/"
