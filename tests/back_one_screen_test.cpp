@@ -166,5 +166,45 @@ TEST_F(FullInterview, BackIntoTheSelfEmploymentTaxGoesThroughItsSummary) {
     EXPECT_EQ(ScreenOf("Receipts or Income from BUSINESS NUMBER 2:").find("SUMMARY"), std::string::npos);
 }
 
+// How the last return was walked (the verdict to go back to, the status
+// a test left to be found again) is the program's state, reset with it: a
+// new return and a loaded one start without the last return's.
+TEST_F(FullInterview, ANewOrLoadedReturnStartsWithoutTheLastReturnsWayBack) {
+    const Stops singleThroughMenuQ = Join({{{kMenu, "Q"}}, kSingleStatus, {{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}},
+                                           QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(),
+                                           kQuietOtherIncomeAndAdjustments, FilingRequired("40\r"), kNoItemizing,
+                                           {{"How many dependents can you claim?", "\r"}}, QuietEstimatorEnd()});
+    // Menu H finds a head of household: the single status is to be found
+    // again.
+    const Stops menuHQualifies = {
+        {kMenu, "H"},
+        {"Were you unmarried on the last day of the year?", "Y"},
+        {"Did you pay more than half the cost of maintaining your home", "Y"},
+        {"WHOM YOU CAN CLAIM AS A DEPENDENT", "Y"},
+        {"QUALIFIED - you may claim head of household.", "\r"},
+    };
+    Play(kStartUp, singleThroughMenuQ, menuHQualifies);
+    RunToMenu();
+    ASSERT_EQ(State().statusBeforeTest, kSingle);
+    ASSERT_NE(State().filingVerdictWay.decidedBy, -1);
+    Play({{kMenu, "I"}, {"Save current data to file?", "N"}});
+    RunToMenu();
+    EXPECT_EQ(State().statusBeforeTest, kUndetermined);
+    EXPECT_EQ(State().filingVerdictWay.decidedBy, -1);
+
+    Play(singleThroughMenuQ);
+    Play({{kMenu, "S"}, {"Save current data to file?", "\r"}, {"Current name:", "\r"}}, menuHQualifies);
+    Play({
+        {kMenu, "L"},
+        {"Save current data to file?", "N"},
+        {"Current name:", "\r"},
+        {kTaxSummary, "\r"},
+        {kRates, "\r"},
+    });
+    RunToMenu();
+    EXPECT_EQ(State().statusBeforeTest, kUndetermined);
+    EXPECT_EQ(State().filingVerdictWay.decidedBy, -1);
+}
+
 }  // namespace
 }  // namespace back_one_screen_test
