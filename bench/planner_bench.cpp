@@ -1,7 +1,8 @@
 // CPU of the planner's figures on the married couple of the interview
 // benchmark, each the whole return run again on copies: the three
 // marginal rates of the interest rate equivalency screen and --summary
-// (four runs: the return and $100 more of each kind). Median and fastest
+// (four runs: the return and $100 more of each kind), and menu G's
+// picture of eighty points (160 runs) drawn. Median and fastest
 // of many runs; each run's figures are checked.
 //
 //   fiscalio_planner_bench [RUNS]
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "estimator/next_dollar.h"
+#include "estimator/tax_picture.h"
 #include "married_couple_keys.h"
 #include "menu_actions.h"
 #include "platform/scripted_keys.h"
@@ -74,5 +76,19 @@ int main(int argc, char** argv) {
         }
     }
     Report("planner: the three marginal rates", rates, "1 ms");
+    // Menu G's picture: its 80 points (two runs each) and the drawing.
+    std::vector<double> picture;
+    const double top = DefaultSweepTop(Rec());
+    for (int i = 0; i < runs; ++i) {
+        const double started = CpuSeconds();
+        const std::vector<SweepPoint> points = SweepWages(0, top, top / (kPicturePoints - 1));
+        const std::string text = PictureText(points, points[points.size() / 2]);
+        picture.push_back(CpuSeconds() - started);
+        if (points.size() != kPicturePoints || text.empty()) {
+            std::fprintf(stderr, "planner: the picture did not take %d points\n", kPicturePoints);
+            return 1;
+        }
+    }
+    Report("planner: eighty points of the picture", picture, "10 ms");
     return 0;
 }

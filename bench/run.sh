@@ -35,6 +35,7 @@ row "whole interview, menu Q of a married couple" "$interview" "keep: as the tre
 "$build/fiscalio_planner_bench" 300 | tee "$work/planner"
 planner() { sed -n "s/^planner: $1: median \([0-9.]*\) us.*/\1 us CPU/p" "$work/planner"; }
 row "the three marginal rates (4 runs on copies)" "$(planner 'the three marginal rates')" "1 ms"
+row "menu G's picture, 80 points (160 runs)" "$(planner 'eighty points of the picture')" "10 ms"
 
 for term in xterm-256color screen linux; do
     echo "== TERM=$term"

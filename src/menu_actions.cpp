@@ -6,6 +6,7 @@
 
 #include "data/tax_year_constants.h"
 #include "estimator/estimator.h"
+#include "estimator/tax_picture.h"
 #include "estimator/tax_summary.h"
 #include "estimator/what_if.h"
 #include "estimator/whole_return.h"
@@ -358,6 +359,12 @@ bool TaxSummaryReview() {
     return false;
 }
 
+bool Picture() {
+    ResetNavigation();
+    TaxPicture();
+    return false;
+}
+
 bool WhatIf() {
     ResetNavigation();
     WhatIfComparison();
@@ -382,6 +389,7 @@ void InstallMenuActions() {
     letter('A', WithholdingAllowances);
     letter('D', Dependency);
     letter('F', FilingStatusAndRequirements);
+    letter('G', Picture);
     letter('H', HeadOfHousehold);
     letter('I', NewReturn);
     letter('L', Load);

@@ -16,6 +16,7 @@
 #include "cli/batch_commands.h"
 #include "cli/quiet_review.h"
 #include "data/tax_return.h"
+#include "data/tax_year_constants.h"
 #include "platform/files.h"
 #include "session.h"
 #include "shell/menu.h"
@@ -232,6 +233,63 @@ TEST_F(BatchSummary, CompareShowsADifferenceOnlyOnTheLinesTheChangedAnswerReache
     EXPECT_NE(text.out.find("payments                                  9000.00         10000.00          1000.00"),
               std::string::npos)
         << text.out;
+}
+
+TEST_F(BatchSummary, SweepAtTodaysWagesGivesTheSummarysTotalTaxToTheCent) {
+    SaveMarriedCouple();
+    // The taxpayer's two jobs: 30000 and 8000.
+    SweepRange today;
+    today.from = today.to = 38000;
+    const Ran csv = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SweepCommand(file, today, SummaryFormat::kCsv, out, err);
+    });
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, "wages,total_tax,marginal_rate,balance\n38000.00,11392.68,0.2800,2392.68\n");
+
+    // Under a reform (--law) whose second bracket is taxed at 15%, the
+    // couple's next dollar of wages is too.
+    TaxLaw reform = kLaw1993;
+    reform.TaxRate[1] = 0.15;
+    const ScopedTaxLaw scoped(reform);
+    const Ran reformed = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SweepCommand(file, today, SummaryFormat::kCsv, out, err);
+    });
+    ASSERT_EQ(reformed.status, 0) << reformed.err;
+    EXPECT_NE(reformed.out.find("\n38000.00,"), std::string::npos) << reformed.out;
+    EXPECT_NE(reformed.out.find(",0.1500,"), std::string::npos) << reformed.out;
+
+}
+
+TEST_F(BatchSummary, SweepByDefaultRunsEightyPointsToTwiceTodaysWages) {
+    SaveMarriedCouple();
+    const Ran json = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SweepCommand(file, {}, SummaryFormat::kJson, out, err);
+    });
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 80);
+    const auto last = nlohmann::json::parse(json.out.substr(json.out.rfind('\n', json.out.size() - 2) + 1));
+    EXPECT_EQ(last["wages"].get<double>(), 76000);
+    EXPECT_GT(last["total_tax"].get<double>(), 11392.68);
+}
+
+TEST_F(BatchSummary, SweepRefusesARangeItCannotRun) {
+    SaveMarriedCouple();
+    const struct {
+        SweepRange range;
+        const char* says;
+    } cases[] = {
+        {{1000.0, 0.0, 100.0}, "--to is below --from"},
+        {{0.0, 1000.0, 0.0}, "the step must be above 0"},
+        {{0.0, 1e9, 1.0}, "more than 100000 points"},
+    };
+    for (const auto& c : cases) {
+        const Ran ran = RunCommand([&](std::FILE* out, std::FILE* err) {
+            return SweepCommand(file, c.range, SummaryFormat::kCsv, out, err);
+        });
+        EXPECT_EQ(ran.status, 2) << c.says;
+        EXPECT_NE(ran.err.find(c.says), std::string::npos) << ran.err;
+        EXPECT_EQ(ran.out, "") << c.says;
+    }
 }
 
 }  // namespace batch_summary_test

@@ -36,13 +36,16 @@ TEST_F(Menu, StartUpShowsTheBannerTheScreensAndTheMenu) {
     EXPECT_EQ(Run(), -1);
     EXPECT_EQ(Row(2), "                Fiscalio (tm) MENU 1993 Tax Year");
     EXPECT_EQ(Row(4), "             A - Withholding Allowances for Form W-4");
-    EXPECT_EQ(Row(9), "             L - Load data from file: FISCALIO.DAT");
-    EXPECT_EQ(Row(13), "             S - Save data to file: FISCALIO.DAT");
-    EXPECT_EQ(Row(15), "             W - What-if: compare with a saved return");
-    EXPECT_EQ(Row(16), "             X - Exit program");
-    EXPECT_EQ(Row(18), "             Enter a letter from the menu >");
-    EXPECT_EQ(Row(23), "             Esc - Exit to Menu immediately");
-    EXPECT_EQ(Con().CursorRow(), 18) << "the cursor waits at the prompt";
+    EXPECT_EQ(Row(7), "             G - Graph of Tax over Wages");
+    EXPECT_EQ(Row(10), "             L - Load data from file: FISCALIO.DAT");
+    EXPECT_EQ(Row(14), "             S - Save data to file: FISCALIO.DAT");
+    EXPECT_EQ(Row(16), "             W - What-if: compare with a saved return");
+    EXPECT_EQ(Row(17), "             X - Exit program");
+    EXPECT_EQ(Row(19), "             Enter a letter from the menu >");
+    // The last line of the 80x25 screen is left free.
+    EXPECT_EQ(Row(24), "             Esc - Exit to Menu immediately");
+    EXPECT_EQ(Row(25), "");
+    EXPECT_EQ(Con().CursorRow(), 19) << "the cursor waits at the prompt";
     EXPECT_EQ(Con().CursorColumn(), 45);
 }
 

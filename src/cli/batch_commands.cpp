@@ -5,26 +5,34 @@
 #include "cli/checked_output.h"
 #include "cli/csv_input.h"
 #include "cli/quiet_review.h"
+#include "estimator/tax_picture.h"
+#include "shell/command_line.h"
 #include "shell/program_state.h"
 
 namespace {
 
-// Loads a data file and reviews the whole return; the summary, or none
+// Loads a data file into the program and reviews the whole return; false
 // after one line on err naming the file and why.
-std::optional<ReturnSummary> SummarizeFile(const std::string& path, std::FILE* err, std::string* page) {
+bool ReviewFile(const std::string& path, std::FILE* err) {
     std::string reason;
     TaxReturn loaded;
     if (!ReadReturnFile(path, loaded, reason)) {
         std::fprintf(err, "fiscalio: %s\n", reason.c_str());
-        return std::nullopt;
+        return false;
     }
     Rec() = loaded;
     if (!ReviewWholeReturn().complete) {
         const std::string question = QuestionOfStop(loaded);
         std::fprintf(err, "fiscalio: %s: insufficient data: %s\n", EscapeControls(path).c_str(),
                      question.empty() ? "a question is unanswered" : question.c_str());
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+// The summary of a data file, or none after one line on err.
+std::optional<ReturnSummary> SummarizeFile(const std::string& path, std::FILE* err, std::string* page) {
+    if (!ReviewFile(path, err)) return std::nullopt;
     const NextDollar next = FigureMarginalRates();
     if (page != nullptr) *page = SummaryPageText(Rec(), path, next);
     return SummarizeReturn(Rec(), path, next);
@@ -72,4 +80,62 @@ int CompareCommand(const std::string& older, const std::string& newer, SummaryFo
                                                               : CompareText(*before, *after);
     CheckedOutput output(out, err);
     return output.Put(text) && output.Flush() ? kExitAllDone : kExitSomeFailed;
+}
+
+namespace {
+
+// A sweep's line: the point's figures, to the cent (the rate to four
+// places, a fraction).
+std::string SweepLine(const SweepPoint& p, SummaryFormat format) {
+    char line[160];
+    switch (format) {
+    case SummaryFormat::kText:
+        std::snprintf(line, sizeof line, "%14.2f %14.2f %14.4f %14.2f\n", p.wages, p.totalTax, p.marginalRate,
+                      p.balance);
+        break;
+    case SummaryFormat::kCsv:
+        std::snprintf(line, sizeof line, "%.2f,%.2f,%.4f,%.2f\n", p.wages, p.totalTax, p.marginalRate, p.balance);
+        break;
+    case SummaryFormat::kJson:
+        std::snprintf(line, sizeof line, "{\"wages\":%.2f,\"total_tax\":%.2f,\"marginal_rate\":%.4f,\"balance\":%.2f}\n",
+                      p.wages, p.totalTax, p.marginalRate, p.balance);
+        break;
+    }
+    return line;
+}
+
+}  // namespace
+
+int SweepCommand(const std::string& file, const SweepRange& range, SummaryFormat format, std::FILE* out,
+                 std::FILE* err) {
+    StartQuietProgram(true);
+    if (!ReviewFile(file, err)) return kExitSomeFailed;
+    const double from = range.from.value_or(0);
+    const double to = range.to.value_or(DefaultSweepTop(Rec()));
+    // One point when the range is one amount.
+    const double step = range.step.value_or(to > from ? (to - from) / (kPicturePoints - 1) : 1);
+    if (!(from >= 0) || !(to >= from) || !(step > 0) || (to - from) / step >= kMostSweepPoints) {
+        std::fprintf(err, "fiscalio: --sweep: wages from %.2f to %.2f by %.2f: %s\n%s", from, to, step,
+                     !(from >= 0) ? "wages start at 0 or more" : !(to >= from) ? "--to is below --from"
+                     : !(step > 0) ? "the step must be above 0" : "more than 100000 points",
+                     "Try 'fiscalio --help' for more information.\n");
+        return kExitUsage;
+    }
+    CheckedOutput output(out, err);
+    char header[96];
+    std::snprintf(header, sizeof header, "%14s %14s %14s %14s\n", "wages", "total_tax", "marginal_rate", "balance");
+    if (format == SummaryFormat::kCsv && !output.Put("wages,total_tax,marginal_rate,balance\n")) return kExitSomeFailed;
+    if (format == SummaryFormat::kText && !output.Put(header)) return kExitSomeFailed;
+    bool allDone = true;
+    for (const SweepPoint& point : SweepWages(from, to, step)) {
+        if (!point.figured) {
+            std::fprintf(err, "fiscalio: %s: at wages %.2f: insufficient data\n", EscapeControls(file).c_str(),
+                         point.wages);
+            allDone = false;
+            continue;
+        }
+        if (!output.Put(SweepLine(point, format))) return kExitSomeFailed;
+    }
+    if (!output.Flush()) return kExitSomeFailed;
+    return allDone ? kExitAllDone : kExitSomeFailed;
 }

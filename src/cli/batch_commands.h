@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,18 @@ int SummaryCommand(const std::vector<std::string>& files, SummaryFormat format, 
 // effect on one return).
 int CompareCommand(const std::string& older, const std::string& newer, SummaryFormat format, std::FILE* out,
                    std::FILE* err, const TaxLaw& olderLaw = kLaw1993, const TaxLaw& newerLaw = kLaw1993);
+
+// fiscalio --sweep FILE: the total tax, the marginal rate on the next
+// $100 of wages and the balance as the taxpayer's wages run from `from`
+// to `to` by `step` (each none: 0, twice today's wages, 80 points), each
+// point the saved return run again with those wages.
+struct SweepRange {
+    std::optional<double> from, to, step;
+};
+// The most points one sweep takes.
+inline constexpr double kMostSweepPoints = 100000;
+int SweepCommand(const std::string& file, const SweepRange& range, SummaryFormat format, std::FILE* out,
+                 std::FILE* err);
 
 // fiscalio --taxsim [FILE]: TAXSIM's rows for 1993 in ("-": standard
 // input), its output columns out, a row at a time.

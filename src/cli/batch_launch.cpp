@@ -15,7 +15,7 @@
 bool IsBatchCommand(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        for (std::string_view command : {"--summary", "--compare", "--taxsim"})
+        for (std::string_view command : {"--summary", "--compare", "--sweep", "--taxsim"})
             if (arg == command || (arg.starts_with(command) && arg[command.size()] == '=')) return true;
     }
     return false;

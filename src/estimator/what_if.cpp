@@ -80,13 +80,7 @@ bool FiguresOf(const TaxReturn* other, const std::string& name, std::array<Retur
         },
         [&](const TaxReturn& copy) { figures = ReturnFigures(copy, next); }, /*nameQuestion=*/true);
     if (outcome.complete) return true;
-    Con().Clear();
-    WriteHigh(kTitle);
-    Con().Printf("\r\n The return %s leaves a question open:\r\n\n %s\r\n\n Answer it (menu Q or P on that return) and "
-                 "compare again.",
-                 Printable(name).c_str(),
-                 outcome.question.empty() ? "a question is unanswered" : Printable(outcome.question).c_str());
-    PauseScreen();
+    SayQuestionOpen(name, outcome.question);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "estimator/tax_summary.h"
 #include "income/income_interview.h"
 #include "income/unsaved_figures.h"
+#include "platform/format.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "status/filing_requirement.h"
@@ -160,6 +161,14 @@ void WholeReturnChain(void (*afterStatus)()) {
     RunEstimator();
     if (BackedUp()) return;
     TaxSummary();
+}
+
+void SayQuestionOpen(const std::string& whose, const std::string& question) {
+    ShowTitle("\r\n THE PLANNER");
+    Con().Printf("\r\n\n The return %s leaves a question open:\r\n\n %s\r\n\n Answer it (menu Q, or P to review) and "
+                 "ask again.",
+                 Printable(whose).c_str(), question.empty() ? "a question is unanswered" : Printable(question).c_str());
+    PauseScreen();
 }
 
 KeySource& QuietKeys() { return reviewKeys; }

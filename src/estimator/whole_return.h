@@ -57,6 +57,10 @@ bool ReviewingQuietly();
 template <class Change, class Read>
 ReviewOutcome RunOnACopy(Change&& change, Read&& read, bool nameQuestion = false);
 
+// Says on the screen that the return `whose` (a file's name, "in memory")
+// leaves a question open, with the question when known, and pauses.
+void SayQuestionOpen(const std::string& whose, const std::string& question);
+
 // ---- The room itself, for the template above ----
 
 using CopyChange = void (*)(void* context, TaxReturn& copy);

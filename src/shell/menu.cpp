@@ -38,6 +38,7 @@ void DrawMenu() {
         "             A - Withholding Allowances for Form W-4\r\n"
         "             D - Dependency Test\r\n"
         "             F - Filing Status and Requirements\r\n"
+        "             G - Graph of Tax over Wages\r\n"
         "             H - Head of Household Test\r\n"
         "             I - Initialize and start a NEW Tax Return\r\n"
         "             L - Load data from file: %s\r\n"

@@ -29,7 +29,7 @@ grep -q "1993" "$work/out" || fail "--version names no tax year"
 run --help
 [ "$status" = 0 ] || fail "--help exits $status"
 for text in "Usage: fiscalio" FSCOWD XDG_CONFIG_HOME NO_COLOR TERM FISCALIO.DAT FISCALIO.PRN FISCALIO.CFG Esc \
-    --summary --compare --taxsim --format --law --old-law --new-law; do
+    --summary --compare --sweep --from --to --step --taxsim --format --law --old-law --new-law; do
     grep -qF -- "$text" "$work/out" || fail "--help does not mention $text"
 done
 [ -z "$err" ] || fail "--help writes to standard error: $err"
@@ -60,7 +60,7 @@ fi
 # is refused like any other (status 2, two lines), a run streams TAXSIM
 # rows from standard input.
 for args in "--summary" "--summary --format xml x.dat" "--taxsim --format csv" "--compare one" \
-    "--summary --taxsim x.dat"; do
+    "--summary --taxsim x.dat" "--sweep" "--sweep one two" "--summary --from 5 x.dat" "--sweep --step x x.dat"; do
     # shellcheck disable=SC2086
     run $args
     [ "$status" = 2 ] || fail "'$args' exits $status"

@@ -180,8 +180,8 @@ keys Enter
 wait_for "Enter a letter from the menu >"
 [ "$(tm capture-pane -p -t short | head -1)" = "                Fiscalio (tm) MENU 1993 Tax Year" ] ||
     fail "the menu's blank top row is not the one left out"
-# The prompt is on row 18 of 25, so on line 17 of 24 (cursor_y counts from 0).
-[ "$(tm display -p -t short '#{cursor_y} #{cursor_x}')" = "16 44" ] || fail "cursor not at the menu prompt"
+# The prompt is on row 19 of 25, so on line 18 of 24 (cursor_y counts from 0).
+[ "$(tm display -p -t short '#{cursor_y} #{cursor_x}')" = "17 44" ] || fail "cursor not at the menu prompt"
 keys F
 wait_for "Married?"
 keys Escape

@@ -8,7 +8,7 @@
 #include "estimator/whole_return.h"
 #include "full_interview.h"
 
-namespace planner_next_dollar_test {
+namespace planner_test {
 namespace {
 
 // Married filing jointly, both 66: a pension of 22000 with no cost,
@@ -238,5 +238,29 @@ TEST_F(WhatIfSession, AReturnThatLeavesAQuestionOpenSaysWhichAndAFileThatIsNoRet
     EXPECT_EQ(ImageBytes(Rec()), image_);
 }
 
+// Menu G: the couple has no wages; the picture runs them from 0 to the
+// default 50000, and the first $100 of wages costs what interest does:
+// 22.5% while they make benefits taxable, 15% once half the benefits are,
+// 28% from taxable income of 36900.
+TEST_F(NextDollarSession, ThePictureOfTaxOverWagesIsDrawnAndPrinted) {
+    TypeTheCouple();
+    const std::string image = ImageBytes(Rec());
+    Play({
+        {kMenu, "G"},
+        {"Draw up to wages of (Enter: twice today's)", "\r"},
+        {"TAX AND MARGINAL RATE OVER THE TAXPAYER'S WAGES", "Y"},
+    });
+    RunToMenu();
+    const std::string picture = ScreenOf("TAX AND MARGINAL RATE OVER THE TAXPAYER'S WAGES");
+    ExpectRows(ScreenOf("Draw up to wages of (Enter: twice today's)"), {"Today's wages: 0"});
+    ExpectRows(picture, {"^ Today: wages 0   total tax 3893   next $100 22.5%   balance 3893",
+                         "\n          0                            25000                        50000 wages\n"});
+    // Today's wages at the left edge: the axis marked there.
+    ExpectRows(picture, {"       0 |:", "         +^---", "   20000 |:", "|  30%\n", "|   0%\n"});
+    EXPECT_NE(printer.output.find("TAX AND MARGINAL RATE OVER THE TAXPAYER'S WAGES"), std::string::npos);
+    EXPECT_NE(printer.output.find("^ Today: wages 0   total tax 3893"), std::string::npos);
+    EXPECT_EQ(ImageBytes(Rec()), image);
+}
+
 }  // namespace
-}  // namespace planner_next_dollar_test
+}  // namespace planner_test
