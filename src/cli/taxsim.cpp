@@ -213,7 +213,7 @@ double Detail(const TaxsimResult& t) {
 
 // The year and the state are the only ones taxed; no state tax is figured.
 constexpr TaxsimOutput kOutputs[] = {
-    {{"year", ColumnFormat::kWhole}, [](const TaxsimResult&) { return double{kYearTaxed}; }, false},
+    {{"year", ColumnFormat::kWhole}, [](const TaxsimResult&) { return double{kTaxYear}; }, false},
     {{"state", ColumnFormat::kWhole}, [](const TaxsimResult&) { return 0.0; }, false},
     {{"fiitax", ColumnFormat::kCents}, [](const TaxsimResult& t) { return t.fiitax; }, false},
     {{"siitax", ColumnFormat::kCents}, [](const TaxsimResult&) { return 0.0; }, false},
