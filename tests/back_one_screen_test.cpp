@@ -206,5 +206,19 @@ TEST_F(FullInterview, ANewOrLoadedReturnStartsWithoutTheLastReturnsWayBack) {
     EXPECT_EQ(State().filingVerdictWay.decidedBy, -1);
 }
 
+// With a spouse, 'B' at the care benefits is the spouse's last screen,
+// the alimony, not the spouse's wages.
+TEST_F(FullInterview, BAtTheCareBenefitsGoesBackToTheSpousesAlimony) {
+    Play(kStartUp);
+    Play({{kMenu, "Q"}}, kJointStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}},
+         QuietEarnedIncome("TAXPAYER"), Stops{{"SPOUSE'S EARNED INCOME - WAGES", "20000\r"}},
+         QuietEarnedIncome("SPOUSE"));
+    Play({
+        {"EMPLOYER-PROVIDED DEPENDENT CARE BENEFITS", "B"},
+        {"SPOUSE'S EARNED INCOME - ALIMONY:", kEsc},
+    });
+    RunToMenu();
+}
+
 }  // namespace
 }  // namespace back_one_screen_test

@@ -142,7 +142,7 @@ TEST_F(DeductionsSession, BackingUpFromEveryQuestion) {
 TEST_F(DeductionsSession, BackingOutAtTheFirstAmountAndAtTheSummary) {
     Rec().deduction = 1234;
     // 'B' at the first amount is the itemize question again.
-    for (const char* script : {"B", "YBB", "Y\r\r\r\r\r\r\r\r\r\r\r\rB"}) {
+    for (const char* script : {"B", "YBB"}) {
         State().NavKey = ' ';
         Rec().itemizedDeductions = 777;
         Type(script);
@@ -150,9 +150,16 @@ TEST_F(DeductionsSession, BackingOutAtTheFirstAmountAndAtTheSummary) {
         EXPECT_EQ(State().NavKey, 'B') << script;
         EXPECT_EQ(keys.Remaining(), 0u) << script;
     }
-    // 'B' at the itemize question changes nothing; at the summary the
-    // totals are formed but the deduction is not taken.
+    // 'B' at the itemize question changes nothing.
     EXPECT_EQ(Rec().deduction, 1234);
+
+    // 'B' at the summary is the last screen of amounts, the gambling
+    // losses and the other deductions; on from them, the summary again.
+    State().NavKey = ' ';
+    Type(std::string("Y") + std::string(12, '\r') + "B" + "\r\r" + "N");
+    DeductionsSection();
+    EXPECT_EQ(keys.Remaining(), 0u);
+    EXPECT_EQ(State().NavKey, 'N');
 }
 
 TEST_F(DeductionsSession, NotItemizingClearsTheAmountsButTheMortgageInterestAndOtherDeductions) {

@@ -209,3 +209,37 @@ TEST_F(DependentCare, ALoadedReturnGetsItsExcludedBenefitsBack) {
 
 }  // namespace
 }  // namespace dependent_care_test
+
+namespace dependent_care_test {
+namespace {
+
+// In a month both spouses were students or disabled only one is deemed to
+// earn: the shared months' deemed amount comes off one figure (not below
+// that spouse's actual earnings), whichever leaves the larger base.
+TEST(CareIncomesOfStudentSpouses, TheSharedMonthsCountForOneSpouseOnly) {
+    struct Case {
+        const char* name;
+        CareIncomes deemed, actual;
+        int shared;
+        double monthly;
+        CareIncomes expected;
+    };
+    const Case cases[] = {
+        {"no month shared", {1800, 1800}, {0, 0}, 0, 200, {1800, 1800}},
+        {"the same nine months, no earnings", {1800, 1800}, {0, 0}, 9, 200, {1800, 0}},
+        {"the spouse longer: off the spouse's", {1800, 2400}, {0, 0}, 9, 200, {1800, 600}},
+        {"the taxpayer longer: off the taxpayer's", {2400, 1800}, {0, 0}, 9, 200, {600, 1800}},
+        {"never below the actual earnings", {2000, 1800}, {1500, 0}, 9, 200, {1500, 1800}},
+        {"two or more persons: 400 a month", {4800, 4800}, {0, 0}, 6, 400, {4800, 2400}},
+        {"months beyond the year count as twelve", {2400, 2400}, {0, 0}, 15, 200, {2400, 0}},
+        {"months not asked (-1) count as none", {2400, 2400}, {0, 0}, -1, 200, {2400, 2400}},
+    };
+    for (const Case& c : cases) {
+        const CareIncomes out = CareIncomesOfStudentSpouses(c.deemed, c.actual, c.shared, c.monthly);
+        EXPECT_DOUBLE_EQ(out.taxpayer, c.expected.taxpayer) << c.name;
+        EXPECT_DOUBLE_EQ(out.spouse, c.expected.spouse) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace dependent_care_test

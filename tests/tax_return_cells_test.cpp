@@ -26,10 +26,12 @@ TEST(TaxReturnCells, TheWalkCoversTheImageInOrderAndFindsEachValue) {
         ++cells;
     });
     EXPECT_EQ(next, kTaxReturnSize);
-    // 2-byte cells up to 102, the 8 reserved bytes at 206, the 16 1-byte
-    // cells at 2110 (the at-risk marks and six reserved), 1-byte answer
-    // cells from 3166; doubles elsewhere.
-    EXPECT_EQ(cells, 51 + (206 - 102) / 8 + 8 + (2110 - 214) / 8 + 16 + (3166 - 2126) / 8 + (kTaxReturnSize - 3166));
+    // 2-byte cells up to 102, the 8 reserved bytes at 206, four 2-byte
+    // cells at 2062 (in place of one of the doubles), the 16 1-byte cells
+    // at 2110 (the at-risk marks and six reserved), 1-byte answer cells
+    // from 3166; doubles elsewhere.
+    EXPECT_EQ(cells, 51 + (206 - 102) / 8 + 8 + (2110 - 214) / 8 - 1 + 4 + 16 + (3166 - 2126) / 8 +
+                         (kTaxReturnSize - 3166));
 }
 
 TEST(TaxReturnCells, EachCellsNewReturnValueIsWhatInitializationGivesIt) {

@@ -31,6 +31,9 @@ constexpr Int16Rule kExemptions{false, 0, 101};
 // -1 stands for a dependency test asked for and not yet answered.
 constexpr Int16Rule kQualifyingPersons{false, -1, 99};
 constexpr Int16Rule kMonths{false, 0, 12};
+// Once reserved amounts: anything else an older file holds there is taken
+// as not asked.
+constexpr Int16Rule kSharedMonths{true, -1, 12};
 constexpr Int16Rule kAllowances{false, 0, 99};
 constexpr Int16Rule kDays{false, 0, 365};
 constexpr Int16Rule kBirthYear{false, 1900, 1993, Int16Rule::kAllowed};
@@ -51,6 +54,7 @@ void ForEachInt16(Record& r, F&& f) {
     all("age65", r.age65, kFlag);
     all("monthsPaid", r.monthsPaid, kMonths);
     f("qualifyingPersonCount", r.qualifyingPersonCount, kQualifyingPersons);
+    f("careSharedStudentMonths", r.careSharedStudentMonths, kSharedMonths);
     all("w4Allowances", r.w4Allowances, kAllowances);
     all("disabled", r.disabled, kFlag);
     f("youngestChildBirthYear", r.youngestChildBirthYear, kBirthYear);
@@ -83,7 +87,8 @@ bool CellHolds(const TaxReturn& r, const char& cell) {
 }
 
 bool IsReservedAmount(const TaxReturn& r, const double& amount) {
-    return &amount >= std::begin(r.reserved2054) && &amount < std::end(r.reserved2054);
+    return &amount == &r.reserved2054 ||
+           (&amount >= std::begin(r.reserved2070) && &amount < std::end(r.reserved2070));
 }
 
 // Where a cell lies in the record, for the fault texts.

@@ -215,6 +215,11 @@ constexpr TaxReturnField kFields[] = {
     WHOLE(1894, rentalIndirectExpenses, 0),
     WHOLE(1974, rentalOperatingExpenses, 0),
     WHOLE(2054, reserved2054, 0),
+    // Taken from the reserved amounts: 0 bytes as they were.
+    WHOLE(2062, reserved2062, 0),
+    WHOLE(2064, careSharedStudentMonths, 0),
+    WHOLE(2066, reserved2066, 0),
+    WHOLE(2070, reserved2070, 0),
     // Taken from the last two reserved amounts: the at-risk question's
     // marks, then six reserved cells, 0 as the amounts were.
     WHOLE(2110, rentalAtRiskAnswered, ' '),

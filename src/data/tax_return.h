@@ -179,7 +179,14 @@ struct TaxReturn {
     double rentalTaxesInterest[10];
     double rentalIndirectExpenses[10];
     double rentalOperatingExpenses[10];
-    double reserved2054[7];
+    double reserved2054;
+    std::int16_t reserved2062;
+    // Of a joint return whose spouses both counted as students or disabled
+    // for the care rules: the months of 1993 they both were (0 to 12; -1
+    // not asked). An older file holds 0 bytes here (reserved amounts).
+    std::int16_t careSharedStudentMonths;
+    std::int16_t reserved2066[2];
+    double reserved2070[5];
     // Per rental, whether its "AMOUNT you have AT RISK" was ever answered:
     // blank on a new return (the question then offers the cost basis),
     // 'Y' once answered. An older file holds 0 bytes here (the reserved

@@ -78,11 +78,16 @@ void ComputeChildCareCredit() {
             step = BackedUp() ? Step::Expenses : (in.joint ? Step::Spouse : Step::Summary);
             break;
         case Step::Spouse:
+        {
             in.spouseEarned =
                 AskQualifyingPersons(kSpouseName, kSpouse, in.expenseLimit, r.personEarnedIncome[kSpouse],
                                      r.studentDisabledIncome[kSpouse], r.dependentCareBenefits);
+            const CareIncomes figures = JointCareIncomes(r, {in.taxpayerEarned, in.spouseEarned}, in.expenseLimit);
+            in.taxpayerEarned = figures.taxpayer;
+            in.spouseEarned = figures.spouse;
             step = BackedUp() ? Step::Taxpayer : Step::Summary;
             break;
+        }
         case Step::Summary: {
             in.expensesPaid = r.childCareExpensesPaid;
             in.excludedBenefits = State().excludedCareBenefits;

@@ -110,12 +110,11 @@ void AskAboveFloor(double& field, const char* text, const char* floorFormat, dou
     field = AskAmount(field);
 }
 
-// The Schedule A questions. Returns false when the user backed out of the
-// first one.
-bool AskItemizedDeductions() {
+// The Schedule A questions from `step` on. Returns false when the user
+// backed out of the first one.
+bool AskItemizedDeductions(DeductionStep step) {
     TaxReturn& r = Rec();
     const DeductionFloors floors = ComputeDeductionFloors(r.adjustedGrossIncome);
-    DeductionStep step = kMedical;
     while (step != kTotals) {
         switch (step) {
         case kMedical:
@@ -240,21 +239,26 @@ double DeductionsSection() {
     TaxReturn& r = Rec();
     if (Escaped()) return r.deduction;
     int answer = ' ';
+    // Where the itemized questions start: the first, or the last screen
+    // (gambling losses and the other deductions) after 'B' at the summary.
+    DeductionStep from = kMedical;
     for (;;) {
-        answer = AskItemize();
-        // Left, or passed over by HyperSpeed with a 'B' that goes on back.
-        if (answer == 'B' || answer == kKeyEsc || BackedUp() || Escaped()) return r.deduction;
+        if (from == kMedical) {
+            answer = AskItemize();
+            // Left, or passed over by HyperSpeed with a 'B' that goes on back.
+            if (answer == 'B' || answer == kKeyEsc || BackedUp() || Escaped()) return r.deduction;
+            if (answer != 'Y') break;
+        }
         // 'B' at the first deduction goes back to whether to itemize.
-        if (answer != 'Y' || AskItemizedDeductions()) break;
-    }
-    if (answer == 'Y') {
+        if (!AskItemizedDeductions(from)) {
+            from = kMedical;
+            continue;
+        }
         const ItemizedTotals totals = StoreItemizedTotals();
-        // 'B' at the summary leaves the section as 'B' at the first
-        // question does.
-        if (ItemizedDeductionsSummary(r, totals) == 'B') return r.deduction;
-    } else {
-        ClearItemizedAmounts(r);
+        if (ItemizedDeductionsSummary(r, totals) != 'B') break;
+        from = kGambling;
     }
+    if (answer != 'Y') ClearItemizedAmounts(r);
     ComputeStandardDeduction();
     return r.deduction;
 }

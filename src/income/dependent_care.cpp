@@ -84,6 +84,29 @@ void RestoreCareFigures() {
 
 bool DeemedIncomeApplies(int filingStatus) { return filingStatus == kMarriedJoint; }
 
+bool DeemedCareIncomeCounts(const TaxReturn& r, int person, double expenseLimit) {
+    return DeemedIncomeApplies(r.filingStatus) && r.qualifyingPersonCount > 0 &&
+           r.answerStudentOrDisabled[person] == 'Y' && expenseLimit > r.personEarnedIncome[person];
+}
+
+CareIncomes CareIncomesOfStudentSpouses(CareIncomes deemed, CareIncomes actual, int sharedMonths,
+                                        double deemedMonthly) {
+    const double shared = std::clamp(sharedMonths, 0, 12) * deemedMonthly;
+    const CareIncomes offTaxpayer{std::max(actual.taxpayer, deemed.taxpayer - shared), deemed.spouse};
+    const CareIncomes offSpouse{deemed.taxpayer, std::max(actual.spouse, deemed.spouse - shared)};
+    const auto base = [](CareIncomes c) { return std::min(c.taxpayer, c.spouse); };
+    return base(offTaxpayer) > base(offSpouse) ? offTaxpayer : offSpouse;
+}
+
+CareIncomes JointCareIncomes(const TaxReturn& r, CareIncomes figures, double expenseLimit) {
+    if (!DeemedCareIncomeCounts(r, kTaxpayer, expenseLimit) || !DeemedCareIncomeCounts(r, kSpouse, expenseLimit))
+        return figures;
+    const CareIncomes actual{CareEarnedDollars(r.personEarnedIncome[kTaxpayer]),
+                             CareEarnedDollars(r.personEarnedIncome[kSpouse])};
+    return CareIncomesOfStudentSpouses(figures, actual, r.careSharedStudentMonths,
+                                       r.qualifyingPersonCount > 1 ? kDeemedMonthlyTwo : kDeemedMonthlyOne);
+}
+
 double AskQualifyingPersons(std::string_view personName, int person, double& expenseLimit, double earned,
                             double& studentIncome, double benefits) {
     TaxReturn& r = Rec();
@@ -117,6 +140,15 @@ double AskQualifyingPersons(std::string_view personName, int person, double& exp
             name.c_str(), kTaxYear, name.c_str(),
             r.qualifyingPersonCount > 1 ? kDeemedMonthlyTwo : kDeemedMonthlyOne);
         studentIncome = AskAmount(studentIncome);
+        // Both spouses students or disabled: the months they both were,
+        // in which only one of them is deemed to earn.
+        if (!BackedUp() && person == kSpouse && DeemedCareIncomeCounts(r, kTaxpayer, expenseLimit)) {
+            Con().Printf(
+                "\r\n\n Enter the number of months in %d that BOTH of you were students or\r\n"
+                " disabled (in such a month only one of you counts as earning):",
+                kTaxYear);
+            r.careSharedStudentMonths = AskNumber(std::max<std::int16_t>(r.careSharedStudentMonths, 0), 0, 12);
+        }
         if (!BackedUp()) return studentIncome;
         // Back to the number of qualifying persons, shown and asked again.
         Con().Clear();
@@ -173,12 +205,15 @@ void AskDependentCareBenefits() {
             earnedCap = taxpayerEarned;
             step = BackedUp() ? Step::Expenses : (r.filingStatus == kMarriedJoint ? Step::Spouse : Step::Split);
             break;
-        case Step::Spouse:
-            earnedCap = std::min(taxpayerEarned, AskQualifyingPersons(kSpouseName, kSpouse, limit,
-                                                                      r.personEarnedIncome[kSpouse],
-                                                                      r.studentDisabledIncome[kSpouse], 0));
+        case Step::Spouse: {
+            CareIncomes figures{taxpayerEarned, 0};
+            figures.spouse = AskQualifyingPersons(kSpouseName, kSpouse, limit, r.personEarnedIncome[kSpouse],
+                                                  r.studentDisabledIncome[kSpouse], 0);
+            figures = JointCareIncomes(r, figures, limit);
+            earnedCap = std::min(figures.taxpayer, figures.spouse);
             step = BackedUp() ? Step::Taxpayer : Step::Split;
             break;
+        }
         case Step::Split: {
             const CareBenefitsSplit split = SplitCareBenefits(r.filingStatus, r.dependentCareBenefits,
                                                               r.dependentCareForfeited, r.dependentCareExpenses,

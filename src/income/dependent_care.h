@@ -32,7 +32,31 @@ bool DeemedIncomeApplies(int filingStatus);
 double AskQualifyingPersons(std::string_view personName, int person, double& expenseLimit, double earned,
                             double& studentIncome, double benefits);
 
+// Whether person k's care income is the deemed income of a student or
+// disabled spouse on this return: answered so, and earning less than the
+// expense limit.
+bool DeemedCareIncomeCounts(const TaxReturn& r, int person, double expenseLimit);
+
+// Both spouses' figures of a joint return for the care rules.
+struct CareIncomes {
+    double taxpayer = 0;
+    double spouse = 0;
+};
+
+// The figures given by AskQualifyingPersons, with the months both spouses
+// were students or disabled taken into account when both figures are
+// deemed ones (careSharedStudentMonths).
+CareIncomes JointCareIncomes(const TaxReturn& r, CareIncomes figures, double expenseLimit);
+
 // --- The arithmetic, as plain functions ---
+
+// In a month both spouses were students or disabled, only one of them is
+// deemed to earn (IRC 21(d)(2), last sentence): the deemed amount of the
+// shared months (0 to 12) comes off one spouse's figure, never below that
+// spouse's actual earned income, whichever leaves the larger base (the
+// smaller of the two figures).
+CareIncomes CareIncomesOfStudentSpouses(CareIncomes deemed, CareIncomes actual, int sharedMonths,
+                                        double deemedMonthly);
 
 // The care expense limit: 2400 for one qualifying person, 4800 for two or
 // more (a count of 0 or less gets the one-person limit).

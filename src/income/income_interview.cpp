@@ -191,7 +191,9 @@ double RunIncomeInterview(IncomeStart start) {
             break;
         case IncomeStep::Spouse:
             if (spouse) {
-                step = IncomeStep::SpouseWages;
+                // Backing up from the care benefits: the spouse's last
+                // screen, the alimony.
+                step = BackedUp() ? IncomeStep::SpouseAlimony : IncomeStep::SpouseWages;
                 break;
             }
             ClearSpouseFigures(r);
