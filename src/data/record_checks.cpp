@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "data/tax_year_constants.h"
+
 namespace {
 
 // The range of an int16 field. A code out of range is set back to -1; a
@@ -36,7 +38,7 @@ constexpr Int16Rule kMonths{false, 0, 12};
 constexpr Int16Rule kSharedMonths{true, -1, 12};
 constexpr Int16Rule kAllowances{false, 0, 99};
 constexpr Int16Rule kDays{false, 0, 365};
-constexpr Int16Rule kBirthYear{false, 1900, 1993, Int16Rule::kAllowed};
+constexpr Int16Rule kBirthYear{false, 1900, kTaxYear, Int16Rule::kAllowed};
 
 // Calls f(name, cell, rule) for every int16 field of the record.
 template <class Record, class F>
