@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../bench/married_couple_keys.h"
 #include "batch_run.h"
@@ -130,6 +133,53 @@ TEST_F(BatchSummary, TextIsThePrintedSummaryAndCsvHasAHeaderAndARowAFile) {
     ASSERT_EQ(csv.out.substr(0, header.size()), header);
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3);
     EXPECT_NE(csv.out.find(",11392.68,9000.00,2392.68,"), std::string::npos) << csv.out;
+}
+
+// Every column, found by its name in the csv header, holds what the JSON
+// line and --compare say of it: no format finds its column by position.
+// A return in the 39.6% bracket shows the rate to four places.
+TEST_F(BatchSummary, CsvJsonAndCompareAgreeOnEveryColumnByName) {
+    SaveMarriedCouple();
+    const std::string rich = ChangedCopy("RICH.DAT", [](TaxReturn& r) { r.otherIncome += 400000; });
+    auto run = [&](SummaryFormat format, bool compare) {
+        return RunCommand([&](std::FILE* out, std::FILE* err) {
+            return compare ? CompareCommand(file, rich, format, out, err) : SummaryCommand({rich}, format, out, err);
+        });
+    };
+    const Ran csv = run(SummaryFormat::kCsv, false), json = run(SummaryFormat::kJson, false),
+              compare = run(SummaryFormat::kCsv, true);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    auto split = [](const std::string& line) {
+        std::vector<std::string> fields;
+        std::stringstream in(line);
+        for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+        if (!line.empty() && line.back() == ',') fields.push_back("");
+        return fields;
+    };
+    std::stringstream lines(csv.out);
+    std::string headerLine, rowLine;
+    std::getline(lines, headerLine);
+    std::getline(lines, rowLine);
+    const auto names = split(headerLine);
+    const auto row = split(rowLine);
+    ASSERT_EQ(names.size(), row.size()) << rowLine;
+    const auto object = nlohmann::ordered_json::parse(json.out);
+    std::map<std::string, std::string> newSide;  // --compare's NEW column by line
+    std::stringstream compared(compare.out);
+    for (std::string line; std::getline(compared, line);) {
+        const auto fields = split(line);
+        if (fields.size() == 4) newSide[fields[0]] = fields[2];
+    }
+    for (size_t i = 1; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        EXPECT_EQ(std::stod(row[i]), object[name].get<double>()) << name;
+        EXPECT_EQ(row[i], newSide[name]) << name;
+        const size_t point = row[i].find('.');
+        const size_t places = point == std::string::npos ? 0 : row[i].size() - point - 1;
+        const size_t expected = name == "filing_status" ? 0 : name.find("rate") != std::string::npos ? 4 : 2;
+        EXPECT_EQ(places, expected) << name << " " << row[i];
+    }
+    EXPECT_EQ(newSide["top_marginal_rate"], "0.3960");
 }
 
 TEST_F(BatchSummary, AFileThatFailsIsOneLineAndTheOthersGoOn) {

@@ -4,25 +4,64 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "cli/output_columns.h"
 #include "data/tax_return.h"
 #include "estimator/next_dollar.h"
 #include "estimator/return_figures.h"
 
-// The amounts of a summary, in the order of its columns after the file
-// name and the filing status: the return's figures (ReturnFigures). The
-// rates come last, from top_marginal_rate on; a marginal rate that could
-// not be figured (the changed return leaves a question open) is not a
-// number, and written as an empty field, or null.
-inline constexpr int kSummaryAmounts = kReturnFigures - 1;
+// --summary's columns after the file, --compare's lines: every figure of
+// the return (ReturnFigures), found by its name, with the format it is
+// written in. Adding a figure without its column here does not compile.
+inline constexpr OutputColumn kSummaryColumns[] = {
+    {"filing_status", ColumnFormat::kWhole},
+    {"adjusted_gross_income", ColumnFormat::kCents},
+    {"standard_or_itemized_deduction", ColumnFormat::kCents},
+    {"exemptions", ColumnFormat::kCents},
+    {"taxable_income", ColumnFormat::kCents},
+    {"regular_tax", ColumnFormat::kCents},
+    {"self_employment_tax", ColumnFormat::kCents},
+    {"alternative_minimum_tax", ColumnFormat::kCents},
+    {"credits", ColumnFormat::kCents},
+    {"earned_income_credit", ColumnFormat::kCents},
+    {"total_tax", ColumnFormat::kCents},
+    {"payments", ColumnFormat::kCents},
+    {"balance", ColumnFormat::kCents},
+    // A marginal rate that could not be figured (the changed return
+    // leaves a question open) is not a number: an empty field, or null.
+    {"top_marginal_rate", ColumnFormat::kRate},
+    {"marginal_rate_wages", ColumnFormat::kRate},
+    {"marginal_rate_interest", ColumnFormat::kRate},
+    {"marginal_rate_long_term_gain", ColumnFormat::kRate},
+};
+inline constexpr int kSummaryColumnCount = static_cast<int>(std::size(kSummaryColumns));
+
+// The figure of a column's name, or -1.
+constexpr int FigureNamed(std::string_view name) {
+    for (int i = 0; i < kReturnFigures; ++i)
+        if (kReturnFigureNames[i] == name) return i;
+    return -1;
+}
+constexpr bool EveryFigureHasOneColumn() {
+    if (kSummaryColumnCount != kReturnFigures) return false;
+    bool seen[kReturnFigures] = {};
+    for (const OutputColumn& column : kSummaryColumns) {
+        const int figure = FigureNamed(column.name);
+        if (figure < 0 || seen[figure]) return false;
+        seen[figure] = true;
+    }
+    return true;
+}
+static_assert(EveryFigureHasOneColumn(), "every figure of the return is one column of the summary, by its name");
 
 struct ReturnSummary {
     std::string file;
-    int filingStatus = 0;
-    std::array<double, kSummaryAmounts> amounts{};
+    // In the order of kSummaryColumns; an amount to the cent.
+    std::array<double, kSummaryColumnCount> values{};
 };
 
 // The figures of the return the review has just run over, with the rates

@@ -204,3 +204,48 @@ bool TaxRow(const TaxsimRow& row, TaxsimResult& result) {
     result.ficar = 100 * (stepped.fica - base.fica) / kMarginalRateStep;
     return true;
 }
+
+namespace {
+
+template <int V>
+double Detail(const TaxsimResult& t) {
+    static_assert(V >= 10 && V <= 29, "TAXSIM's details are v10..v29");
+    return t.details[V - 10];
+}
+
+// The year and the state are the only ones taxed; no state tax is figured.
+constexpr TaxsimOutput kOutputs[] = {
+    {{"year", ColumnFormat::kWhole}, [](const TaxsimResult&) { return double{kYearTaxed}; }, false},
+    {{"state", ColumnFormat::kWhole}, [](const TaxsimResult&) { return 0.0; }, false},
+    {{"fiitax", ColumnFormat::kCents}, [](const TaxsimResult& t) { return t.fiitax; }, false},
+    {{"siitax", ColumnFormat::kCents}, [](const TaxsimResult&) { return 0.0; }, false},
+    {{"fica", ColumnFormat::kCents}, [](const TaxsimResult& t) { return t.fica; }, false},
+    {{"frate", ColumnFormat::kPercent}, [](const TaxsimResult& t) { return t.frate; }, false},
+    {{"srate", ColumnFormat::kPercent}, [](const TaxsimResult&) { return 0.0; }, false},
+    {{"ficar", ColumnFormat::kPercent}, [](const TaxsimResult& t) { return t.ficar; }, false},
+    {{"tfica", ColumnFormat::kCents}, [](const TaxsimResult& t) { return t.tfica; }, false},
+    {{"v10", ColumnFormat::kCents}, Detail<10>, true},
+    {{"v11", ColumnFormat::kCents}, Detail<11>, true},
+    {{"v12", ColumnFormat::kCents}, Detail<12>, true},
+    {{"v13", ColumnFormat::kCents}, Detail<13>, true},
+    {{"v14", ColumnFormat::kCents}, Detail<14>, true},
+    {{"v15", ColumnFormat::kCents}, Detail<15>, true},
+    {{"v16", ColumnFormat::kCents}, Detail<16>, true},
+    {{"v17", ColumnFormat::kCents}, Detail<17>, true},
+    {{"v18", ColumnFormat::kCents}, Detail<18>, true},
+    {{"v19", ColumnFormat::kCents}, Detail<19>, true},
+    {{"v20", ColumnFormat::kCents}, Detail<20>, true},
+    {{"v21", ColumnFormat::kCents}, Detail<21>, true},
+    {{"v22", ColumnFormat::kCents}, Detail<22>, true},
+    {{"v23", ColumnFormat::kCents}, Detail<23>, true},
+    {{"v24", ColumnFormat::kCents}, Detail<24>, true},
+    {{"v25", ColumnFormat::kCents}, Detail<25>, true},
+    {{"v26", ColumnFormat::kCents}, Detail<26>, true},
+    {{"v27", ColumnFormat::kCents}, Detail<27>, true},
+    {{"v28", ColumnFormat::kCents}, Detail<28>, true},
+    {{"v29", ColumnFormat::kCents}, Detail<29>, true},
+};
+
+}  // namespace
+
+std::span<const TaxsimOutput> TaxsimOutputs() { return kOutputs; }

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 
+#include "cli/output_columns.h"
 #include "data/tax_return.h"
 
 // The input columns Fiscalio reads, in TAXSIM's names.
@@ -46,6 +48,15 @@ struct TaxsimResult {
     double fiitax = 0, fica = 0, frate = 0, ficar = 0, tfica = 0;
     std::array<double, 20> details{};  // v10..v29
 };
+
+// An output column after taxsimid (written as it was given): its name,
+// its format and its value in a result.
+struct TaxsimOutput {
+    OutputColumn column;
+    double (*value)(const TaxsimResult&);
+    bool detail;  // v10..v29: written when the input has an idtl column
+};
+std::span<const TaxsimOutput> TaxsimOutputs();
 
 // Taxes the row through the review (twice, for the marginal rate). False
 // when the review stopped at a question the row leaves open.

@@ -23,18 +23,6 @@
 
 namespace {
 
-// Appends a figure to the cent ("-0.00" never: a zero is "0.00"). The
-// amounts taken are bounded, so the text fits; false were it not to, and
-// nothing is appended rather than a buffer's garbage.
-bool AppendFixed(std::string& line, double value, int decimals = 2) {
-    char text[64];
-    if (value > -0.005 && value < 0.005) value = 0;
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc() || !std::isfinite(value)) return false;
-    line.append(text, end);
-    return true;
-}
-
 // An id as it was given: a whole number in its digits (100000, never
 // 1e+05), so that every output line joins its input row.
 bool AppendId(std::string& line, double id) {
@@ -44,8 +32,6 @@ bool AppendId(std::string& line, double id) {
     line.append(text, end);
     return true;
 }
-
-const char* const kOutputHeader = "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica";
 
 // The rows' descriptor, closed on every way out unless it is standard input.
 struct Input {
@@ -163,9 +149,9 @@ int TaxsimRows(int fd, const std::string& shown, std::FILE* out, std::FILE* err)
         return kExitSomeFailed;
     }
     CheckedOutput output(out, err);
-    std::string line = kOutputHeader;
-    if (details)
-        for (int v = 10; v <= 29; ++v) (line += ",v") += std::to_string(v);
+    std::string line = "taxsimid";
+    for (const TaxsimOutput& column : TaxsimOutputs())
+        if (details || !column.detail) (line += ',') += column.column.name;
     line += '\n';
     if (!output.Put(line)) return kExitSomeFailed;
     line.reserve(1024);
@@ -232,21 +218,11 @@ int TaxsimRows(int fd, const std::string& shown, std::FILE* out, std::FILE* err)
         }
         line.clear();
         bool written = AppendId(line, row[kTaxsimId]);
-        line += ",1993,0,";
-        written = AppendFixed(line, result.fiitax) && written;
-        line += ",0.00,";
-        written = AppendFixed(line, result.fica) && written;
-        line += ',';
-        written = AppendFixed(line, result.frate) && written;
-        line += ",0.00,";
-        written = AppendFixed(line, result.ficar) && written;
-        line += ',';
-        written = AppendFixed(line, result.tfica) && written;
-        if (details)
-            for (double v : result.details) {
-                line += ',';
-                written = AppendFixed(line, v) && written;
-            }
+        for (const TaxsimOutput& column : TaxsimOutputs()) {
+            if (!details && column.detail) continue;
+            line += ',';
+            written = AppendValue(line, column.column.format, column.value(result)) && written;
+        }
         if (!written) {
             std::fprintf(err, "fiscalio: line %ld: a figure of the result cannot be written; not taxed\n",
                          rowNumber);
