@@ -1,9 +1,11 @@
 #include "cli/batch_commands.h"
 
+#include <iterator>
 #include <optional>
 
 #include "cli/checked_output.h"
 #include "cli/csv_input.h"
+#include "cli/output_columns.h"
 #include "cli/quiet_review.h"
 #include "estimator/tax_picture.h"
 #include "shell/command_line.h"
@@ -84,24 +86,47 @@ int CompareCommand(const std::string& older, const std::string& newer, SummaryFo
 
 namespace {
 
-// A sweep's line: the point's figures, to the cent (the rate to four
-// places, a fraction).
-std::string SweepLine(const SweepPoint& p, SummaryFormat format) {
-    char line[160];
-    switch (format) {
-    case SummaryFormat::kText:
-        std::snprintf(line, sizeof line, "%14.2f %14.2f %14.4f %14.2f\n", p.wages, p.totalTax, p.marginalRate,
-                      p.balance);
-        break;
-    case SummaryFormat::kCsv:
-        std::snprintf(line, sizeof line, "%.2f,%.2f,%.4f,%.2f\n", p.wages, p.totalTax, p.marginalRate, p.balance);
-        break;
-    case SummaryFormat::kJson:
-        std::snprintf(line, sizeof line, "{\"wages\":%.2f,\"total_tax\":%.2f,\"marginal_rate\":%.4f,\"balance\":%.2f}\n",
-                      p.wages, p.totalTax, p.marginalRate, p.balance);
-        break;
+// --sweep's columns, in the formats of every batch command's columns.
+constexpr OutputColumn kSweepColumns[] = {
+    {"wages", ColumnFormat::kCents},
+    {"total_tax", ColumnFormat::kCents},
+    {"marginal_rate", ColumnFormat::kRate},
+    {"balance", ColumnFormat::kCents},
+};
+
+// The header line: names apart by commas, or in columns of 14 for text.
+std::string SweepHeader(SummaryFormat format) {
+    std::string header;
+    for (const OutputColumn& column : kSweepColumns) {
+        if (format == SummaryFormat::kText) {
+            char field[32];
+            std::snprintf(field, sizeof field, "%s%14s", header.empty() ? "" : " ", std::string(column.name).c_str());
+            header += field;
+        } else {
+            if (!header.empty()) header += ',';
+            header += column.name;
+        }
     }
-    return line;
+    return header + "\n";
+}
+
+// A point's line: csv, text in columns of 14, or one JSON object.
+std::string SweepLine(const SweepPoint& p, SummaryFormat format) {
+    const double values[] = {p.wages, p.totalTax, p.marginalRate, p.balance};
+    std::string line = format == SummaryFormat::kJson ? "{" : "";
+    for (size_t i = 0; i < std::size(kSweepColumns); ++i) {
+        const std::string value = ValueText(kSweepColumns[i].format, values[i]);
+        if (format == SummaryFormat::kJson) {
+            line += (i ? ",\"" : "\"") + std::string(kSweepColumns[i].name) + "\":" + value;
+        } else if (format == SummaryFormat::kText) {
+            char field[48];
+            std::snprintf(field, sizeof field, "%s%14s", i ? " " : "", value.c_str());
+            line += field;
+        } else {
+            line += (i ? "," : "") + value;
+        }
+    }
+    return line + (format == SummaryFormat::kJson ? "}\n" : "\n");
 }
 
 }  // namespace
@@ -122,10 +147,7 @@ int SweepCommand(const std::string& file, const SweepRange& range, SummaryFormat
         return kExitUsage;
     }
     CheckedOutput output(out, err);
-    char header[96];
-    std::snprintf(header, sizeof header, "%14s %14s %14s %14s\n", "wages", "total_tax", "marginal_rate", "balance");
-    if (format == SummaryFormat::kCsv && !output.Put("wages,total_tax,marginal_rate,balance\n")) return kExitSomeFailed;
-    if (format == SummaryFormat::kText && !output.Put(header)) return kExitSomeFailed;
+    if (format != SummaryFormat::kJson && !output.Put(SweepHeader(format))) return kExitSomeFailed;
     bool allDone = true;
     for (const SweepPoint& point : SweepWages(from, to, step)) {
         if (!point.figured) {

@@ -10,6 +10,7 @@
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "status/filing_status.h"
+#include "withholding/w4_proposal.h"
 
 namespace {
 
@@ -362,9 +363,21 @@ void WithholdingAllowancesCalculator() {
             forward(Step::kTable);
             break;
         }
-        case Step::kTable:
+        case Step::kTable: {
             ShowWithholdingTable(lines);
-            if (AskRerun("Allowances") == 'Y' || BackedUp()) {
+            Con().Write("\r\n\n F = Find the allowances for you");
+            int key = AskRerun("Allowances");
+            if (key == 'F') {
+                // The proposal; 'B' at its first question shows the table
+                // again, and after it the rerun is offered once more.
+                State().NavKey = ' ';
+                if (!FindAllowances(incomes, FirstPensionSource(r))) {
+                    if (Escaped()) return;
+                    break;
+                }
+                key = AskRerun("Allowances");
+            }
+            if (key == 'Y' || BackedUp()) {
                 State().hyperSpeed = 0;
                 State().NavKey = ' ';
                 step = seen.back();
@@ -373,7 +386,15 @@ void WithholdingAllowancesCalculator() {
             }
             return;
         }
+        }
     }
+}
+
+int FirstPensionSource(const TaxReturn& r) {
+    // The list without the pensions ends where they begin.
+    TaxReturn withoutPensions = r;
+    withoutPensions.pensionAmount[0] = 0;
+    return static_cast<int>(WageTypeIncomes(withoutPensions, r.filingStatus).size());
 }
 
 double WithheldInOtherPayments(const TaxReturn& r) {

@@ -29,6 +29,10 @@ inline constexpr int kMaxWithholdingSources = 10;
 // figures kept from an earlier status are not listed.
 std::vector<double> WageTypeIncomes(const TaxReturn& r, int filingStatus);
 
+// Where the pensions begin in that list (its size when there are none):
+// their certificate is Form W-4P.
+int FirstPensionSource(const TaxReturn& r);
+
 // Annual income tax withholding of one source by the 1993 annual
 // percentage method: the income less 2350 for each allowance, through the
 // single or the married table.
