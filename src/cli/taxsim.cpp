@@ -22,8 +22,6 @@ constexpr std::string_view kColumnNames[kTaxsimColumns] = {
     "nonprop", "pensions", "gssi", "pui", "sui", "transfers", "rentpaid", "proptax", "otheritem", "childcare",
     "mortgage", "idtl"};
 
-constexpr int kYearTaxed = 1993;
-
 // The employee's social security and Medicare tax on one person's wages.
 double EmployeeFica(double wages) { return EmployeePayrollTax(std::max(wages, 0.0), 0); }
 
@@ -63,7 +61,7 @@ int TaxsimColumnOf(std::string_view name) {
 }
 
 const char* TaxsimRowFault(const TaxsimRow& row) {
-    if (row[kYear] != kYearTaxed) return "year";
+    if (row[kYear] != kTaxYear) return "year";
     if (row[kState] != 0) return "state";
     const double m = row[kMstat];
     if (m != 1 && m != 2 && m != 6 && m != 8) return "mstat";
@@ -79,7 +77,7 @@ const char* TaxsimRowFault(const TaxsimRow& row) {
     // A child's age becomes a year of birth, which the interview takes
     // from 1900 on.
     for (int c : {kAge1, kAge2, kAge3})
-        if (row[c] > kYearTaxed - kEarliestBirthYear) return kColumnNames[c].data();
+        if (row[c] > kTaxYear - kEarliestBirthYear) return kColumnNames[c].data();
     return nullptr;
 }
 
@@ -132,7 +130,7 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
     r.answerSupplementalIncome = 'N';
     r.answerHasIra = 'N';
     // Self-employment tax is one of the special taxes that require a return.
-    r.answerSpecialTaxes = row[kPsemp] + row[kSsemp] >= 400 ? 'Y' : 'N';
+    r.answerSpecialTaxes = row[kPsemp] + row[kSsemp] >= Law().SeEarningsFloor ? 'Y' : 'N';
     r.answerWithholdingPaid = 'N';
     r.realEstateTaxes = row[kProptax];
     r.stateLocalIncomeTaxes = row[kOtheritem];
@@ -152,8 +150,8 @@ void TaxsimReturn(const TaxsimRow& row, TaxReturn& r) {
             if (row[c] > 0 && row[c] < youngest) youngest = static_cast<int>(row[c]);
         // Ages unknown: a child past infancy (no extra credit).
         if (youngest == 99) youngest = 5;
-        r.youngestChildBirthYear = static_cast<std::int16_t>(kYearTaxed - youngest);
-        r.secondChildBirthYear = static_cast<std::int16_t>(eicChildren > 1 ? kYearTaxed - youngest : 0);
+        r.youngestChildBirthYear = static_cast<std::int16_t>(kTaxYear - youngest);
+        r.secondChildBirthYear = static_cast<std::int16_t>(eicChildren > 1 ? kTaxYear - youngest : 0);
         r.answerCareClaimedForChild = 'N';
     }
 }
@@ -215,7 +213,7 @@ double Detail(const TaxsimResult& t) {
 
 // The year and the state are the only ones taxed; no state tax is figured.
 constexpr TaxsimOutput kOutputs[] = {
-    {{"year", ColumnFormat::kWhole}, [](const TaxsimResult&) { return double{kYearTaxed}; }, false},
+    {{"year", ColumnFormat::kWhole}, [](const TaxsimResult&) { return double{kTaxYear}; }, false},
     {{"state", ColumnFormat::kWhole}, [](const TaxsimResult&) { return 0.0; }, false},
     {{"fiitax", ColumnFormat::kCents}, [](const TaxsimResult& t) { return t.fiitax; }, false},
     {{"siitax", ColumnFormat::kCents}, [](const TaxsimResult&) { return 0.0; }, false},

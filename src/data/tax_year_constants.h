@@ -156,9 +156,9 @@ inline constexpr int kNextYear = kTaxYear + 1;
       "IRC 469(i)(3), (5)", 150000, 75000)                                                                           \
     X(RentalAllowancePhaseoutRate, 1, 1, "allowance lost per dollar of modified AGI over the threshold",             \
       "IRC 469(i)(3)(A)", 0.5)                                                                                       \
-    X(RentalRecoveryYears, 1, 1, "recovery period of residential rental property placed in service after 1986",    \
+    X(RentalRecoveryYears, 1, 1, "recovery period of residential rental property (the yearly rate; the schedule's years follow 27.5)", \
       "IRC 168(c)", 27.5)                                                                                            \
-    X(AmtRentalRecoveryRate, 1, 1, "minimum tax depreciation of such property a year (40 years)", "IRC 56(a)(1), 168(g)", \
+    X(AmtRentalRecoveryRate, 1, 1, "minimum tax depreciation of such property a year (the schedule's years follow 40)", "IRC 56(a)(1), 168(g)", \
       0.025)                                                                                                         \
     X(FirstMacrsYear, 1, 1, "first year of the accelerated cost recovery system for real property", "IRC 168; TRA 1986", \
       1987)                                                                                                          \
@@ -209,7 +209,16 @@ inline constexpr int kNextYear = kTaxYear + 1;
     X(ElderlySpouseExtra, 1, 1, "one 65 or older and the other disabled: added to the disability income",           \
       "IRC 22(c)(3)(B)", 5000)                                                                                       \
     X(MortgageCreditCappedRate, 1, 1, "certificate rate above which the credit is capped", "IRC 25(a)(2)", 0.2)      \
-    X(MortgageCreditCap, 1, 1, "the cap of the credit at such a rate", "IRC 25(a)(2)", 2000)
+    X(MortgageCreditCap, 1, 1, "the cap of the credit at such a rate", "IRC 25(a)(2)", 2000)                              \
+    /* Withholding: the annual percentage-method tables, at TaxRate's first three rates. */                      \
+    X(WithholdingSingleOver, 1, 3, "annual wages less allowances above which each row starts: single",             \
+      "IRC 3402(a); Circular E (1993), percentage method, annual", 2525, 23450, 48975)                                        \
+    X(WithholdingSingleBase, 1, 3, "tax withheld at the start of each row: single",                                 \
+      "IRC 3402(a); Circular E (1993), percentage method, annual", 0, 3138.75, 10285.75)                                      \
+    X(WithholdingMarriedOver, 1, 3, "annual wages less allowances above which each row starts: married",           \
+      "IRC 3402(a); Circular E (1993), percentage method, annual", 6200, 40750, 81250)                                        \
+    X(WithholdingMarriedBase, 1, 3, "tax withheld at the start of each row: married",                               \
+      "IRC 3402(a); Circular E (1993), percentage method, annual", 0, 5182.5, 16522.5)
 
 template <int N>
 struct TaxLawValues {

@@ -13,9 +13,9 @@ namespace {
 // of household.
 int AmtRow(int filingStatus) {
     switch (filingStatus) {
-    case 2:
-    case 5: return 0;
-    case 3: return 1;
+    case kMarriedJoint:
+    case kQualifyingWidow: return 0;
+    case kMarriedSeparate: return 1;
     default: return 2;
     }
 }

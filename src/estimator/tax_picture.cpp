@@ -124,8 +124,10 @@ std::string PictureText(const std::vector<SweepPoint>& points, const SweepPoint&
     const auto columnOf = [&](double wages) {
         return to > from ? static_cast<int>(std::lround((wages - from) / (to - from) * (kColumns - 1))) : 0;
     };
+    // A value off the scale (a negative total tax: the earned income
+    // credit) stays on the plot's edge row rather than outside the plot.
     const auto rowOf = [](double value, double low, double high) {
-        return static_cast<int>(std::lround((high - value) / (high - low) * (kRows - 1)));
+        return std::clamp(static_cast<int>(std::lround((high - value) / (high - low) * (kRows - 1))), 0, kRows - 1);
     };
     std::vector<std::string> plot(kRows, std::string(kColumns, ' '));
     const int todayColumn = columnOf(today.wages);

@@ -8,13 +8,6 @@
 
 namespace {
 
-// Section 1256 contracts are marked to market and split 40/60 between
-// the terms whatever the holding period.
-constexpr double kSection1256ShortTermShare = 0.4;
-constexpr double kSection1256LongTermShare = 0.6;
-constexpr double kLossLimit = -3000;
-constexpr double kLossLimitMarriedSeparate = -1500;
-
 // The steps of the interview, in order; each names where 'B' leads.
 enum class GainsStep {
     Opening,           // B: out to the caller
@@ -49,15 +42,20 @@ double AskBelow(const char* question, double current) {
 
 double ComputeNetShortTermGain(const TaxReturn& r) {
     return r.shortTermNetGain + GainOnly(r.shortTermHomeSaleGain) + r.shortTermOtherGain - r.shortTermLossCarryover +
-           kSection1256ShortTermShare * r.section1256Gain;
+           Law().Section1256Shares[0] * r.section1256Gain;
 }
 
 double ComputeNetLongTermGain(const TaxReturn& r) {
     return r.longTermNetGain + GainOnly(r.longTermHomeSaleGain) + r.longTermOtherGain - r.longTermLossCarryover +
-           kSection1256LongTermShare * r.section1256Gain;
+           Law().Section1256Shares[1] * r.section1256Gain;
 }
 
-double CapitalLossLimit(int filingStatus) { return filingStatus == kMarriedSeparate ? kLossLimitMarriedSeparate : kLossLimit; }
+// Section 1256 contracts are marked to market and split between the
+// terms whatever the holding period; a net loss is allowed down to the
+// limit, as a negative amount.
+double CapitalLossLimit(int filingStatus) {
+    return -Law().CapitalLossLimit[filingStatus == kMarriedSeparate ? 1 : 0];
+}
 
 double ComputeCapitalGainAllowed(int filingStatus, double netShortTermGain, double netLongTermGain) {
     return std::max(netShortTermGain + netLongTermGain, CapitalLossLimit(filingStatus));

@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr double kOnePersonLimit = 2400;
-constexpr double kTwoPersonLimit = 4800;
-// Deemed monthly income of a student or disabled spouse of a joint return.
-constexpr int kDeemedMonthlyOne = 200;
-constexpr int kDeemedMonthlyTwo = 400;
+// The monthly income a student or disabled spouse is deemed to earn.
+double DeemedMonthlyIncome(int qualifyingPersonCount) {
+    return Law().CareDeemedMonthlyIncome[qualifyingPersonCount > 1 ? 1 : 0];
+}
 
 // The number of qualifying persons, until it is settled. Returns false
 // when the user backs out of it.
@@ -54,7 +53,7 @@ bool AskQualifyingPersonCount() {
 }  // namespace
 
 double CareExpenseLimit(int qualifyingPersonCount) {
-    return qualifyingPersonCount > 1 ? kTwoPersonLimit : kOnePersonLimit;
+    return Law().CareExpenseLimit[qualifyingPersonCount > 1 ? 1 : 0];
 }
 
 double CareEarnedDollars(double earned) { return earned > 0 ? std::trunc(earned) : 0; }
@@ -62,7 +61,7 @@ double CareEarnedDollars(double earned) { return earned > 0 ? std::trunc(earned)
 CareBenefitsSplit SplitCareBenefits(int filingStatus, double benefits, double forfeited, double expenses,
                                     double earnedCap) {
     const double kept = benefits - forfeited;
-    const double cap = filingStatus == kMarriedSeparate ? kCareExclusionCapSeparate : kCareExclusionCap;
+    const double cap = Law().CareExclusionCap[filingStatus == kMarriedSeparate ? 1 : 0];
     CareBenefitsSplit split;
     // Nothing forfeited beyond the benefits, and no negative expense,
     // can make a negative exclusion (which would raise the credit's limit).
@@ -104,7 +103,7 @@ CareIncomes JointCareIncomes(const TaxReturn& r, CareIncomes figures, double exp
     const CareIncomes actual{CareEarnedDollars(r.personEarnedIncome[kTaxpayer]),
                              CareEarnedDollars(r.personEarnedIncome[kSpouse])};
     return CareIncomesOfStudentSpouses(figures, actual, r.careSharedStudentMonths,
-                                       r.qualifyingPersonCount > 1 ? kDeemedMonthlyTwo : kDeemedMonthlyOne);
+                                       DeemedMonthlyIncome(r.qualifyingPersonCount));
 }
 
 double AskQualifyingPersons(std::string_view personName, int person, double& expenseLimit, double earned,
@@ -138,7 +137,7 @@ double AskQualifyingPersons(std::string_view personName, int person, double& exp
             "\r\n\n Enter %s total income in %d. For each month %s was a student\r\n"
             " or disabled, use the larger of $%d or actual income:",
             name.c_str(), kTaxYear, name.c_str(),
-            r.qualifyingPersonCount > 1 ? kDeemedMonthlyTwo : kDeemedMonthlyOne);
+            static_cast<int>(DeemedMonthlyIncome(r.qualifyingPersonCount)));
         studentIncome = AskAmount(studentIncome);
         // Both spouses students or disabled: the months they both were,
         // in which only one of them is deemed to earn.

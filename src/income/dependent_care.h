@@ -7,10 +7,6 @@
 
 #include "data/tax_return.h"
 
-// Exclusion caps of the benefits: 5000, or 2500 married filing separately.
-inline constexpr double kCareExclusionCap = 5000;
-inline constexpr double kCareExclusionCapSeparate = 2500;
-
 // Asks the benefits and splits them into the excluded part (program
 // state excludedCareBenefits) and taxableDependentCareBenefits, the part
 // that becomes earned income. Leaves NavKey 'B' when the user backs out of

@@ -57,34 +57,34 @@ double TipTaxOn(double tipsSubjectToSocialSecurity, double wages) {
 }
 
 double EmployeePayrollTax(double pay, double payBefore) {
-    using namespace TaxYearConstants;
-    return TaxUnderBase(pay, SocialSecurityWageBase, payBefore, kEmployeeSocialSecurityRate) +
-           TaxUnderBase(pay, MedicareWageBase, payBefore, kEmployeeMedicareRate);
+    const TaxLaw& law = Law();
+    return TaxUnderBase(pay, law.SocialSecurityWageBase, payBefore, law.EmployeeSocialSecurityRate) +
+           TaxUnderBase(pay, law.MedicareWageBase, payBefore, law.EmployeeMedicareRate);
 }
 
 double StatutoryWages(const BusinessTotals& business) { return std::max(0.0, business.statutoryIncome); }
 
 SeTax ComputeSeTax(const SeTaxInputs& in) {
-    using namespace TaxYearConstants;
+    const TaxLaw& law = Law();
     SeTax result{0, 0, 0};
     // Statutory employee income had social security withheld like wages.
     const double profit = in.selfEmploymentIncome - in.statutoryIncome;
-    if (profit > 0) result.businessEarnings = profit * kNetEarningsFactor;
+    if (profit > 0) result.businessEarnings = profit * law.NetEarningsFactor;
     // With an approved exemption church wages stay out of SE tax altogether.
     if (!in.exempt) {
         // Small business earnings do not count when church wages are there:
         // the church earnings carry the tax on their own.
-        if (result.businessEarnings < kSeEarningsFloor && in.churchWages > 0) result.businessEarnings = 0;
-        result.churchEarnings = in.churchWages * kNetEarningsFactor;
-        if (result.churchEarnings < kChurchEarningsFloor) result.churchEarnings = 0;
+        if (result.businessEarnings < law.SeEarningsFloor && in.churchWages > 0) result.businessEarnings = 0;
+        result.churchEarnings = in.churchWages * law.NetEarningsFactor;
+        if (result.churchEarnings < law.ChurchEarningsFloor) result.churchEarnings = 0;
     }
-    if (result.businessEarnings < kSeEarningsFloor && result.churchEarnings < kChurchEarningsFloor) return result;
+    if (result.businessEarnings < law.SeEarningsFloor && result.churchEarnings < law.ChurchEarningsFloor) return result;
     const double netEarnings = result.businessEarnings + result.churchEarnings;
     // Statutory employee pay is social security wages on its Form W-2: with
     // the wages and tips it fills the base before the business earnings.
     const double used = in.wages + std::max(0.0, in.statutoryIncome) + in.tipWages;
-    result.tax = TaxUnderBase(netEarnings, SocialSecurityWageBase, used, kSeSocialSecurityRate) +
-                 TaxUnderBase(netEarnings, MedicareWageBase, used, kSeMedicareRate);
+    result.tax = TaxUnderBase(netEarnings, law.SocialSecurityWageBase, used, law.SeSocialSecurityRate) +
+                 TaxUnderBase(netEarnings, law.MedicareWageBase, used, law.SeMedicareRate);
     return result;
 }
 

@@ -6,17 +6,6 @@
 
 #include "data/tax_return.h"
 
-// Employee rates on tips (Form 4137) and SE rates (Schedule SE).
-inline constexpr double kEmployeeSocialSecurityRate = 0.062;
-inline constexpr double kEmployeeMedicareRate = 0.0145;
-inline constexpr double kSeSocialSecurityRate = 0.124;
-inline constexpr double kSeMedicareRate = 0.029;
-// Share of net profit that counts as net earnings from self-employment.
-inline constexpr double kNetEarningsFactor = 0.9235;
-// Below these net earnings there is no SE tax.
-inline constexpr double kSeEarningsFloor = 400;
-inline constexpr double kChurchEarningsFloor = 100;
-
 // Sum of the first `count` amounts.
 double ListTotal(const double (&amounts)[5], int count);
 

@@ -6,19 +6,7 @@
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
-namespace {
-
-// Widths of the EE bond phase-out ranges.
-constexpr double kEeBondPhaseoutWidthSingle = 15000;
-constexpr double kEeBondPhaseoutWidthJoint = 30000;
-// Base amounts of the benefits worksheet.
-constexpr double kBenefitBaseSingle = 25000;
-constexpr double kBenefitBaseJoint = 32000;
-
-}  // namespace
-
 double ComputeExcludableBondInterest(const EeBondInputs& in) {
-    using namespace TaxYearConstants;
     // Married filing separately may not exclude bond interest; without
     // interest there is none to exclude, whatever bond answers are stored.
     if (in.filingStatus == kMarriedSeparate || in.taxableInterest <= 0 || in.faceValue <= 0) return 0;
@@ -31,9 +19,9 @@ double ComputeExcludableBondInterest(const EeBondInputs& in) {
     const double ratio = in.proceeds > netExpenses ? netExpenses / in.proceeds : 1;
     const double excludable = interest * ratio;
     const bool joint = in.filingStatus == kMarriedJoint;
-    const double start = EeBondPhaseoutStart[joint ? 1 : 0];
-    const double end = EeBondPhaseoutEnd[joint ? 1 : 0];
-    const double width = joint ? kEeBondPhaseoutWidthJoint : kEeBondPhaseoutWidthSingle;
+    const double start = Law().EeBondPhaseoutStart[joint ? 1 : 0];
+    const double end = Law().EeBondPhaseoutEnd[joint ? 1 : 0];
+    const double width = end - start;
     if (in.modifiedAgi >= end) return 0;
     const double reduction = in.modifiedAgi > start ? excludable * (in.modifiedAgi - start) / width : 0;
     return excludable - reduction;
@@ -49,17 +37,18 @@ void ComputeEeBondExclusion() {
 
 double ComputeTaxableBenefits(const BenefitInputs& in) {
     if (in.benefits <= 0) return 0;
-    const double halfBenefits = in.benefits / 2;
+    const double share = Law().SocialSecurityTaxableShare;
+    const double halfBenefits = in.benefits * share;
     const double provisional = halfBenefits + in.income + in.taxExemptInterest - in.adjustments;
     const double excess = provisional - in.baseAmount;
     if (excess <= 0) return 0;
-    return std::min(halfBenefits, excess / 2);
+    return std::min(halfBenefits, excess * share);
 }
 
 double BenefitBaseAmount(int filingStatus, bool livedWithSpouse) {
-    if (filingStatus == kMarriedJoint) return kBenefitBaseJoint;
+    if (filingStatus == kMarriedJoint) return Law().SocialSecurityBaseAmount[1];
     if (filingStatus == kMarriedSeparate && livedWithSpouse) return 0;
-    return kBenefitBaseSingle;
+    return Law().SocialSecurityBaseAmount[0];
 }
 
 double ComputeTaxableSocialSecurity(double income) {
@@ -91,17 +80,17 @@ double ComputeTaxableRefund(const RefundInputs& in) {
 }
 
 PriorYearDeduction PriorYearDeductionFor(int filingStatus) {
-    using namespace TaxYearConstants;
+    const TaxLaw& law = Law();
     switch (filingStatus) {
-    case 2:
-    case 5:
-        return {PriorYearStandardDeduction[1], AgedBlindAddMarried};
-    case 3:
-        return {PriorYearStandardDeduction[2], AgedBlindAddMarried};
-    case 4:
-        return {PriorYearStandardDeduction[3], AgedBlindAddUnmarried};
+    case kMarriedJoint:
+    case kQualifyingWidow:
+        return {law.PriorYearStandardDeduction[1], law.AgedBlindAddMarried};
+    case kMarriedSeparate:
+        return {law.PriorYearStandardDeduction[2], law.AgedBlindAddMarried};
+    case kHeadOfHousehold:
+        return {law.PriorYearStandardDeduction[3], law.AgedBlindAddUnmarried};
     default:
-        return {PriorYearStandardDeduction[0], AgedBlindAddUnmarried};
+        return {law.PriorYearStandardDeduction[0], law.AgedBlindAddUnmarried};
     }
 }
 

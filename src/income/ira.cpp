@@ -15,18 +15,6 @@
 
 namespace {
 
-constexpr double kIndividualLimit = 2000;
-constexpr double kSpousalLimit = 2250;
-// A spouse with no more compensation than this shares the spousal limit.
-constexpr double kSpousalCompensation = 250;
-constexpr double kPhaseOutWidth = 10000;
-constexpr double kLimitFactor = 0.02;
-constexpr double kSpousalLimitFactor = 0.0225;
-constexpr double kMinimumLimit = 200;
-constexpr double kEndSingle = 35000;
-constexpr double kEndJoint = 50000;
-constexpr double kEndSeparateTogether = 10000;
-
 double NonNegative(double x) { return std::max(0.0, x); }
 
 // The steps of the section after its opening question. Each names where
@@ -68,13 +56,13 @@ double IraReducedLimit(double room, double factor) {
     // further $10 on the binary error of the factor.
     const double whole = std::round(tens);
     if (std::fabs(tens - whole) < 1e-9) tens = whole;
-    return std::max(kMinimumLimit, std::ceil(tens) * 10);
+    return std::max(Law().IraMinimumLimit, std::ceil(tens) * 10);
 }
 
 double IraPhaseOutEnd(int filingStatus, bool livedWithSpouse) {
-    if (filingStatus == kMarriedJoint || filingStatus == kQualifyingWidow) return kEndJoint;
-    if (filingStatus == kMarriedSeparate && livedWithSpouse) return kEndSeparateTogether;
-    return kEndSingle;
+    if (filingStatus == kMarriedJoint || filingStatus == kQualifyingWidow) return Law().IraPhaseoutEnd[1];
+    if (filingStatus == kMarriedSeparate && livedWithSpouse) return Law().IraPhaseoutEnd[2];
+    return Law().IraPhaseoutEnd[0];
 }
 
 IraDeductionResult ComputeIraDeductions(const IraDeductionInputs& in) {
@@ -84,10 +72,10 @@ IraDeductionResult ComputeIraDeductions(const IraDeductionInputs& in) {
     const double contribution1 = spouse ? NonNegative(in.contribution[1]) : 0;
     const double compensation0 = NonNegative(in.compensation[0]);
     const double compensation1 = NonNegative(in.compensation[1]);
-    const bool spousal = compensation1 <= kSpousalCompensation;
+    const bool spousal = compensation1 <= Law().IraSpousalCompensation;
     // What the spousal IRA may take beside the taxpayer's own contribution.
     auto spousalRoom = [&](double taxpayerCounted) {
-        return NonNegative(std::min(compensation0, kSpousalLimit) - taxpayerCounted);
+        return NonNegative(std::min(compensation0, Law().IraSpousalLimit) - taxpayerCounted);
     };
     // Nobody covered, or income below the phase-out: each contribution is
     // deductible up to the compensation.
@@ -100,7 +88,7 @@ IraDeductionResult ComputeIraDeductions(const IraDeductionInputs& in) {
     };
     if (!in.phaseOut) return fullDeduction();
     const double room = in.phaseOutEnd - in.modifiedAgi;
-    if (room >= kPhaseOutWidth) return fullDeduction();
+    if (room >= Law().IraPhaseoutRange) return fullDeduction();
     if (room <= 0) {
         // Past the phase-out: nothing deductible; what the compensation
         // allows may still go in nondeductible.
@@ -110,7 +98,7 @@ IraDeductionResult ComputeIraDeductions(const IraDeductionInputs& in) {
                                            : std::min(contribution1, compensation1);
         return out;
     }
-    const double limit = IraReducedLimit(room, kLimitFactor);
+    const double limit = IraReducedLimit(room, Law().IraLimitFactor[0]);
     const double allowed0 = std::min(compensation0, contribution0);
     out.deduction[0] = std::min(limit, allowed0);
     out.nondeductible[0] = allowed0 - out.deduction[0];
@@ -123,8 +111,8 @@ IraDeductionResult ComputeIraDeductions(const IraDeductionInputs& in) {
     }
     const double jointRoom = spousalRoom(out.deduction[0] + out.nondeductible[0]);
     if (jointRoom <= 0) return out;
-    const double allowed1 = std::min({contribution1, jointRoom, kIndividualLimit});
-    const double spousalLimit = IraReducedLimit(room, kSpousalLimitFactor);
+    const double allowed1 = std::min({contribution1, jointRoom, Law().IraLimit});
+    const double spousalLimit = IraReducedLimit(room, Law().IraLimitFactor[1]);
     out.deduction[1] =
         NonNegative(std::min({limit, compensation0, allowed1, spousalLimit - out.deduction[0]}));
     out.nondeductible[1] = allowed1 - out.deduction[1];
@@ -231,8 +219,8 @@ void RunIraSection() {
             step = IraStep::ContributionCap;
             break;
         case IraStep::ContributionCap:
-            if (r.iraContribution[0] > kIndividualLimit) {
-                r.iraContribution[0] = kIndividualLimit;
+            if (r.iraContribution[0] > Law().IraLimit) {
+                r.iraContribution[0] = Law().IraLimit;
                 Con().Write("\r\n\n Maximum contribution allowable to individual IRA =$2000");
                 PauseScreen();
             }
@@ -251,8 +239,8 @@ void RunIraSection() {
             go(IraStep::Contribution, IraStep::SpouseContributionCap);
             break;
         case IraStep::SpouseContributionCap:
-            if (r.iraContribution[1] > kIndividualLimit) {
-                r.iraContribution[1] = kIndividualLimit;
+            if (r.iraContribution[1] > Law().IraLimit) {
+                r.iraContribution[1] = Law().IraLimit;
                 Con().Write("\r\n\n Maximum contribution to individual IRA =$2000");
                 PauseScreen();
             }

@@ -9,14 +9,11 @@
 
 namespace {
 
-// No contribution from the year a person turns 70 1/2.
-constexpr double kContributionAgeLimit = 70.5;
-
 enum class BasisStep { Intro, Election, Withdrawals, PriorBasis, Late, Value, Withholding, Done };
 
 }  // namespace
 
-bool IraContributionAllowed(double age) { return age < kContributionAgeLimit; }
+bool IraContributionAllowed(double age) { return age < Law().IraContributionAge; }
 
 IraElection ApplyNondeductibleElection(double deduction, double nondeductible, double elected) {
     if (elected <= 0) return {deduction, nondeductible};

@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
+#include "data/tax_year_constants.h"
 #include "income/adjustments.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "status/filing_status.h"
 
 namespace {
-
-constexpr double kThreshold = 150000;
-constexpr double kMaximum = 25000;
-constexpr double kThresholdLivingApart = 75000;
-constexpr double kMaximumLivingApart = 12500;
-// Each dollar of modified income above the threshold takes 50 cents off.
-constexpr double kPhaseOutFactor = 0.5;
 
 double NetRental(const PassiveLossInputs& in) {
     return in.activeRentalIncome - in.activeRentalLosses - in.priorRentalLoss;
@@ -28,13 +22,13 @@ double NetPassive(const PassiveLossInputs& in) {
 
 AllowanceLimits SpecialAllowanceLimits(int filingStatus, char livedWithSpouse) {
     switch (filingStatus) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-        return {kThreshold, kMaximum};
-    case 3:
-        if (livedWithSpouse == 'N') return {kThresholdLivingApart, kMaximumLivingApart};
+    case kSingle:
+    case kMarriedJoint:
+    case kHeadOfHousehold:
+    case kQualifyingWidow:
+        return {Law().RentalAllowanceThreshold[0], Law().RentalAllowance[0]};
+    case kMarriedSeparate:
+        if (livedWithSpouse == 'N') return {Law().RentalAllowanceThreshold[1], Law().RentalAllowance[1]};
         return {};
     default:
         return {};
@@ -52,7 +46,7 @@ double ComputeSpecialAllowance(const PassiveLossInputs& in) {
     const double lossToOffset = -std::max(NetRental(in), NetPassive(in));
     const double income = std::max(0.0, in.modifiedIncome);
     if (income >= in.limits.threshold) return 0;
-    return std::min({lossToOffset, in.limits.maximum, (in.limits.threshold - income) * kPhaseOutFactor});
+    return std::min({lossToOffset, in.limits.maximum, (in.limits.threshold - income) * Law().RentalAllowancePhaseoutRate});
 }
 
 PassiveLossResult ComputePassiveActivityLoss(const PassiveLossInputs& in) {

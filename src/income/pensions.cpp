@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/tax_year_constants.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 
@@ -24,12 +25,11 @@ enum class PensionStep {
 }  // namespace
 
 int ExpectedPayments(double startAge) {
-    // From the top, each comparison strict.
-    if (startAge > 70) return 120;
-    if (startAge > 65) return 170;
-    if (startAge > 60) return 240;
-    if (startAge > 55) return 260;
-    return 300;
+    // The first age band the start is not above; each comparison strict.
+    const TaxLaw& law = Law();
+    size_t band = 0;
+    while (band < law.PensionStartAge.size() && startAge > law.PensionStartAge[band]) ++band;
+    return static_cast<int>(law.PensionPayments[band]);
 }
 
 SimplifiedRuleResult ComputeSimplifiedGeneralRule(const SimplifiedRuleInputs& in) {

@@ -8,14 +8,7 @@
 
 namespace {
 
-constexpr double kMacrsRate = 1 / 27.5;
-constexpr double kAmtRate = 0.025;
-// Rented fewer days than this, a home is not a rental at all.
-constexpr int kMinimumPersonalUseLimit = 14;
 constexpr int kDaysInYear = 365;
-// Property placed in service after this year is under MACRS and the
-// at-risk rules.
-constexpr int kLastPreMacrsYear = 1986;
 
 // A whole number stored in a double, truncated toward zero and kept in
 // range (a file may hold anything).
@@ -36,28 +29,33 @@ double FirstYearFraction(std::int16_t month) {
 double ResidentialMacrsRate(std::int16_t year, std::int16_t month) {
     const int age = kTaxYear - year;
     const int m = std::clamp<int>(month, 1, 12);
-    if (age <= 0) return kMacrsRate * FirstYearFraction(month);
-    if (age <= 26) return kMacrsRate;
+    const double macrsRate = 1 / Law().RentalRecoveryYears;
+    if (age <= 0) return macrsRate * FirstYearFraction(month);
+    if (age <= 26) return macrsRate;
     // 27.5 years from the middle of the month placed in service: what the
     // first year left over falls into the 28th year (months 1..6) or the
     // 29th (months 7..12), so that the whole never passes the basis.
-    if (age == 27) return m <= 6 ? kMacrsRate * (2 * m + 11) / 24 : kMacrsRate;
-    if (age == 28 && m >= 7) return kMacrsRate * (2 * m - 13) / 24;
+    if (age == 27) return m <= 6 ? macrsRate * (2 * m + 11) / 24 : macrsRate;
+    if (age == 28 && m >= 7) return macrsRate * (2 * m - 13) / 24;
     return 0;
 }
 
 double AmtRealPropertyRate(std::int16_t year, std::int16_t month) {
     const int age = kTaxYear - year;
     const int m = std::clamp<int>(month, 1, 12);
-    if (age <= 0) return kAmtRate * FirstYearFraction(month);
+    const double amtRate = Law().AmtRentalRecoveryRate;
+    if (age <= 0) return amtRate * FirstYearFraction(month);
     // 40 years in all: 39 full years after the first, then the months the
     // first year did not take.
-    if (age <= 39) return kAmtRate;
-    if (age == 40) return kAmtRate * (2 * m - 1) / 24;
+    if (age <= 39) return amtRate;
+    if (age == 40) return amtRate * (2 * m - 1) / 24;
     return 0;
 }
 
-int PersonalUseLimit(int daysRented) { return std::max(kMinimumPersonalUseLimit, daysRented / 10); }
+int PersonalUseLimit(int daysRented) {
+    const TaxLaw& law = Law();
+    return std::max(static_cast<int>(law.PersonalUseDays), static_cast<int>(daysRented * law.PersonalUseShare));
+}
 
 int PersonalDaysCounted(int daysRented, int personalDays) {
     return std::clamp(personalDays, 0, std::max(0, kDaysInYear - daysRented));
@@ -98,11 +96,12 @@ RentalTotals ComputeRentalTotals(const TaxReturn& r, std::int16_t mode) {
         t.rentalCount = i + 1;
         RentalResult& rental = t.rentals[i];
         const int days = r.rentalDaysRented[i];
-        if (days < kMinimumRentalDays) continue;
+        if (days < Law().MinimumRentalDays) continue;
         rental.counted = true;
         const std::int16_t year = StoredWholeNumber(r.rentalYearPlaced[i]);
         const std::int16_t month = StoredWholeNumber(r.rentalMonthPlaced[i]);
-        const bool postMacrs = year > kLastPreMacrsYear;
+        // Under MACRS, and the at-risk rules.
+        const bool postMacrs = year >= Law().FirstMacrsYear;
         double depreciation;
         // The minimum tax depreciates over 40 years only what was placed in
         // service after 1986; older property keeps its regular deduction.

@@ -15,7 +15,6 @@ namespace {
 const char* const kRentalTitle = "\r\n SUPPLEMENTAL INCOME AND LOSS - RESIDENTIAL REAL ESTATE - UNEARNED INCOME";
 const char* const kRentalTitleAtRisk = "\r\n SUPPLEMENTAL INCOME AND LOSS - RESIDENTIAL REAL ESTATE INCOME";
 const char* const kRentalSubtitle = "\r\n\n INCOME FROM RENTAL OF RESIDENTIAL HOMES OR APARTMENTS";
-constexpr int kFirstMacrsYear = 1987;
 
 // A whole number stored in a double, as the number prompt shows it.
 std::int16_t ShownNumber(double stored) {
@@ -175,7 +174,7 @@ void SupplementalIncomeInterview() {
         case SupplementalStep::Month:
             Con().Printf("\r\n\n Enter month (number) placed in service for rental NUMBER %d:", n);
             r.rentalMonthPlaced[i] = AskNumber(ShownNumber(r.rentalMonthPlaced[i]), 1, 12);
-            go(SupplementalStep::Year, r.rentalYearPlaced[i] < kFirstMacrsYear ? SupplementalStep::OldDepreciation : SupplementalStep::AtRisk);
+            go(SupplementalStep::Year, r.rentalYearPlaced[i] < Law().FirstMacrsYear ? SupplementalStep::OldDepreciation : SupplementalStep::AtRisk);
             break;
         case SupplementalStep::OldDepreciation:
             Con().Printf(
@@ -188,7 +187,7 @@ void SupplementalIncomeInterview() {
         case SupplementalStep::AtRisk:
             ShowTitle(kRentalTitleAtRisk);
             Con().Write(kRentalSubtitle);
-            if (r.rentalYearPlaced[i] >= kFirstMacrsYear) {
+            if (r.rentalYearPlaced[i] >= Law().FirstMacrsYear) {
                 Con().Printf(
                     "\r\n\n Real property placed in service after 1986 is subject to the At-Risk\r\n"
                     " Limitations Rules (Form 6198). If you are NOT at risk (liable) for the entire\r\n"
@@ -203,7 +202,7 @@ void SupplementalIncomeInterview() {
         case SupplementalStep::DaysRented:
             Con().Write("\r\n\n > Enter the number of days this property was rented at fair rental:..");
             r.rentalDaysRented[i] = AskNumber(r.rentalDaysRented[i], 0, 365);
-            go(SupplementalStep::RentalIncome, r.rentalDaysRented[i] < kMinimumRentalDays ? SupplementalStep::ShortRental
+            go(SupplementalStep::RentalIncome, r.rentalDaysRented[i] < Law().MinimumRentalDays ? SupplementalStep::ShortRental
                                                                                : SupplementalStep::PersonalDays);
             break;
         case SupplementalStep::ShortRental:

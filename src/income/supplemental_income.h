@@ -7,8 +7,6 @@
 
 inline constexpr int kMaxRentals = 10;
 inline constexpr int kMaxRoyalties = 10;
-// A rental counts only when rented this many days or more.
-inline constexpr int kMinimumRentalDays = 15;
 
 // Asks the rentals, royalties and partnership totals and stores their
 // totals. Leaves NavKey 'B' when the user backs out of its first question

@@ -266,9 +266,9 @@ double ComputeExemptionAmount(int exemptionCount, int filingStatus, double adjus
     if (!(excess > 0)) return amount;
     const bool separate = filingStatus == kMarriedSeparate;
     const double range = separate ? Law().ExemptionPhaseoutRange / 2 : Law().ExemptionPhaseoutRange;
-    const double step = separate ? 1250 : 2500;
+    const double step = separate ? Law().ExemptionPhaseoutStep / 2 : Law().ExemptionPhaseoutStep;
     if (excess > range) return 0;
-    // Every started step costs 2%.
-    const double fraction = std::ceil(excess / step) * 0.02;
+    // Every started step costs its share.
+    const double fraction = std::ceil(excess / step) * Law().ExemptionPhaseoutStepRate;
     return amount - amount * fraction;
 }

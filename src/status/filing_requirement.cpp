@@ -15,10 +15,6 @@ constexpr const char* kFilingRequirementTitle = "\r\n FILING REQUIREMENT:";
 constexpr const char* kTaxpayerWord = "Taxpayer";
 constexpr const char* kSpouseWord = "Spouse";
 
-// Gross income of a married dependent at which a return is due when the
-// spouse itemizes on a separate return.
-constexpr double kSpouseItemizesLimit = 5;
-
 // The outcome of the status's questions.
 enum class Outcome { kRequired, kElect, kUnder };
 
@@ -229,7 +225,7 @@ void DependentStep(Walk& w) {
     }
     // Under the dependent's limits, a spouse who itemizes on a separate
     // return still makes the smallest income taxable.
-    if (w.status == kMarriedSeparate && CompareWithLimit(kSpouseItemizesLimit) == Outcome::kRequired)
+    if (w.status == kMarriedSeparate && CompareWithLimit(Law().SpouseItemizesIncomeLimit) == Outcome::kRequired)
         w.step = FilingStep::kSpouseItemizes;
     else
         Decide(w, Outcome::kUnder);
@@ -444,14 +440,14 @@ std::int16_t ChildElectionTest() {
 
 std::optional<double> GrossIncomeFilingLimit(int filingStatus, int agedCount, bool livingWithSpouse) {
     switch (filingStatus) {
-    case 1: return Law().FilingThreshold[0] + agedCount * Law().AgedBlindAddUnmarried;
-    case 2:
+    case kSingle: return Law().FilingThreshold[0] + agedCount * Law().AgedBlindAddUnmarried;
+    case kMarriedJoint:
         // Spouses apart at the end of the year have the separate limit.
         if (!livingWithSpouse) return Law().FilingThreshold[3];
         return Law().FilingThreshold[2] + agedCount * Law().AgedBlindAddMarried;
-    case 3: return Law().FilingThreshold[3];
-    case 4: return Law().FilingThreshold[1] + agedCount * Law().AgedBlindAddUnmarried;
-    case 5: return Law().FilingThreshold[4] + agedCount * Law().AgedBlindAddMarried;
+    case kMarriedSeparate: return Law().FilingThreshold[3];
+    case kHeadOfHousehold: return Law().FilingThreshold[1] + agedCount * Law().AgedBlindAddUnmarried;
+    case kQualifyingWidow: return Law().FilingThreshold[4] + agedCount * Law().AgedBlindAddMarried;
     default: return std::nullopt;
     }
 }
@@ -497,7 +493,9 @@ bool OnlyInterestAndDividends(const TaxReturn& r) {
 }
 
 bool ChildMustFile(double age, double earnedIncome, double totalIncome) {
-    return age >= 14 || earnedIncome != 0 || totalIncome <= 500 || totalIncome >= 5000;
+    const TaxLaw& law = Law();
+    return age >= law.KiddieTaxAge || earnedIncome != 0 || totalIncome <= law.ParentsElectionIncome[0] ||
+           totalIncome >= law.ParentsElectionIncome[1];
 }
 
 std::optional<double> SelfEmploymentFilingFloor(const TaxReturn& r) {

@@ -18,30 +18,6 @@ namespace {
 constexpr const char* kWithholdingTitle =
     "\r\n WITHHOLDING ALLOWANCES FOR FORM W-4 & EMPLOYER'S WITHHOLDING TAX CALCULATION";
 
-// The value of one withholding allowance for the year.
-constexpr double kAllowanceValue = 2350;
-
-// One row of an annual percentage-method table: on wages over `over`,
-// `base` plus `rate` of the excess.
-struct TableRow {
-    double over;
-    double base;
-    double rate;
-};
-
-// The 1993 annual tables, rows from the top down; up to the first row's
-// bound nothing is withheld.
-const TableRow kSingleTable[] = {
-    {48975, 10285.75, Law().TaxRate[2]},
-    {23450, 3138.75, Law().TaxRate[1]},
-    {2525, 0, Law().TaxRate[0]},
-};
-const TableRow kMarriedTable[] = {
-    {81250, 16522.5, Law().TaxRate[2]},
-    {40750, 5182.5, Law().TaxRate[1]},
-    {6200, 0, Law().TaxRate[0]},
-};
-
 
 // Adds the amounts of a list up to its first of 0 or less, taking those
 // that `counts` accepts, while room is left.
@@ -423,10 +399,15 @@ std::vector<double> WageTypeIncomes(const TaxReturn& r, int filingStatus) {
 }
 
 double AnnualWithholding(double annualIncome, int allowances, bool marriedRate) {
-    const double wages = annualIncome - allowances * kAllowanceValue;
-    // Each row starts strictly above its bound: wages exactly at a bound
-    // belong to the row below.
-    for (const TableRow& row : marriedRate ? kMarriedTable : kSingleTable)
-        if (wages > row.over) return row.base + row.rate * (wages - row.over);
+    // An allowance is worth the year's personal exemption.
+    const TaxLaw& law = Law();
+    const double wages = annualIncome - allowances * law.PersonalExemption;
+    const auto& over = marriedRate ? law.WithholdingMarriedOver : law.WithholdingSingleOver;
+    const auto& base = marriedRate ? law.WithholdingMarriedBase : law.WithholdingSingleBase;
+    // From the top row down, each starting strictly above its bound: wages
+    // exactly at a bound belong to the row below; under the first row's
+    // bound nothing is withheld. The rows take the schedule's first rates.
+    for (size_t row = over.size(); row-- > 0;)
+        if (wages > over[row]) return base[row] + law.TaxRate[row] * (wages - over[row]);
     return 0;
 }
