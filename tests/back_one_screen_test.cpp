@@ -32,6 +32,7 @@ TEST_F(FullInterview, BAtTheFirstHeadOfHouseholdQuestionGoesBackToTheStatusQuest
     ExpectRows(ScreenOf("Widow(er)?"), {" FILING STATUS:\n\n Widow(er)?\n\n (Y/N=Enter)?..> N"});
     ExpectRows(ScreenOf("Filing with spouse?"), {" FILING STATUS:\n\n Filing with spouse?\n\n (Y/N=Enter)?..> N"});
     EXPECT_EQ(ScreenOf("Widow(er)?").find("Did you pay"), std::string::npos);
+    EXPECT_EQ(ScreenOf("Widow(er)?").find("Head of Household"), std::string::npos);
 }
 
 // Inside the head of household test, the question 'B' comes back to

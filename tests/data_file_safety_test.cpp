@@ -216,7 +216,6 @@ TEST_F(DamagedFile, FiguresASessionCanReachLoadAsTheyAre) {
          }},
         {"reserved cells pass through", [](TaxReturn& r) {
              r.reserved2070[3] = std::numeric_limits<double>::quiet_NaN();
-             r.reserved2054 = std::numeric_limits<double>::quiet_NaN();
              r.reserved3225[0] = 'x';
              r.pensionTaxableByRule[0] = 'x';  // once reserved: a file may hold anything there
              r.reserved206[0] = 0xFF;

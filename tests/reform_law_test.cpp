@@ -4,6 +4,7 @@
 // it the wrong shape is refused with the entry's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -92,6 +93,34 @@ TEST_F(ReformLaw, CompareTakesEachSideUnderItsOwnLaw) {
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_NE(ran.out.find("regular_tax,41881.64,40394.19,-1487.45"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find("top_marginal_rate,0.3600,0.3100,-0.0500"), std::string::npos) << ran.out;
+}
+
+TEST_F(ReformLaw, CompareTakesAFileOfRowsUnderTwoLaws) {
+    const TaxLaw reform = Read(R"({"TaxRate": [0.15, 0.28, 0.31, 0.31, 0.31]})");
+    const std::string rows = Write("rows.csv",
+                                   "taxsimid,year,mstat,pwages\n"
+                                   "1,1993,1,300000\n"
+                                   "2,1993,7,5\n"
+                                   "3,1993,1,30000\n");
+    ASSERT_TRUE(IsTaxsimRowsFile(rows));
+    const Ran ran = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return CompareRowsCommand(rows, rows, out, err, kLaw1993, reform);
+    });
+    // The row refused is said once, and the others paired: the figures of
+    // the file of rows above, 10731.80 less at 300000 of wages, nothing
+    // changed at 30000.
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
+    EXPECT_NE(ran.err.find("line 3: column mstat"), std::string::npos) << ran.err;
+    const std::string header =
+        "taxsimid,year,state,fiitax_old,fiitax_new,fiitax_difference,siitax_old,siitax_new,siitax_difference,";
+    EXPECT_EQ(ran.out.substr(0, header.size()), header) << ran.out;
+    EXPECT_NE(ran.out.find("\n1,1993,0,98106.80,87375.00,-10731.80,0.00,0.00,0.00,11057.40,11057.40,0.00,39.60,31.00,"
+                           "-8.60,"),
+              std::string::npos)
+        << ran.out;
+    EXPECT_NE(ran.out.find("\n3,1993,0,3833.00,3833.00,0.00,"), std::string::npos) << ran.out;
+    EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 3) << ran.out;
 }
 
 TEST_F(ReformLaw, AnEntryNamedWronglyOrOfTheWrongShapeIsRefusedByName) {

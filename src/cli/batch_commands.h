@@ -35,6 +35,16 @@ inline constexpr double kMostSweepPoints = 100000;
 int SweepCommand(const std::string& file, const SweepRange& range, SummaryFormat format, std::FILE* out,
                  std::FILE* err);
 
+// Whether the file starts as TAXSIM rows do ("taxsimid"): --compare then
+// compares two files of rows.
+bool IsTaxsimRowsFile(const std::string& path);
+
+// fiscalio --compare ROWS ROWS: each file of TAXSIM rows taxed under its
+// law, the rows paired in order; csv, each output column old, new and
+// new − old (the same file twice: a reform's effect on every row).
+int CompareRowsCommand(const std::string& older, const std::string& newer, std::FILE* out, std::FILE* err,
+                       const TaxLaw& olderLaw, const TaxLaw& newerLaw);
+
 // fiscalio --taxsim [FILE]: TAXSIM's rows for 1993 in ("-": standard
 // input), its output columns out, a row at a time.
 int TaxsimCommand(const std::string& input, std::FILE* out, std::FILE* err);

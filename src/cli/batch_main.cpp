@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
                                                     : SummaryFormat::kText;
     try {
         if (summary) return SummaryCommand(files, chosen, stdout, stderr);
+        if (compare && IsTaxsimRowsFile(files[0]) && IsTaxsimRowsFile(files[1]))
+            return CompareRowsCommand(files[0], files[1], stdout, stderr, oldLaw, newLaw);
         if (compare) return CompareCommand(files[0], files[1], chosen, stdout, stderr, oldLaw, newLaw);
         if (sweep) return SweepCommand(files[0], range, chosen, stdout, stderr);
         return TaxsimCommand(taxsim.empty() || taxsim.front().empty() ? std::string("-") : taxsim.front(), stdout,

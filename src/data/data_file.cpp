@@ -36,11 +36,23 @@ SaveResult SaveReturnToFile(const TaxReturn& record, const std::string& path) {
         result.kind = SaveResult::kReadOnly;
         return result;
     }
-    const TaxReturnImage image = ToImage(record);
-    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
     // Written beside the old file and renamed over it: a failure at any
     // point leaves the saved return as it was.
-    if (WriteFileAtomically(path, bytes, &result.error)) {
+    if (WriteFileAtomically(path, DataFileBytes(record), &result.error)) {
+        result.kind = SaveResult::kSaved;
+        result.error = 0;
+    }
+    return result;
+}
+
+std::string DataFileBytes(const TaxReturn& record) {
+    const TaxReturnImage image = ToImage(record);
+    return std::string(reinterpret_cast<const char*>(image.data()), image.size());
+}
+
+SaveResult SaveReturnToNewFile(const TaxReturn& record, const std::string& path, unsigned mode) {
+    SaveResult result;
+    if (WriteNewFile(path, DataFileBytes(record), &result.error, mode)) {
         result.kind = SaveResult::kSaved;
         result.error = 0;
     }

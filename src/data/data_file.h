@@ -18,9 +18,17 @@ struct SaveResult {
     int error = 0;
 };
 
+// The bytes of a data file: the image of the return.
+std::string DataFileBytes(const TaxReturn& record);
+
 // Writes the image of the return to path. A failure at any point leaves
 // the file already there as it was.
 SaveResult SaveReturnToFile(const TaxReturn& record, const std::string& path);
+
+// Writes the image of the return to a new file at path with the given
+// permission bits; never replaces a file or follows a link (an existing
+// name fails with EEXIST in error).
+SaveResult SaveReturnToNewFile(const TaxReturn& record, const std::string& path, unsigned mode);
 
 // How reading a return from a file ended.
 struct LoadResult {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "data/tax_year_constants.h"
+
 namespace {
 
 // The range of an int16 field. A code out of range is set back to -1; a
@@ -34,9 +36,11 @@ constexpr Int16Rule kMonths{false, 0, 12};
 // Once reserved amounts: anything else an older file holds there is taken
 // as not asked.
 constexpr Int16Rule kSharedMonths{true, -1, 12};
+// 0 for never given, as an older file holds.
+constexpr Int16Rule kParentsFilingStatus{true, -1, 5};
 constexpr Int16Rule kAllowances{false, 0, 99};
 constexpr Int16Rule kDays{false, 0, 365};
-constexpr Int16Rule kBirthYear{false, 1900, 1993, Int16Rule::kAllowed};
+constexpr Int16Rule kBirthYear{false, 1900, kTaxYear, Int16Rule::kAllowed};
 
 // Calls f(name, cell, rule) for every int16 field of the record.
 template <class Record, class F>
@@ -55,6 +59,7 @@ void ForEachInt16(Record& r, F&& f) {
     all("monthsPaid", r.monthsPaid, kMonths);
     f("qualifyingPersonCount", r.qualifyingPersonCount, kQualifyingPersons);
     f("careSharedStudentMonths", r.careSharedStudentMonths, kSharedMonths);
+    f("parentsFilingStatus", r.parentsFilingStatus, kParentsFilingStatus);
     all("w4Allowances", r.w4Allowances, kAllowances);
     all("disabled", r.disabled, kFlag);
     f("youngestChildBirthYear", r.youngestChildBirthYear, kBirthYear);
@@ -87,8 +92,7 @@ bool CellHolds(const TaxReturn& r, const char& cell) {
 }
 
 bool IsReservedAmount(const TaxReturn& r, const double& amount) {
-    return &amount == &r.reserved2054 ||
-           (&amount >= std::begin(r.reserved2070) && &amount < std::end(r.reserved2070));
+    return &amount >= std::begin(r.reserved2070) && &amount < std::end(r.reserved2070);
 }
 
 // Where a cell lies in the record, for the fault texts.

@@ -20,3 +20,6 @@ inline constexpr std::int16_t kQualifyingWidow = 5;
 inline constexpr std::int16_t kFilingNotRequired = 0;
 inline constexpr std::int16_t kFilingRequired = 1;
 inline constexpr std::int16_t kParentsMayElect = 2;
+
+// incomeSectionState once the income interview has run to its end.
+inline constexpr std::int16_t kIncomeInterviewDone = 1;

@@ -214,9 +214,9 @@ constexpr TaxReturnField kFields[] = {
     WHOLE(1814, rentalTaxesInterest, 0),
     WHOLE(1894, rentalIndirectExpenses, 0),
     WHOLE(1974, rentalOperatingExpenses, 0),
-    WHOLE(2054, reserved2054, 0),
     // Taken from the reserved amounts: 0 bytes as they were.
-    WHOLE(2062, reserved2062, 0),
+    WHOLE(2054, parentsTaxableIncome, 0),
+    WHOLE(2062, parentsFilingStatus, 0),
     WHOLE(2064, careSharedStudentMonths, 0),
     WHOLE(2066, reserved2066, 0),
     WHOLE(2070, reserved2070, 0),

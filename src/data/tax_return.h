@@ -179,8 +179,11 @@ struct TaxReturn {
     double rentalTaxesInterest[10];
     double rentalIndirectExpenses[10];
     double rentalOperatingExpenses[10];
-    double reserved2054;
-    std::int16_t reserved2062;
+    // A child's return taxed at the parent's rate (Form 8615): the
+    // parent's taxable income and filing status (1..5; 0 never given, as
+    // in an older file, whose bytes here were reserved amounts).
+    double parentsTaxableIncome;
+    std::int16_t parentsFilingStatus;
     // Of a joint return whose spouses both counted as students or disabled
     // for the care rules: the months of 1993 they both were (0 to 12; -1
     // not asked). An older file holds 0 bytes here (reserved amounts).

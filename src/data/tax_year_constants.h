@@ -89,6 +89,8 @@ inline constexpr int kNextYear = kTaxYear + 1;
     X(EicExtraCreditMax, 1, 1, "largest extra credit for a child born in the year", "IRC 32(b)(1)(D)", 388)          \
     /* Beyond the positional entries, by form. */                                                                  \
     X(ElderlyAge, 1, 1, "age at the year's end that counts as 65 or older", "IRC 63(f)(1), 22(b)(1)", 65)            \
+    X(KiddieTaxUnearnedBase, 1, 1, "a child's investment income not taxed at the parent's rate", \
+      "IRC 1(g)(4)(A)(ii); Form 8615, line 2", 1200)                                                                  \
     X(KiddieTaxAge, 1, 1, "a child under this age at the year's end has the child's minimum tax exemption",         \
       "IRC 1(g)(2), 59(j)", 14)                                                                                      \
     X(ParentsElectionIncome, 1, 2, "a child's gross income the parents may report: above the first, below the second", \

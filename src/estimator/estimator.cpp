@@ -5,6 +5,7 @@
 #include "estimator/deductions.h"
 #include "estimator/earned_income_credit.h"
 #include "estimator/elderly_credit.h"
+#include "estimator/form_8615.h"
 #include "estimator/minimum_tax.h"
 #include "estimator/mortgage_credit.h"
 #include "estimator/other_credits.h"
@@ -27,6 +28,7 @@ namespace {
 enum EstimatorStep {
     kDeductions,
     kCapitalGains,
+    kChildsTaxAtParentsRate,
     kAdditionalTaxes,
     kMinimumTax,
     kChildCareCredit,
@@ -125,7 +127,7 @@ EstimatorStep AdditionalTaxes() {
         "\r\n\n Enter additional taxes from Form 4970 - Tax on Accumulation Distribution\r\n"
         " of Trusts:");
     r.form4970Tax = AskAmount(r.form4970Tax);
-    if (BackedUp()) return kCapitalGains;
+    if (BackedUp()) return kChildsTaxAtParentsRate;
     Con().Write("\r\n\n Enter additional taxes from Form 4972 - Tax on Lump-Sum Distributions:");
     r.form4972Tax = AskAmount(r.form4972Tax);
     if (BackedUp()) return kAdditionalTaxes;
@@ -178,7 +180,13 @@ void RunEstimator() {
             if (r.answerCapitalGains == 'Y') CapitalGains(incomeBeforeExemptions);
             // A 'B' from the summary, or one passed on from the exemptions
             // or the additional taxes, goes back to the deductions.
-            step = BackedUp() ? kDeductions : kAdditionalTaxes;
+            step = BackedUp() ? kDeductions : kChildsTaxAtParentsRate;
+            break;
+        case kChildsTaxAtParentsRate:
+            // Asks nothing unless the return is a child's that Form 8615
+            // taxes; a 'B' passes on to the capital gains.
+            ChildsTaxAtParentsRateSection();
+            step = BackedUp() ? kCapitalGains : kAdditionalTaxes;
             break;
         case kAdditionalTaxes:
             step = AdditionalTaxes();

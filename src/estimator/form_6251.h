@@ -102,7 +102,7 @@ double TentativeMinimumTaxBeforeForeignCredit(const TaxReturn& r);
 
 // What the minimum tax is figured from.
 struct MinimumTaxFacts {
-    int filingStatus = -1;
+    int filingStatus = kUndetermined;
     double adjustedGrossIncome = 0;
     double deduction = 0;
     double netOperatingLoss = 0;

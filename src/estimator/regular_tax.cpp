@@ -62,9 +62,13 @@ LossCarryovers ComputeLossCarryovers(const CapitalLossInputs& in) {
     return out;
 }
 
+double IncomeTaxCredits(const TaxReturn& r) {
+    return r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit + r.otherCredits +
+           r.priorYearMinTaxCredit;
+}
+
 double ComputeTotalTax(const TaxReturn& r) {
-    double tax = r.regularTax - r.childCareCredit - r.elderlyCredit - r.mortgageInterestCredit - r.foreignTaxCredit -
-                 r.otherCredits - r.priorYearMinTaxCredit;
+    double tax = r.regularTax - IncomeTaxCredits(r);
     if (tax < 0) tax = 0;
     return tax + (r.selfEmploymentTax[kTaxpayer] + r.selfEmploymentTax[kSpouse] + r.alternativeMinimumTax +
                   r.tipSocialSecurityTax[kTaxpayer] + r.tipSocialSecurityTax[kSpouse]);

@@ -55,6 +55,10 @@ struct LossCarryovers {
 };
 LossCarryovers ComputeLossCarryovers(const CapitalLossInputs& in);
 
+// The credits line of the TAX SUMMARY: the credits that reduce the income
+// tax (the earned income credit is a payment).
+double IncomeTaxCredits(const TaxReturn& r);
+
 // TOTAL TAX: the regular tax less the credits that offset it, the
 // foreign tax credit among them (never below 0), plus the
 // self-employment, minimum and tip taxes, which no credit reduces. The

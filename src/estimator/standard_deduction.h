@@ -8,7 +8,7 @@
 
 // What the standard deduction depends on.
 struct StandardDeductionFacts {
-    int filingStatus = -1;
+    int filingStatus = kUndetermined;
     // The taxpayer can be claimed as a dependent on someone else's return.
     bool canBeClaimedAsDependent = false;
     double earnedIncome = 0;

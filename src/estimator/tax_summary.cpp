@@ -110,11 +110,6 @@ void AppendRow(SummaryText& s, std::initializer_list<Cell> cells, bool continues
 
 }  // namespace
 
-double IncomeTaxCredits(const TaxReturn& r) {
-    return r.childCareCredit + r.elderlyCredit + r.mortgageInterestCredit + r.foreignTaxCredit + r.otherCredits +
-           r.priorYearMinTaxCredit;
-}
-
 SummaryText TaxSummaryText(const TaxReturn& r) {
     SummaryText s;
     const char* const status = StatusAbbreviation(r.filingStatus);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/tax_return.h"
+#include "estimator/regular_tax.h"
 #include "estimator/next_dollar.h"
 
 // Pay periods a year of the per-period amounts that balance a return.
@@ -15,9 +16,6 @@ inline constexpr double kWeeksAYear = 52, kMonthsAYear = 12, kQuartersAYear = 4,
 // 'B' there shows the summary again. Asks nothing and changes no field.
 void TaxSummary();
 
-// The credits line of the TAX SUMMARY: the credits that reduce the income
-// tax (the earned income credit is a payment).
-double IncomeTaxCredits(const TaxReturn& r);
 
 // A summary screen's text and the number of lines it takes.
 struct SummaryText {

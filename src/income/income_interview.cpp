@@ -473,7 +473,7 @@ double RunIncomeInterview(IncomeStart start) {
             }
             break;
         case IncomeStep::Done:
-            r.incomeSectionState = Escaped() ? -1 : 1;
+            r.incomeSectionState = Escaped() ? kUndetermined : kIncomeInterviewDone;
             return r.totalIncome;
         }
     }

@@ -31,7 +31,7 @@ double IraReducedLimit(double room, double factor);
 double IraPhaseOutEnd(int filingStatus, bool livedWithSpouse);
 
 struct IraDeductionInputs {
-    int filingStatus = 1;
+    int filingStatus = kSingle;
     double contribution[2] = {};  // as entered, at most 2000 each
     double compensation[2] = {};
     bool phaseOut = false;        // someone is covered by a plan: the phase-out applies

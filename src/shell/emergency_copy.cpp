@@ -42,11 +42,6 @@ std::string FolderOfDataFiles(const std::optional<std::string>& workingDirectory
     return workingDirectory && !workingDirectory->empty() ? *workingDirectory : CurrentDirectory();
 }
 
-std::string Bytes(const TaxReturn& taxReturn) {
-    const TaxReturnImage image = ToImage(taxReturn);
-    return std::string(reinterpret_cast<const char*>(image.data()), image.size());
-}
-
 // A copy is as private as the data file it stands for, and no wider than
 // its owner alone: 0600, less what the data file denies.
 unsigned CopyMode(const std::string& dataFile) {
@@ -99,11 +94,13 @@ namespace {
 
 // Writes the copy under the first free name of the folder, marked as
 // kept; false with the error of the last name tried (EEXIST: all taken).
-bool WriteCopy(const std::string& folder, const std::string& bytes, unsigned mode, EmergencyCopy& copy,
+bool WriteCopy(const std::string& folder, const TaxReturn& taxReturn, unsigned mode, EmergencyCopy& copy,
                int& error) {
     for (const std::string& name : CopyNames()) {
         copy.path = JoinPath(folder, name);
-        if (WriteNewFile(copy.path, bytes, &error, mode)) {
+        const SaveResult saved = SaveReturnToNewFile(taxReturn, copy.path, mode);
+        error = saved.error;
+        if (saved.kind == SaveResult::kSaved) {
             MarkFile(copy.path, kKeptMark);
             copy.outcome = EmergencyCopy::kKept;
             return true;
@@ -121,7 +118,7 @@ EmergencyCopy KeepUnsavedReturn() {
     EmergencyCopy copy;
     const ProgramState& s = State();
     if (s.dataChanged == 0) return copy;
-    const std::string bytes = Bytes(Rec());
+    const std::string bytes = DataFileBytes(Rec());
     // A restored return not changed since is kept already.
     if (!s.restoredCopyPath.empty() && ReadRegularFile(s.restoredCopyPath, bytes.size() + 1, false) == bytes) {
         copy.outcome = EmergencyCopy::kKept;
@@ -131,12 +128,12 @@ EmergencyCopy KeepUnsavedReturn() {
     const std::string folder = FolderOfDataFiles(s.workingDirectory);
     const unsigned mode = CopyMode(JoinPath(folder, s.dataFileName));
     int error = 0;
-    if (WriteCopy(folder, bytes, mode, copy, error)) return copy;
+    if (WriteCopy(folder, Rec(), mode, copy, error)) return copy;
     // Every name taken (a shared folder where others planted them all): the
     // user's own folder, which nobody else can fill.
     if (error == EEXIST) {
         const std::string own = StateDirectory();
-        if (MakeDirectories(own) && WriteCopy(own, bytes, mode, copy, error)) return copy;
+        if (MakeDirectories(own) && WriteCopy(own, Rec(), mode, copy, error)) return copy;
     }
     copy.outcome = EmergencyCopy::kFailed;
     copy.reason = std::strerror(error);

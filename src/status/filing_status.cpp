@@ -319,8 +319,13 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
     for (;;) {
         switch (step) {
         case HouseholdStep::kStart: {
-            ShowTitle(kHouseholdTitle);
             livedApart = false;
+            // Backed out of the first question of a test whose marital
+            // question the caller asked: the title stays off the screen the
+            // caller's question stands on.
+            const bool callerAskedMarriage = mode != kHouseholdAskMarriage && mode != kHouseholdMarriedSeparate;
+            if (callerAskedMarriage && BackedUp()) return 0;
+            ShowTitle(kHouseholdTitle);
             if (mode == kHouseholdAskMarriage) {
                 const int answer =
                     ask(false, kUnmarriedYearEnd, r.answerUnmarriedYearEnd, kKeepScreen);
@@ -329,9 +334,7 @@ std::int16_t HeadOfHouseholdTest(std::int16_t mode) {
                     step = HouseholdStep::kHomeCost;
                     break;
                 }
-            } else if (mode != kHouseholdMarriedSeparate) {
-                // The caller settled the marital test.
-                if (BackedUp()) return 0;
+            } else if (callerAskedMarriage) {
                 step = HouseholdStep::kHomeCost;
                 break;
             }

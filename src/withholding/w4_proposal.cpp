@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "data/tax_year_constants.h"
 #include "estimator/tax_summary.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -13,11 +14,12 @@
 namespace {
 
 constexpr int kMostAllowances = 99;
-constexpr double kAllowance = 2350;
 
-// The allowances past which nothing more is withheld from the income.
+// The allowances past which nothing more is withheld from the income (an
+// allowance is worth the year's personal exemption).
 int UsefulAllowances(double income) {
-    return std::clamp(static_cast<int>(std::ceil(std::max(income, 0.0) / kAllowance)), 0, kMostAllowances);
+    return std::clamp(static_cast<int>(std::ceil(std::max(income, 0.0) / Law().PersonalExemption)), 0,
+                      kMostAllowances);
 }
 
 // The entries a source may take: every number of allowances up to the
@@ -151,7 +153,7 @@ bool AskProposalQuestions(std::vector<W4Source>& sources, double& refundWanted) 
     for (size_t step = 0; step <= last;) {
         if (step == last) {
             ShowTitle(kProposalTitle);
-            Con().Write("\r\n\n Refund you want at the end of 1993 (0 to break even):");
+            Con().Printf("\r\n\n Refund you want at the end of %d (0 to break even):", kTaxYear);
             refundWanted = AskAmountNotBelowZero(refundWanted);
         } else {
             const size_t i = step / kPerSource;
@@ -166,14 +168,15 @@ bool AskProposalQuestions(std::vector<W4Source>& sources, double& refundWanted) 
                 source.periodsLeft = std::min(source.periodsLeft, source.periodsPerYear);
                 break;
             case 1:
-                Con().Write("\r\n\n Pay periods left in 1993 after the new certificate takes effect:");
+                Con().Printf("\r\n\n Pay periods left in %d after the new certificate takes effect:", kTaxYear);
                 source.periodsLeft = AskNumber(static_cast<std::int16_t>(source.periodsLeft), 0,
                                                static_cast<std::int16_t>(source.periodsPerYear));
                 break;
             case 2:
-                Con().Write(
-                    "\r\n\n Federal income tax withheld from it so far in 1993 (leave out what is\r\n"
-                    " already counted in the other payments):");
+                Con().Printf(
+                    "\r\n\n Federal income tax withheld from it so far in %d (leave out what is\r\n"
+                    " already counted in the other payments):",
+                    kTaxYear);
                 source.withheldSoFar = AskAmountNotBelowZero(source.withheldSoFar);
                 break;
             }

@@ -1,0 +1,106 @@
+// fiscalio --compare over two files of TAXSIM rows: each file taxed as
+// --taxsim taxes it, each under its own law, and the rows paired in order,
+// each output column as old, new and new − old.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cli/batch_commands.h"
+#include "cli/checked_output.h"
+#include "cli/csv_input.h"
+#include "platform/files.h"
+
+namespace {
+
+// --taxsim's output of a file under a law: its lines, as text. Row faults
+// go to err only when given one (the second run's would repeat them).
+struct RowsRun {
+    int status = kExitSomeFailed;
+    std::vector<std::vector<std::string>> lines;
+};
+
+RowsRun TaxRows(const std::string& file, const TaxLaw& law, std::FILE* err) {
+    RowsRun run;
+    std::FILE* out = std::tmpfile();
+    std::FILE* quiet = err != nullptr ? err : std::tmpfile();
+    if (out == nullptr || quiet == nullptr) return run;
+    {
+        const ScopedTaxLaw under(law);
+        run.status = TaxsimCommand(file, out, quiet);
+    }
+    if (quiet != err) std::fclose(quiet);
+    std::rewind(out);
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0) text.append(buffer, n);
+    std::fclose(out);
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        std::vector<std::string> fields;
+        SplitCsv(std::string_view(text).substr(start, end - start), fields);
+        run.lines.push_back(fields);
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return run;
+}
+
+// A difference with the digits of its figures.
+std::string Difference(const std::string& older, const std::string& newer) {
+    const size_t point = newer.find('.');
+    const int digits = point == std::string::npos ? 0 : static_cast<int>(newer.size() - point - 1);
+    char text[64];
+    double value = std::strtod(newer.c_str(), nullptr) - std::strtod(older.c_str(), nullptr);
+    if (value > -0.005 && value < 0.005) value = 0;
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
+}
+
+}  // namespace
+
+bool IsTaxsimRowsFile(const std::string& path) {
+    const auto start = ReadRegularFile(path, 8);
+    return start && *start == "taxsimid";
+}
+
+int CompareRowsCommand(const std::string& older, const std::string& newer, std::FILE* out, std::FILE* err,
+                       const TaxLaw& olderLaw, const TaxLaw& newerLaw) {
+    const RowsRun before = TaxRows(older, olderLaw, err);
+    const RowsRun after = TaxRows(newer, newerLaw, older == newer ? nullptr : err);
+    if (before.lines.empty() || after.lines.empty()) return kExitSomeFailed;
+    const std::vector<std::string>& columns = before.lines.front();
+    if (after.lines.front() != columns || before.lines.size() != after.lines.size()) {
+        std::fprintf(err, "fiscalio: --compare: the two files do not give the same rows and columns\n");
+        return kExitSomeFailed;
+    }
+    CheckedOutput output(out, err);
+    std::string line = "taxsimid";
+    // The year and state say which return it is: once.
+    const auto identifies = [&columns](size_t c) { return columns[c] == "year" || columns[c] == "state"; };
+    for (size_t c = 1; c < columns.size(); ++c) {
+        if (identifies(c)) {
+            (line += ',') += columns[c];
+            continue;
+        }
+        for (const char* side : {"_old", "_new", "_difference"}) (line += ',') += columns[c] + side;
+    }
+    if (!output.Put(line + "\n")) return kExitSomeFailed;
+    for (size_t i = 1; i < before.lines.size(); ++i) {
+        const std::vector<std::string>& a = before.lines[i];
+        const std::vector<std::string>& b = after.lines[i];
+        if (a.size() != columns.size() || b.size() != columns.size() || a.front() != b.front()) {
+            std::fprintf(err, "fiscalio: --compare: row %zu is not the same return in the two files\n", i);
+            return kExitSomeFailed;
+        }
+        line = a.front();
+        for (size_t c = 1; c < columns.size(); ++c) {
+            (line += ',') += a[c];
+            if (!identifies(c)) (((line += ',') += b[c]) += ',') += Difference(a[c], b[c]);
+        }
+        if (!output.Put(line + "\n")) return kExitSomeFailed;
+    }
+    if (!output.Flush()) return kExitSomeFailed;
+    return before.status == kExitAllDone && after.status == kExitAllDone ? kExitAllDone : kExitSomeFailed;
+}
