@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/checked_output.h"
+
 // What a command wrote on each stream, and its status.
 struct Ran {
     int status = -1;
@@ -12,15 +14,7 @@ struct Ran {
 };
 
 // Everything written to a temporary stream; closes it.
-inline std::string Drain(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
+inline std::string Drain(std::FILE* file) { return DrainTemporary(file); }
 
 // Runs command(out, err), which returns the exit status.
 template <class Command>

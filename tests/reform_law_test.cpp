@@ -30,15 +30,19 @@ protected:
         EXPECT_TRUE(ReadLawFile(Write("law.json", json), law, reason)) << reason;
         return law;
     }
+    // The reform of the README: 36% and 39.6% back to 31%.
+    TaxLaw TopBracketsUndone() { return Read(R"({"TaxRate": [0.15, 0.28, 0.31, 0.31, 0.31]})"); }
+    // Rows of single and married wage earners, the second row of the
+    // status given (7: refused).
+    std::string RowsFile(const char* second) {
+        return Write("rows.csv", std::string("taxsimid,year,mstat,pwages\n1,1993,1,300000\n2,1993,") + second +
+                                     "\n3,1993,1,30000\n");
+    }
 };
 
 TEST_F(ReformLaw, TheTopBracketsUndoneTaxAHighIncomeAtThirtyOnePercent) {
-    const TaxLaw reform = Read(R"({"TaxRate": [0.15, 0.28, 0.31, 0.31, 0.31]})");
-    const std::string rows = Write("rows.csv",
-                                   "taxsimid,year,mstat,pwages\n"
-                                   "1,1993,1,300000\n"
-                                   "2,1993,2,400000\n"
-                                   "3,1993,1,30000\n");
+    const TaxLaw reform = TopBracketsUndone();
+    const std::string rows = RowsFile("2,400000");
     const auto run = [&] {
         return RunCommand([&](std::FILE* out, std::FILE* err) { return TaxsimCommand(rows, out, err); });
     };
@@ -72,7 +76,7 @@ TEST_F(ReformLaw, TheTopBracketsUndoneTaxAHighIncomeAtThirtyOnePercent) {
 }
 
 TEST_F(ReformLaw, CompareTakesEachSideUnderItsOwnLaw) {
-    const TaxLaw reform = Read(R"({"TaxRate": [0.15, 0.28, 0.31, 0.31, 0.31]})");
+    const TaxLaw reform = TopBracketsUndone();
     // One return saved with the answers of a TAXSIM row: a single filer
     // with 150000 of wages, in the 36% bracket. The exemption is 2350
     // less 2% for each 2500 or part of the 41550 over 108450 (17 steps,
@@ -96,12 +100,8 @@ TEST_F(ReformLaw, CompareTakesEachSideUnderItsOwnLaw) {
 }
 
 TEST_F(ReformLaw, CompareTakesAFileOfRowsUnderTwoLaws) {
-    const TaxLaw reform = Read(R"({"TaxRate": [0.15, 0.28, 0.31, 0.31, 0.31]})");
-    const std::string rows = Write("rows.csv",
-                                   "taxsimid,year,mstat,pwages\n"
-                                   "1,1993,1,300000\n"
-                                   "2,1993,7,5\n"
-                                   "3,1993,1,30000\n");
+    const TaxLaw reform = TopBracketsUndone();
+    const std::string rows = RowsFile("7,5");
     ASSERT_TRUE(IsTaxsimRowsFile(rows));
     const Ran ran = RunCommand([&](std::FILE* out, std::FILE* err) {
         return CompareRowsCommand(rows, rows, out, err, kLaw1993, reform);

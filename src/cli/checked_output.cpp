@@ -3,6 +3,16 @@
 #include <cerrno>
 #include <cstring>
 
+std::string DrainTemporary(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
+
 bool CheckedOutput::Failed(int error) {
     if (!failed_ && error != EPIPE)
         std::fprintf(err_, "fiscalio: cannot write the output: %s\n", std::strerror(error != 0 ? error : EIO));

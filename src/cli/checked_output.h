@@ -5,7 +5,11 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
+
+// Everything written to a temporary stream, from its start; closes it.
+std::string DrainTemporary(std::FILE* file);
 
 class CheckedOutput {
 public:

@@ -30,12 +30,7 @@ RowsRun TaxRows(const std::string& file, const TaxLaw& law, std::FILE* err) {
         run.status = TaxsimCommand(file, out, quiet);
     }
     if (quiet != err) std::fclose(quiet);
-    std::rewind(out);
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0) text.append(buffer, n);
-    std::fclose(out);
+    const std::string text = DrainTemporary(out);
     size_t start = 0;
     while (start < text.size()) {
         const size_t end = text.find('\n', start);
