@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "../bench/married_couple_keys.h"
 #include "batch_run.h"
+#include "flat_json.h"
 #include "cli/batch_commands.h"
 #include "cli/quiet_review.h"
 #include "data/tax_return.h"
@@ -69,10 +69,8 @@ TEST_F(BatchSummary, JsonGivesTheTaxSummaryFiguresOfTheInterviewToTheCent) {
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(ran.err, "");
     ASSERT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 1) << ran.out;
-    const auto json = nlohmann::ordered_json::parse(ran.out);
-    std::vector<std::string> keysInOrder;
-    for (const auto& item : json.items()) keysInOrder.push_back(item.key());
-    EXPECT_EQ(keysInOrder, (std::vector<std::string>{
+    const FlatJson json(ran.out);
+    EXPECT_EQ(json.Keys(), (std::vector<std::string>{
                                "file", "filing_status", "adjusted_gross_income", "standard_or_itemized_deduction",
                                "exemptions", "taxable_income", "regular_tax", "self_employment_tax",
                                "alternative_minimum_tax", "credits", "earned_income_credit", "total_tax", "payments",
@@ -163,7 +161,7 @@ TEST_F(BatchSummary, CsvJsonAndCompareAgreeOnEveryColumnByName) {
     const auto names = split(headerLine);
     const auto row = split(rowLine);
     ASSERT_EQ(names.size(), row.size()) << rowLine;
-    const auto object = nlohmann::ordered_json::parse(json.out);
+    const FlatJson object(json.out);
     std::map<std::string, std::string> newSide;  // --compare's NEW column by line
     std::stringstream compared(compare.out);
     for (std::string line; std::getline(compared, line);) {
@@ -215,7 +213,7 @@ TEST_F(BatchSummary, CompareShowsADifferenceOnlyOnTheLinesTheChangedAnswerReache
     int lines = 0;
     while (start < ran.out.size()) {
         const size_t end = ran.out.find('\n', start);
-        const auto row = nlohmann::json::parse(ran.out.substr(start, end - start));
+        const FlatJson row(ran.out.substr(start, end - start));
         start = end + 1;
         if (lines++ == 0) continue;  // the files
         if (row["difference"].get<double>() != 0) changed.push_back(row["line"]);
@@ -267,7 +265,7 @@ TEST_F(BatchSummary, SweepByDefaultRunsEightyPointsToTwiceTodaysWages) {
     });
     ASSERT_EQ(json.status, 0) << json.err;
     ASSERT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 80);
-    const auto last = nlohmann::json::parse(json.out.substr(json.out.rfind('\n', json.out.size() - 2) + 1));
+    const FlatJson last(json.out.substr(json.out.rfind('\n', json.out.size() - 2) + 1));
     EXPECT_EQ(last["wages"].get<double>(), 76000);
     EXPECT_GT(last["total_tax"].get<double>(), 11392.68);
 }
