@@ -6,7 +6,9 @@
 //   fiscalio_interview_bench [RUNS]
 //
 // Under valgrind --tool=callgrind --toggle-collect=CountedInterview only
-// the last run is counted, which gives a repeatable instruction count.
+// the last run is counted, which gives a repeatable instruction count;
+// under --collect-atstart=no, only its session, from the first key to the
+// last, as the clock counts it.
 #include <stdlib.h>
 #include <time.h>
 
@@ -17,6 +19,10 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 #include "married_couple_keys.h"
 #include "platform/scripted_keys.h"
 #include "menu_actions.h"
@@ -24,6 +30,13 @@
 #include "shell/program_state.h"
 
 namespace {
+
+// Starts or stops callgrind's count (nothing outside callgrind).
+void SessionCount() {
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
 
 double CpuSeconds() {
     timespec now{};
@@ -36,22 +49,31 @@ double CpuSeconds() {
 class TimedKeys : public ScriptedKeys {
 public:
     int ReadKey() override {
-        if (Remaining() == 0) finished = CpuSeconds();
+        if (Remaining() == 0 && finished == 0) {
+            finished = CpuSeconds();
+            if (counted) SessionCount();
+        }
         return ScriptedKeys::ReadKey();
     }
     double finished = 0;
+    bool counted = false;
 };
 
 // One interview; its CPU seconds, or a negative number when the return
-// did not come out as it should.
-double RunInterview() {
+// did not come out as it should. The counted run is also the session that
+// callgrind counts, under --collect-atstart=no, over the same stretch as
+// the clock: not the reset before it nor the unwinding of the script's
+// end after it.
+double RunInterview(bool counted = false) {
     TimedKeys keys;
+    keys.counted = counted;
     for (std::string_view k : kMarriedCoupleKeys) keys.Type(k);
     RecordingClock clock;
     MemoryPrinter printer;
     ResetProgram(keys, clock, printer);
     InstallMenuActions();
     double started = CpuSeconds();
+    if (counted) SessionCount();
     try {
         MainMenu();
         return -1;  // the program ended instead of waiting at the menu
@@ -61,7 +83,7 @@ double RunInterview() {
     return keys.finished - started;
 }
 
-__attribute__((noinline)) double CountedInterview() { return RunInterview(); }
+__attribute__((noinline)) double CountedInterview() { return RunInterview(true); }
 
 }  // namespace
 

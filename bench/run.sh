@@ -21,16 +21,49 @@ trap 'rm -rf "$work"' EXIT
 table=()
 row() { table+=("$(printf '%-44s %-26s %s' "$1" "$2" "$3")"); }
 
-"$build/fiscalio_interview_bench" 3000 | tee "$work/interview"
-interview=$(sed -n 's/.*median \([0-9.]*\) us.*/\1 us CPU/p' "$work/interview")
-if command -v valgrind >/dev/null; then
-    valgrind --tool=callgrind --toggle-collect='*CountedInterview*' --callgrind-out-file="$work/callgrind" \
-        "$build/fiscalio_interview_bench" 3 >/dev/null 2>"$work/callgrind.log"
-    instructions=$(sed -n 's/^summary: //p' "$work/callgrind")
-    echo "interview instructions per whole menu Q session: $instructions (callgrind)"
-    interview="$interview, $instructions instr."
+# TAXSIM 35's own cost for a return like the bench's, measured on these
+# machines (TAXSIM is not run here): the anchor of the ratios below.
+taxsim_us=44
+taxsim_instructions=584700
+
+# BENCH_BASE=COMMIT: that commit's release build and benchmarks beside
+# this tree's, for figures side by side.
+base_build=""
+if [ -n "${BENCH_BASE:-}" ]; then
+    git clone -q "$source_dir" "$work/base-bench"
+    git -C "$work/base-bench" checkout -q "$BENCH_BASE"
+    # The benchmark's driver of this tree, which counts what its clock
+    # times, over the older program (its own keys: its own questions).
+    cp "$source_dir/bench/interview_bench.cpp" "$work/base-bench/bench/"
+    make -C "$work/base-bench" batch >"$work/base-bench.log" 2>&1
+    cmake --build "$work/base-bench/build/release" -j "$(nproc)" --target fiscalio_interview_bench \
+        >>"$work/base-bench.log" 2>&1
+    base_build="$work/base-bench/build/release"
 fi
-row "whole interview, menu Q of a married couple" "$interview" "keep: as the tree without this work"
+
+# Instructions of one whole interview under callgrind (the last of 3
+# runs), over the stretch its clock times: from the first key to the last.
+interview_instructions() {
+    valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/callgrind" \
+        "$1/fiscalio_interview_bench" 3 >/dev/null 2>"$work/callgrind.log"
+    sed -n 's/^summary: //p' "$work/callgrind"
+}
+
+"$build/fiscalio_interview_bench" 3000 | tee "$work/interview"
+interview_us=$(sed -n 's/.*median \([0-9.]*\) us.*/\1/p' "$work/interview")
+interview="$interview_us us CPU ($(awk -v a="$interview_us" -v t=$taxsim_us 'BEGIN { printf "%.2f", a / t }')x)"
+if command -v valgrind >/dev/null; then
+    instructions=$(interview_instructions "$build")
+    echo "interview instructions per whole menu Q session: $instructions (callgrind)"
+    interview="$interview, $instructions instr. ($(awk -v a="$instructions" -v t=$taxsim_instructions \
+        'BEGIN { printf "%.2f", a / t }')x)"
+    if [ -n "$base_build" ]; then
+        base_instructions=$(interview_instructions "$base_build")
+        echo "interview instructions of $BENCH_BASE: $base_instructions (callgrind)"
+        interview="$interview; $BENCH_BASE $base_instructions"
+    fi
+fi
+row "whole interview, menu Q of a married couple" "$interview" "at most 0.86x TAXSIM's 584,700 instr."
 
 "$build/fiscalio_planner_bench" 300 | tee "$work/planner"
 planner() { sed -n "s/^planner: $1: median \([0-9.]*\) us.*/\1 us CPU/p" "$work/planner"; }
@@ -48,7 +81,18 @@ row "bytes with colour, linux" "$(ratio linux)" "keep: about 1.18x"
 memory=$(sed -n 's/^program peak resident memory over the session: \([0-9.]*\) MB.*/\1 MB/p' "$work/terminal-xterm-256color")
 row "peak memory over the session" "$memory" "at most 4 MB"
 
-"$(dirname "$0")/taxsim_bench.sh" "$build"
+BENCH_BASE_BUILD="$base_build" "$(dirname "$0")/taxsim_bench.sh" "$build" | tee "$work/taxsim"
+batch=$(sed -n 's/^taxsim: [0-9]* returns, least of 3 runs: \([0-9.]*\) us of CPU a return, \([0-9.]*x\).*/\1 us, \2/p' \
+    "$work/taxsim")
+if [ -n "$base_build" ]; then
+    batch="$batch; $(sed -n 's/^taxsim: the old build, in turn: \([0-9.]*\) us a return; this one \([0-9.]*x\) of it; \(.*\)/\2 of \1 us, \3/p' \
+        "$work/taxsim")"
+fi
+row "batch CPU a return (--taxsim, 100,000 rows)" "$batch" "at most 0.15x TAXSIM's 44 us"
+row "batch instructions a row" "$(sed -n 's/^taxsim instructions a row.*: \([0-9]*\), \([0-9.]*x\).*/\1 (\2)/p' "$work/taxsim")" \
+    "(TAXSIM: 584,700)"
+row "batch peak memory (100,000; 10,000 rows)" \
+    "$(sed -n 's/.*peak memory \([0-9]*\) KB$/\1 KB/p' "$work/taxsim" | paste -sd ';' -)" "flat"
 
 # Wall and CPU (user + system, the children's) of a command, its output
 # kept in the log; sets wall and cpu.
@@ -94,11 +138,21 @@ else
     row "make batch, after it (fiscalio-batch)" "$cpu s CPU, $wall s wall" "(no goal: CLI11, nlohmann-json)"
     measure make -C "$clone" test
     echo "make test: $wall s wall, $cpu s CPU"
-    row "make test, fresh clone, $cores cores" "$wall s wall, $cpu s CPU" "under 60 s wall, idle 2 cores"
+    test_cpu=$cpu
+    tested="$cpu s CPU, $wall s wall"
+    if [ -n "${BENCH_BASE:-}" ]; then
+        git clone -q "$source_dir" "$work/base"
+        git -C "$work/base" checkout -q "$BENCH_BASE"
+        measure make -C "$work/base" test
+        echo "make test of $BENCH_BASE: $wall s wall, $cpu s CPU"
+        tested="$tested; $(awk -v a="$test_cpu" -v b="$cpu" 'BEGIN { printf "%.2f", a / b }')x $BENCH_BASE's CPU"
+        rm -rf "$work/base"
+    fi
+    row "make test, fresh clone, $cores cores" "$tested" "at most 40 s CPU (was 57-72 s)"
     touch "$clone/tests/format_test.cpp"
     measure make -C "$clone" test
     echo "make test after one test file changed: $wall s wall, $cpu s CPU"
-    row "one test file changed, make test again" "$wall s wall, $cpu s CPU" "under 20 s wall"
+    row "one test file changed, make test again" "$cpu s CPU, $wall s wall" "under 20 s wall"
     measure make -C "$clone" test-plain
     echo "make test-plain, after make test: $wall s wall, $cpu s CPU"
     row "make test-plain, after make test" "$wall s wall, $cpu s CPU" "(no goal)"

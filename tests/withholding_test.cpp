@@ -86,7 +86,7 @@ protected:
         NewReturn();
     }
     void RunToMenu() {
-        if (figuresCurrent_) State().lastEstimate = ToImage(Rec());
+        if (figuresCurrent_) State().lastEstimate = Rec();
         FullInterview::RunToMenu();
     }
     bool figuresCurrent_ = true;

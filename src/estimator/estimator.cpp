@@ -203,5 +203,5 @@ void RunEstimator() {
     // The image serves the withholding calculator's warning of figures
     // gone stale; a quiet review (a batch command's, the planner's run on
     // a copy, which gives the state back) never shows it.
-    if (!Escaped() && !ReviewingQuietly()) State().lastEstimate = ToImage(r);
+    if (!Escaped() && !ReviewingQuietly()) State().lastEstimate = r;
 }

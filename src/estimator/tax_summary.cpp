@@ -45,12 +45,12 @@ std::string AgeText(double age) {
 template <class Compose>
 void Show(Compose compose) {
     if (!SummaryHasReader()) {
-        FormatSummary("%s", "");
+        SetSummaryText("");
         DisplaySummary(0);
         return;
     }
     const SummaryText s = compose();
-    FormatSummary("%s", s.text.c_str());
+    SetSummaryText(s.text);
     DisplaySummary(static_cast<std::int16_t>(s.lineCount));
 }
 

@@ -426,7 +426,7 @@ void SupplementalIncomeSummary(double rentalIncome, double rentalLosses, double 
             ++lines;
         }
     }
-    FormatSummary("%s", text.c_str());
+    SetSummaryText(text);
     DisplaySummary(lines);
 }
 

@@ -58,8 +58,9 @@ struct ProgramState {
     double netShortTermGain = 0;
     double netLongTermGain = 0;
     // The return as the estimator's last complete run left it: its tax and
-    // payments are the return's own only while the answers still match.
-    std::optional<TaxReturnImage> lastEstimate;
+    // payments are the return's own only while the answers still match
+    // (compared as file images when the calculator asks, not at each run).
+    std::optional<TaxReturn> lastEstimate;
     FilingVerdictWay filingVerdictWay;
     // While menu F asks the determinations again: what they were.
     std::optional<DeterminationsBefore> askedAgain;

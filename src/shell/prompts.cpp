@@ -71,8 +71,6 @@ int ReadNavKey(bool echo) {
     return State().NavKey;
 }
 
-bool Escaped() { return State().NavKey == kKeyEsc; }
-bool BackedUp() { return State().NavKey == 'B'; }
 
 void WriteHigh(std::string_view text) {
     Con().HighIntensity();

@@ -11,15 +11,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/keys.h"
+#include "shell/program_state.h"
+
 // The HyperSpeed state names, indexed by hyperSpeed; both 3 wide.
 inline constexpr const char* hyperSpeedNames[2] = {"OFF", "ON "};
 
 // Reads one key (echoed or not), upper-cased into NavKey, and returns it.
 int ReadNavKey(bool echo);
 
-// Navigation tests on the last key read.
-bool Escaped();
-bool BackedUp();
+// Navigation tests on the last key read, asked after nearly every
+// question and step: inline.
+inline bool Escaped() { return State().NavKey == kKeyEsc; }
+inline bool BackedUp() { return State().NavKey == 'B'; }
 
 // Writes text in high intensity, then returns to normal intensity.
 void WriteHigh(std::string_view text);

@@ -132,6 +132,13 @@ bool SummaryHasReader() {
     return Con().Drawing() || printer == nullptr || printer->Keeps();
 }
 
+void SetSummaryText(std::string_view text) {
+    char* buffer = Summary().text;
+    const size_t length = std::min(text.size(), sizeof Summary().text - 1);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
+
 void FormatSummary(const char* format, ...) {
     if (!SummaryHasReader()) {
         Summary().text[0] = '\0';

@@ -16,6 +16,10 @@ struct OutputConfig;
 // screen's figures are computed all the same.
 bool SummaryHasReader();
 
+// Puts a summary composed elsewhere into the SummaryBuffer (truncated to
+// fit) as it is, without a pass of the formatter.
+void SetSummaryText(std::string_view text);
+
 // Formats a whole summary into the SummaryBuffer (truncated to fit), when
 // it has a reader; else empties it.
 void FormatSummary(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -163,7 +163,7 @@ void AskWithheldInOtherPayments() {
 bool EstimateIsCurrent(const TaxReturn& r) {
     const auto& last = State().lastEstimate;
     if (!last) return false;
-    TaxReturn then = FromImage(*last);
+    TaxReturn then = *last;
     std::copy(std::begin(r.w4Allowances), std::end(r.w4Allowances), std::begin(then.w4Allowances));
     std::copy(std::begin(r.w4AllowanceStatus), std::end(r.w4AllowanceStatus), std::begin(then.w4AllowanceStatus));
     then.withheldInOtherPayments = r.withheldInOtherPayments;

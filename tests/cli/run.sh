@@ -114,6 +114,11 @@ if command -v parallel >/dev/null; then
         awk 'NR == 1 || $0 !~ /^taxsimid,/' >"$work/spread.out"
     [ "$(wc -l <"$work/one.out")" = 3001 ] || fail "--taxsim of 3000 rows gives $(wc -l <"$work/one.out") lines"
     cmp -s "$work/one.out" "$work/spread.out" || fail "parallel --pipe --header gives other lines than one run"
+    # The README's form for a file: parallel cuts it in place, two chunks a
+    # job slot.
+    parallel --pipepart -a "$work/many.csv" --header : --block -2 -k "$binary" --taxsim 2>/dev/null |
+        awk 'NR == 1 || $0 !~ /^taxsimid,/' >"$work/parts.out"
+    cmp -s "$work/one.out" "$work/parts.out" || fail "parallel --pipepart --header gives other lines than one run"
     # The manual's example as printed (roff escapes undone), in blocks
     # small enough to make several chunks: one header, the lines of one run.
     example=$(sed -n '/^\$ parallel/,/taxes\.csv$/p' "$manual" | sed 's/\\-/-/g; s/\\e/\\/g; s/^\$ //')
