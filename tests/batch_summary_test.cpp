@@ -270,6 +270,31 @@ TEST_F(BatchSummary, SweepByDefaultRunsEightyPointsToTwiceTodaysWages) {
     EXPECT_GT(last["total_tax"].get<double>(), 11392.68);
 }
 
+// A point whose wages bring a question the return never answered (a
+// credit's test below its income limit) is an error naming the question;
+// the points that can be run are written all the same.
+TEST_F(BatchSummary, SweepNamesTheQuestionAPointLeavesOpen) {
+    SaveMarriedCouple();
+    // The couple, without the spouse's job, never said whether they are
+    // disabled: their income was above the credit's limit, and at lower
+    // wages it is not.
+    const std::string unasked = ChangedCopy("UNASKED.DAT", [](TaxReturn& r) {
+        r.disabled[0] = r.disabled[1] = -1;
+        for (double& job : r.wagesByJob[1]) job = 0;
+    });
+    SweepRange range;
+    range.from = 0;
+    range.to = 38000;
+    range.step = 38000;
+    const Ran ran = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return SweepCommand(unasked, range, SummaryFormat::kCsv, out, err);
+    });
+    EXPECT_EQ(ran.status, 1) << ran.err;
+    EXPECT_EQ(ran.out, "wages,total_tax,marginal_rate,balance\n38000.00,8032.68,0.2800,-967.32\n");
+    EXPECT_NE(ran.err.find(": at wages 0.00: insufficient data: "), std::string::npos) << ran.err;
+    EXPECT_EQ(ran.err.find("insufficient data: \n"), std::string::npos) << ran.err;
+}
+
 TEST_F(BatchSummary, SweepRefusesARangeItCannotRun) {
     SaveMarriedCouple();
     const struct {

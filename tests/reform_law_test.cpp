@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string_view>
 #include <string>
 
 #include "batch_run.h"
@@ -161,6 +163,23 @@ TEST_F(ReformLaw, ATableOfRowsOrOfAllItsNumbersAndTheOtherEntriesKept) {
     EXPECT_EQ(rows.Bracket(kQualifyingWidow, 3), 9);
     EXPECT_EQ(rows.TaxRate, kLaw1993.TaxRate);
     EXPECT_EQ(rows.PersonalExemption, 2350);
+}
+
+TEST(TaxLawTable, EveryEntryHasAUniqueNameANoteAndItsSourceAndIsSoundIn1993) {
+    std::set<std::string_view> names;
+    size_t values = 0;
+    for (const TaxLawEntry& entry : TaxLawEntries()) {
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+        EXPECT_FALSE(entry.note.empty()) << entry.name;
+        EXPECT_FALSE(entry.source.empty()) << entry.name;
+        EXPECT_EQ(entry.read(kLaw1993).size(), static_cast<size_t>(entry.rows * entry.columns)) << entry.name;
+        EXPECT_EQ(FindTaxLawEntry(entry.name), &entry);
+        values += entry.read(kLaw1993).size();
+    }
+    // Every value of the struct belongs to one entry.
+    EXPECT_EQ(values * sizeof(double), sizeof(TaxLaw));
+    EXPECT_EQ(TaxLawFault(kLaw1993), "");
+    EXPECT_EQ(FindTaxLawEntry("taxrate"), nullptr);
 }
 
 }  // namespace reform_law_test

@@ -13,6 +13,7 @@ namespace {
 
 SweepPoint Point(double wages, double tax, double rate, bool figured = true) {
     SweepPoint p;
+    if (!figured) p.question = "TAXPAYER DISABLED? TAXPAYER qualifies if TAXPAYER was a U.S. Citizen or Resident";
     p.wages = wages;
     p.totalTax = tax;
     p.marginalRate = rate;
@@ -51,11 +52,16 @@ TEST(TaxPicture, EachCaseFitsTheScreenAndMarksWhatItShould) {
          Point(10000, 0, -0.185),
          {"|  25%", "| -20%"},
          {}},
-        {"a point the return cannot be run for is left out; today off the range is not marked",
-         {Point(0, 0, 0.15, false), Point(1000, 150, 0.15)},
+        {"a point the return cannot be run for is left out and said; today off the range is not marked",
+         {Point(0, 0, 0.15, false), Point(500, 0, 0.15, false), Point(1000, 150, 0.15)},
          Point(5000, 750, 0.15),
-         {"1000 wages"},
+         {"1000 wages", "\r\n       Not drawn: 2 points from wages 0, which ask: TAXPAYER DISABLED? TAXPA..."},
          {"|:", "^"}},
+        {"every point drawn: no line on points left out",
+         {Point(0, 0, 0), Point(1000, 150, 0.15)},
+         Point(1000, 150, 0.15),
+         {"^ Today"},
+         {"Not drawn"}},
     };
     for (const Case& c : cases) {
         const std::string text = PictureText(c.points, c.today);

@@ -151,8 +151,8 @@ int SweepCommand(const std::string& file, const SweepRange& range, SummaryFormat
     bool allDone = true;
     for (const SweepPoint& point : SweepWages(from, to, step)) {
         if (!point.figured) {
-            std::fprintf(err, "fiscalio: %s: at wages %.2f: insufficient data\n", EscapeControls(file).c_str(),
-                         point.wages);
+            std::fprintf(err, "fiscalio: %s: at wages %.2f: insufficient data: %s\n", EscapeControls(file).c_str(),
+                         point.wages, EscapeControls(point.question).c_str());
             allDone = false;
             continue;
         }

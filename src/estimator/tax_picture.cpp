@@ -51,6 +51,18 @@ std::string TrimRight(std::string line) {
     return line;
 }
 
+// The question a changed return leaves open, found by running it again
+// with the question drawn: only a point that cannot be figured pays for it.
+std::string OpenQuestion(double wages, double added) {
+    return RunOnACopy(
+               [&](TaxReturn& copy) {
+                   SetWages(copy, wages);
+                   if (added) AddWages(copy, added);
+               },
+               [](const TaxReturn&) {}, /*nameQuestion=*/true)
+        .question;
+}
+
 // One point: the changed return's figures, and the rate on $100 more.
 SweepPoint PointAt(double wages) {
     SweepPoint point;
@@ -61,14 +73,20 @@ SweepPoint PointAt(double wages) {
                                             point.totalTax = copy.totalTax;
                                             point.balance = OwedAfterPayments(copy);
                                         });
-    if (!at.complete) return point;
+    if (!at.complete) {
+        point.question = OpenQuestion(wages, 0);
+        return point;
+    }
     const ReviewOutcome above = RunOnACopy(
         [&](TaxReturn& copy) {
             SetWages(copy, wages);
             AddWages(copy, kNextDollarStep);
         },
         [&](const TaxReturn& copy) { more = OwedAfterPayments(copy); });
-    if (!above.complete) return point;
+    if (!above.complete) {
+        point.question = OpenQuestion(wages, kNextDollarStep);
+        return point;
+    }
     point.figured = true;
     point.marginalRate = std::round((more - point.balance) * 100) / 100 / kNextDollarStep + 0.0;
     return point;
@@ -174,6 +192,16 @@ std::string PictureText(const std::vector<SweepPoint>& points, const SweepPoint&
     if (today.figured)
         text += Shown(todayShown ? "\r\n       ^ Today: wages %.0f" : "\r\n         Today: wages %.0f", today.wages) + Shown("   total tax %.0f", today.totalTax) +
                 Shown("   next $100 %.1f%%", today.marginalRate * 100) + Shown("   balance %.0f", today.balance);
+    // Points left out are said, with the question the return asks there
+    // (a credit's test below an income limit, say), not left as a gap.
+    const auto open = std::find_if(points.begin(), points.end(), [](const SweepPoint& p) { return !p.figured; });
+    if (open != points.end()) {
+        const auto missing = std::count_if(points.begin(), points.end(), [](const SweepPoint& p) { return !p.figured; });
+        std::string line = "       Not drawn: " + std::to_string(missing) + (missing == 1 ? " point" : " points") +
+                           Shown(" from wages %.0f, which ask: ", open->wages) + open->question;
+        if (line.size() > 79) line = line.substr(0, 76) + "...";
+        text += "\r\n" + TrimRight(line);
+    }
     return text;
 }
 

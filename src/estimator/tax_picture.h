@@ -14,6 +14,7 @@ struct SweepPoint {
     double totalTax = 0;
     double marginalRate = 0;  // on the next $100 of wages, a fraction
     double balance = 0;       // total tax less payments: due, or refund when negative
+    std::string question;     // when not figured: the question left open, as its screen asks it
 };
 
 // The taxpayer's wages on the return: the jobs' as the list counts them.
