@@ -6,6 +6,7 @@
 
 #include "data/tax_year_constants.h"
 #include "estimator/estimator.h"
+#include "estimator/next_dollar.h"
 #include "estimator/tax_picture.h"
 #include "estimator/tax_summary.h"
 #include "estimator/what_if.h"
@@ -177,7 +178,7 @@ void SteppedInterview(bool offerEstimator) {
             break;
         }
         case kSummary:
-            TaxSummary();
+            TaxSummary(FigureNextDollar);
             return;
         }
     }
@@ -305,7 +306,7 @@ bool Load() {
         ForgetReturnsWalk(State());
         // The file holds the entries, not every figure formed from them.
         RestoreUnsavedFigures();
-        TaxSummary();
+        TaxSummary(FigureNextDollar);
     }
     return false;
 }
@@ -349,7 +350,7 @@ bool Save() {
 bool TaxSummaryReview() {
     const TaxReturn& r = Rec();
     if (r.incomeSectionState != kUndetermined && r.filingRequirement != kUndetermined && IsFilingStatus(r.filingStatus)) {
-        TaxSummary();
+        TaxSummary(FigureNextDollar);
         return false;
     }
     RepeatWhileBackedUp([] {
@@ -381,7 +382,7 @@ bool Leave() {
 
 }  // namespace
 
-void FullInterviewChain() { WholeReturnChain(AfterStatusFound); }
+void FullInterviewChain() { WholeReturnChain(AfterStatusFound, FigureNextDollar); }
 
 void InstallMenuActions() {
     MenuActions actions;

@@ -12,7 +12,6 @@
 #include "estimator/payments.h"
 #include "estimator/regular_tax.h"
 #include "estimator/standard_deduction.h"
-#include "estimator/whole_return.h"
 #include "income/unsaved_figures.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"

@@ -4,7 +4,6 @@
 
 #include "data/tax_year_constants.h"
 #include "estimator/regular_tax.h"
-#include "estimator/whole_return.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"

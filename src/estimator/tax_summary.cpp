@@ -8,7 +8,6 @@
 #include <string>
 
 #include "data/tax_year_constants.h"
-#include "estimator/whole_return.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "shell/summary_output.h"
@@ -234,7 +233,7 @@ SummaryText InterestRateEquivalencyText(double topMarginalRate, const NextDollar
     return s;
 }
 
-void TaxSummary() {
+void TaxSummary(NextDollarFigurer figureNextDollar) {
     if (Escaped()) return;
     std::optional<NextDollar> next;
     for (;;) {
@@ -243,7 +242,7 @@ void TaxSummary() {
         if (!(Rec().totalTax > 1)) return;
         // Run once, on copies of the return: the return itself is left as
         // it is. A quiet review shows nothing and figures nothing.
-        if (!next && !ReviewingQuietly()) next = FigureNextDollar();
+        if (!next && figureNextDollar != nullptr && !ReviewingQuietly()) next = figureNextDollar();
         Show([&next] { return InterestRateEquivalencyText(Rec().topMarginalRate, next.value_or(NextDollar{})); });
         if (!BackedUp()) return;
     }

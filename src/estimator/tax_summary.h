@@ -5,7 +5,7 @@
 
 #include "data/tax_return.h"
 #include "estimator/regular_tax.h"
-#include "estimator/next_dollar.h"
+#include "estimator/next_dollar_figures.h"
 
 // Pay periods a year of the per-period amounts that balance a return.
 inline constexpr double kWeeksAYear = 52, kMonthsAYear = 12, kQuartersAYear = 4, kBiweeksAYear = 26,
@@ -14,7 +14,12 @@ inline constexpr double kWeeksAYear = 52, kMonthsAYear = 12, kQuartersAYear = 4,
 // Shows the summary of the return, then (when there is more than a
 // dollar of tax) the interest rate equivalency at the top marginal rate;
 // 'B' there shows the summary again. Asks nothing and changes no field.
-void TaxSummary();
+// figureNextDollar, when given, figures what the next dollar costs for
+// the rate screen (the planner, which runs the whole return again, this
+// screen among it: so it is handed down, not called from here); without
+// it the screen shows no next-dollar figures, as a quiet review wants.
+using NextDollarFigurer = NextDollar (*)();
+void TaxSummary(NextDollarFigurer figureNextDollar = nullptr);
 
 
 // A summary screen's text and the number of lines it takes.

@@ -109,7 +109,6 @@ public:
 ReviewKeys reviewKeys;
 NoPauses noPauses;
 NoPrinter noPrinter;
-bool reviewing = false;
 
 // Everything of the program a run on a copy may touch, taken when the run
 // starts and put back when it ends, by whatever way it ends.
@@ -134,7 +133,6 @@ public:
         program_.console.GiveBack(console_);
         program_.clock = clock_;
         program_.printer = printer_;
-        reviewing = false;
     }
 
 private:
@@ -150,7 +148,7 @@ private:
 
 }  // namespace
 
-void WholeReturnChain(void (*afterStatus)()) {
+void WholeReturnChain(void (*afterStatus)(), NextDollarFigurer figureNextDollar) {
     FilingStatusInterview();
     if (BackedUp()) return;
     if (afterStatus != nullptr) afterStatus();
@@ -160,7 +158,7 @@ void WholeReturnChain(void (*afterStatus)()) {
     if (BackedUp()) return;
     RunEstimator();
     if (BackedUp()) return;
-    TaxSummary();
+    TaxSummary(figureNextDollar);
 }
 
 void SayQuestionOpen(const std::string& whose, const std::string& question) {
@@ -175,13 +173,11 @@ KeySource& QuietKeys() { return reviewKeys; }
 Clock& QuietClock() { return noPauses; }
 Printer& QuietPrinter() { return noPrinter; }
 
-bool ReviewingQuietly() { return reviewing; }
-
 ReviewOutcome ReviewQuietly() {
     ProgramState& s = State();
     reviewKeys.stopped = false;
     reviewKeys.question.clear();
-    reviewing = true;
+    s.quietReview = true;
     // As after a load: the file holds the entries, not every figure
     // formed from them.
     RestoreUnsavedFigures();
@@ -191,7 +187,7 @@ ReviewOutcome ReviewQuietly() {
     s.printLineCount = 0;
     s.questionsWithoutKey = 0;
     WholeReturnChain();
-    reviewing = false;
+    s.quietReview = false;
     ReviewOutcome outcome;
     outcome.complete = !reviewKeys.stopped && s.reviewPrintMode && s.hyperSpeed;
     if (!outcome.complete) outcome.question = reviewKeys.question;
@@ -202,7 +198,7 @@ ReviewOutcome ReviewQuietly() {
 
 ReviewOutcome RunOnACopyWith(CopyChange change, void* changeContext, CopyRead read, void* readContext,
                              bool nameQuestion) {
-    if (reviewing) return {};
+    if (ReviewingQuietly()) return {};
     const Borrowed borrowed;
     Program& program = TheProgram();
     program.console.SetKeySource(&reviewKeys);

@@ -11,14 +11,16 @@
 #include <type_traits>
 
 #include "data/tax_return.h"
+#include "estimator/tax_summary.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 
 // Filing status, income, filing requirement, estimator, tax summary; a
 // 'B' at the end of a step stops the chain there. afterStatus, when
-// given, runs once the filing status is found (the menu's bookkeeping).
-void WholeReturnChain(void (*afterStatus)() = nullptr);
+// given, runs once the filing status is found (the menu's bookkeeping);
+// figureNextDollar, when given, figures the tax summary's next dollar.
+void WholeReturnChain(void (*afterStatus)() = nullptr, NextDollarFigurer figureNextDollar = nullptr);
 
 struct ReviewOutcome {
     // Every section ran to the tax summary on the stored answers.
@@ -40,10 +42,6 @@ Printer& QuietPrinter();
 // stops at the first question the answers leave open. The modes are off
 // again afterwards.
 ReviewOutcome ReviewQuietly();
-
-// True while a quiet review runs: what only a reader would see (the
-// planner's figures on the tax summary) is not figured.
-bool ReviewingQuietly();
 
 // Runs the whole return on a copy of the return in memory: change(copy)
 // alters its answers, the chain runs quietly, and read(copy) takes the

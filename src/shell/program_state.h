@@ -67,6 +67,9 @@ struct ProgramState {
     // The filing status a test (menu H) left to be found again: the income
     // is asked again only when the new status takes it another way. -1 none.
     std::int16_t statusBeforeTest = -1;
+    // True while a quiet review runs (the batch commands, the planner's
+    // runs on a copy): what only a reader would see is not figured.
+    bool quietReview = false;
 };
 
 // Forgets how the last return was walked: a new or loaded return starts
@@ -110,6 +113,9 @@ void ResetProgram(KeySource& keys, Clock& clock, Printer& printer);
 
 inline TaxReturn& Rec() { return TheProgram().taxReturn; }
 inline ProgramState& State() { return TheProgram().state; }
+
+// True while a quiet review runs.
+inline bool ReviewingQuietly() { return State().quietReview; }
 inline OutputConfig& Output() { return TheProgram().output; }
 inline SummaryBuffer& Summary() { return TheProgram().summary; }
 inline Console& Con() { return TheProgram().console; }

@@ -9,7 +9,7 @@
 #include "shell/program_state.h"
 #include "shell/prompts.h"
 #include "income/income_totals.h"
-#include "withholding/withholding.h"
+#include "withholding/withholding_sources.h"
 
 namespace {
 

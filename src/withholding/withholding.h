@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/tax_return.h"
+#include "withholding/withholding_sources.h"
 
 // Lists every wage-type income source of the return, asks the allowances
 // (and, for a married couple, the single or married rate) of each, and
@@ -12,28 +13,3 @@
 // withhold per pay period. Without any such income it runs the estimator
 // and the tax summary instead. Leaves NavKey for the menu.
 void WithholdingAllowancesCalculator();
-
-// The part of the other payments the user said is income tax withheld
-// from wages and pensions (0 until told), within the other payments.
-double WithheldInOtherPayments(const TaxReturn& r);
-
-// The most income sources the calculator lists.
-inline constexpr int kMaxWithholdingSources = 10;
-
-// The wage-type income sources in the calculator's order, at most ten:
-// the taxpayer's jobs, the spouse's jobs, church employee wages (taxpayer,
-// spouse), statutory employee income (taxpayer's businesses, spouse's),
-// pensions and annuities. Each list of jobs, businesses and pensions ends
-// at its first amount of 0 or less. The spouse's income belongs to this
-// return only when married filing jointly or a qualifying widow(er);
-// figures kept from an earlier status are not listed.
-std::vector<double> WageTypeIncomes(const TaxReturn& r, int filingStatus);
-
-// Where the pensions begin in that list (its size when there are none):
-// their certificate is Form W-4P.
-int FirstPensionSource(const TaxReturn& r);
-
-// Annual income tax withholding of one source by the 1993 annual
-// percentage method: the income less 2350 for each allowance, through the
-// single or the married table.
-double AnnualWithholding(double annualIncome, int allowances, bool marriedRate);
