@@ -111,16 +111,18 @@ NoPauses noPauses;
 NoPrinter noPrinter;
 
 // Everything of the program a run on a copy may touch, taken when the run
-// starts and put back when it ends, by whatever way it ends.
+// starts and put back when it ends, by whatever way it ends. A run that
+// does not draw leaves the screen as it stands (its keys are Enter and
+// Esc alone): the screen is taken only for a run that draws.
 class Borrowed {
 public:
-    Borrowed()
+    explicit Borrowed(bool drawing)
         : program_(TheProgram()),
           record_(program_.taxReturn),
           state_(program_.state),
           output_(program_.output),
           summary_(program_.summary),
-          console_(program_.console.Keep()),
+          console_(program_.console.Keep(/*withScreen=*/drawing)),
           clock_(program_.clock),
           printer_(program_.printer) {}
     Borrowed(const Borrowed&) = delete;
@@ -199,7 +201,7 @@ ReviewOutcome ReviewQuietly() {
 ReviewOutcome RunOnACopyWith(CopyChange change, void* changeContext, CopyRead read, void* readContext,
                              bool nameQuestion) {
     if (ReviewingQuietly()) return {};
-    const Borrowed borrowed;
+    const Borrowed borrowed(nameQuestion);
     Program& program = TheProgram();
     program.console.SetKeySource(&reviewKeys);
     program.console.DropPushedBack();

@@ -67,15 +67,20 @@ public:
 
     // Everything a borrowed console must give back: the screen as it
     // stood, where keys come from, a key pushed back, whether it draws.
+    // A borrower that will not draw, and whose keys type no character
+    // into a line entry, may leave the screen out (the costliest part to
+    // take): nothing else the console does without drawing changes it.
     struct Kept {
-        Screen screen;
+        std::optional<Screen> screen;
         KeySource* keys;
         std::optional<int> pushed;
         bool drawing;
     };
-    Kept Keep() const { return {screen_, keys_, pushed_, drawing_}; }
+    Kept Keep(bool withScreen = true) const {
+        return {withScreen ? std::optional<Screen>(screen_) : std::nullopt, keys_, pushed_, drawing_};
+    }
     void GiveBack(const Kept& kept) {
-        screen_ = kept.screen;
+        if (kept.screen) screen_ = *kept.screen;
         keys_ = kept.keys;
         pushed_ = kept.pushed;
         drawing_ = kept.drawing;

@@ -105,7 +105,12 @@ struct Program {
     Printer* printer = nullptr;
 };
 
-Program& TheProgram();
+// The one program, read at almost every step of the interview: the
+// pointer is the header's so that a read is one load, not a call.
+namespace program_detail {
+extern Program* current;
+}
+inline Program& TheProgram() { return *program_detail::current; }
 
 // Puts every program-wide record back to its start-up state (the record
 // all zero, initialization pending) and installs the platform ends.
