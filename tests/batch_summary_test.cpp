@@ -118,7 +118,7 @@ TEST_F(BatchSummary, TextIsThePrintedSummaryAndCsvHasAHeaderAndARowAFile) {
     EXPECT_NE(text.out.find("       TAX SUMMARY\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("TOTAL TAX     11393"), std::string::npos) << text.out;
     EXPECT_EQ(text.out.find('\r'), std::string::npos);
-    EXPECT_NE(text.out.find("\n       Next $100 of interest:      $  28.00    28.0%\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\n       Next $100 of interest:       $  28.00    28.0%\n"), std::string::npos) << text.out;
 
     const Ran csv = RunCommand([&](std::FILE* out, std::FILE* err) {
         return SummaryCommand({file, file}, SummaryFormat::kCsv, out, err);

@@ -94,8 +94,8 @@ TEST_F(FullInterview, HeadOfHouseholdThroughMenuQToTheTaxSummary) {
     // The standard deduction stays larger than $100 of itemized
     // deductions: they save nothing.
     ExpectRows(ScreenOf(kRates), {"Your top marginal tax rate is: 28.0%",
-                                  "Next $100 of wages:         $  28.00    28.0%",
-                                  "Next $100 of interest:      $  28.00    28.0%",
+                                  "Next $100 of wages:          $  28.00    28.0%",
+                                  "Next $100 of interest:       $  28.00    28.0%",
                                   "A $100 deduction can save $ 0 in tax.",
                                   "A $100 adjustment (IRA, Keogh) can save $28 in tax.",
                                   " 7.00           9.72"});

@@ -82,9 +82,9 @@ TEST_F(NextDollarSession, ARetiredCouplesNextDollarOfInterestCostsMoreThanTheBra
                                      "Your top marginal tax rate is: 15.0%",
                                      // No wages yet: the first $100 are taxed as
                                      // the interest is.
-                                     "Next $100 of wages:         $  22.50    22.5%",
-                                     "Next $100 of interest:      $  22.50    22.5%",
-                                     "Next $100 of long-term gain:$  22.50    22.5%",
+                                     "Next $100 of wages:          $  22.50    22.5%",
+                                     "Next $100 of interest:       $  22.50    22.5%",
+                                     "Next $100 of long-term gain: $  22.50    22.5%",
                                      "A $100 deduction can save $ 0 in tax.",
                                      "A $100 adjustment (IRA, Keogh) can save $23 in tax.",  // 22.50
                                      // 7% tax-exempt is worth 7 / (1 - 0.225) taxable.

@@ -221,9 +221,9 @@ TEST(InterestRateEquivalency, TheNextDollarAndTheTaxableRatesAtTheRateOnInterest
     EXPECT_EQ(s.text,
               "\r\n\n       INTEREST RATE EQUIVALENCY\r\n\n"
               "       Your top marginal tax rate is: 28.0% \r\n"
-              "       Next $100 of wages:         $  28.00    28.0%\r\n"
-              "       Next $100 of interest:      $  28.00    28.0%\r\n"
-              "       Next $100 of long-term gain:$  28.00    28.0%\r\n"
+              "       Next $100 of wages:          $  28.00    28.0%\r\n"
+              "       Next $100 of interest:       $  28.00    28.0%\r\n"
+              "       Next $100 of long-term gain: $  28.00    28.0%\r\n"
               "       A $100 deduction can save $28 in tax.\r\n"
               "       A $100 adjustment (IRA, Keogh) can save $28 in tax.\r\n\n"
               "       Non Taxable Interest Rates compared to Taxable Interest Rates\r\n\n"
@@ -248,21 +248,21 @@ TEST(InterestRateEquivalency, EachCaseOfTheNextDollar) {
         {"interest dearer than the bracket: the table at its rate",
          0.15,
          Figured(15, 22.5, 22.5, 0, -22.5),
-         {"Your top marginal tax rate is: 15.0%", "Next $100 of interest:      $  22.50    22.5%",
+         {"Your top marginal tax rate is: 15.0%", "Next $100 of interest:       $  22.50    22.5%",
           "A $100 deduction can save $ 0 in tax.", "7.00           9.03"}},
         {"the earned income credit's phase-in: wages pay back",
          0.15,
          Figured(-3.93, 15, 15, 0, 0),
-         {"Next $100 of wages:         $  -3.93    -3.9%"}},
+         {"Next $100 of wages:          $  -3.93    -3.9%"}},
         {"no return to run again: the bracket's rate for the table",
          0.31,
          NextDollar{},
-         {"Next $100 of wages:         not figured: a question is open",
+         {"Next $100 of wages:          not figured: a question is open",
           "A $100 deduction: not figured, a question is open.", "7.00          10.14"}},
         {"a rate of 100% or more leaves no taxable rate",
          0.396,
          Figured(100, 100, 100, -40, -40),
-         {"Next $100 of interest:      $ 100.00   100.0%", "1.00           0.00"}},
+         {"Next $100 of interest:       $ 100.00   100.0%", "1.00           0.00"}},
     };
     for (const Case& c : cases) {
         const SummaryText s = InterestRateEquivalencyText(c.topMarginalRate, c.next);

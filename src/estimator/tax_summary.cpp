@@ -184,9 +184,9 @@ namespace {
 // rate; or that the changed return leaves a question open.
 void AppendStepCost(std::string& text, const char* label, const StepCost& cost) {
     if (cost.figured)
-        Appendf(text, "\r\n       %-28s$%7.2lf   %5.1lf%%", label, cost.dollars, cost.Rate() * 100);
+        Appendf(text, "\r\n       %-29s$%7.2lf   %5.1lf%%", label, cost.dollars, cost.Rate() * 100);
     else
-        Appendf(text, "\r\n       %-28snot figured: a question is open", label);
+        Appendf(text, "\r\n       %-29snot figured: a question is open", label);
 }
 
 // What $100 more of a deduction saves, in whole dollars.
