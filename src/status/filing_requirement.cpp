@@ -422,22 +422,6 @@ std::int16_t BackIntoFilingRequirement(std::int16_t status) {
     return RunSteps(w);
 }
 
-std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, double addition, double age,
-                                 std::int16_t blind) {
-    switch (DependentFilingOnTheReturn(unearnedLimit, earnedLimit, addition, age, blind)) {
-    case DependentFiling::kRequired: return 1;
-    case DependentFiling::kChildElection: return ChildElectionTest();
-    default: return 0;
-    }
-}
-
-std::int16_t ChildElectionTest() {
-    TaxReturn& r = Rec();
-    if (ChildMustFile(r.age[kTaxpayer], r.earnedIncome, r.totalIncome) || !OnlyInterestAndDividends(r)) return 1;
-    const int answer = AskNeededYesNo(ShowChildWithholding, kKeepScreen, r.answerChildWithholding);
-    return answer == 'Y' ? 1 : 2;
-}
-
 std::optional<double> GrossIncomeFilingLimit(int filingStatus, int agedCount, bool livingWithSpouse) {
     switch (filingStatus) {
     case kSingle: return Law().FilingThreshold[0] + agedCount * Law().AgedBlindAddUnmarried;

@@ -21,16 +21,6 @@ std::int16_t FilingRequirementTest(std::int16_t status);
 // when the test had no question to go back to.
 std::int16_t BackIntoFilingRequirement(std::int16_t status);
 
-// The dependent's tests on the return's income, for the given limits and
-// the taxpayer's age and blindness: 0 not required, 1 required, 2 the
-// parents may elect (asking the child's withholding where it decides).
-std::int16_t DependentFilingTest(double unearnedLimit, double earnedLimit, double addition, double age,
-                                 std::int16_t blind);
-
-// Whether a child under the dependent's limits may leave the income to the
-// parents' return: 1 the child must file, 2 the parents may elect.
-std::int16_t ChildElectionTest();
-
 // ---- The arithmetic, free of questions ----
 
 // Gross income at which a filer whom nobody can claim as a dependent must
