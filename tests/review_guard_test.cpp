@@ -27,13 +27,13 @@ TEST_F(ReviewGuard, AYearOfBirthTheQuestionRefusesStopsTheReviewAtItsQuestion) {
     row[kPwages] = 9000;
     TaxsimReturn(row, Rec());
     Rec().youngestChildBirthYear = 1899;
-    const ReviewOutcome stop = ReviewWholeReturn();
+    const ReviewOutcome stop = ReviewQuietly();
     EXPECT_FALSE(stop.complete);
     EXPECT_EQ(stop.question, "Enter year of birth for the youngest child (4 digits):");
 
     // The same return with a year the question takes goes through.
     TaxsimReturn(row, Rec());
-    EXPECT_TRUE(ReviewWholeReturn().complete);
+    EXPECT_TRUE(ReviewQuietly().complete);
 }
 
 // A refusal loop of a section that does not end the review itself: the

@@ -23,7 +23,7 @@ bool ReviewFile(const std::string& path, std::FILE* err) {
         return false;
     }
     Rec() = loaded;
-    if (!ReviewWholeReturn().complete) {
+    if (!ReviewQuietly().complete) {
         const std::string question = QuestionOfStop(loaded);
         std::fprintf(err, "fiscalio: %s: insufficient data: %s\n", EscapeControls(path).c_str(),
                      question.empty() ? "a question is unanswered" : question.c_str());
@@ -133,7 +133,7 @@ std::string SweepLine(const SweepPoint& p, SummaryFormat format) {
 
 int SweepCommand(const std::string& file, const SweepRange& range, SummaryFormat format, std::FILE* out,
                  std::FILE* err) {
-    StartQuietProgram(true);
+    StartQuietProgram();
     if (!ReviewFile(file, err)) return kExitSomeFailed;
     const double from = range.from.value_or(0);
     const double to = range.to.value_or(DefaultSweepTop(Rec()));

@@ -7,13 +7,11 @@ void StartQuietProgram(bool drawing) {
     Con().SetDrawing(drawing);
 }
 
-ReviewOutcome ReviewWholeReturn() { return ReviewQuietly(); }
-
 std::string QuestionOfStop(const TaxReturn& answers) {
     Rec() = answers;
     const bool drawing = Con().Drawing();
     Con().SetDrawing(true);
-    const ReviewOutcome outcome = ReviewWholeReturn();
+    const ReviewOutcome outcome = ReviewQuietly();
     Con().SetDrawing(drawing);
     return outcome.complete ? std::string() : outcome.question;
 }

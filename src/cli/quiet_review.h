@@ -10,12 +10,8 @@
 // formatted for the screen either, and a stop names no question.
 void StartQuietProgram(bool drawing = false);
 
-// Runs every section over the return now in Rec() as menu P does after
-// a load: figures kept outside the file are formed from its entries, then
-// filing status, income, filing requirement, estimator and tax summary
-// run in Review/Print and HyperSpeed modes. The run stops at the first
-// question the answers leave open (the outcome names none: see below).
-ReviewOutcome ReviewWholeReturn();
+// A review of the return in Rec() is ReviewQuietly() (whole_return.h); on
+// these ends its outcome names no question: see below.
 
 // The question a review of these answers stops at, as its screen shows
 // it: the review once more, on a console that draws, for the one return

@@ -161,7 +161,7 @@ namespace {
 // Reviews the row's return as menu P reviews a loaded one.
 bool Review(const TaxsimRow& row) {
     TaxsimReturn(row, Rec());
-    return ReviewWholeReturn().complete;
+    return ReviewQuietly().complete;
 }
 
 }  // namespace

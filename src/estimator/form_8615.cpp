@@ -114,9 +114,23 @@ Form8615 ComputeForm8615(const Form8615Inputs& in) {
 
 double ChildsInvestmentIncome(const TaxReturn& r) { return std::max(0.0, r.unearnedIncome); }
 
+bool ClaimedChildUnderKiddieTaxAge(const TaxReturn& r) {
+    return r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < Law().KiddieTaxAge && r.notDependent[kTaxpayer] == 0;
+}
+
 bool Form8615Applies(const TaxReturn& r) {
-    return r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < Law().KiddieTaxAge && r.notDependent[kTaxpayer] == 0 &&
-           ChildsInvestmentIncome(r) > Law().KiddieTaxUnearnedBase;
+    return ClaimedChildUnderKiddieTaxAge(r) && ChildsInvestmentIncome(r) > Law().KiddieTaxUnearnedBase;
+}
+
+Form8615 Form8615OfReturn(const TaxReturn& r) {
+    Form8615Inputs in;
+    in.childFilingStatus = r.filingStatus;
+    in.investmentIncome = ChildsInvestmentIncome(r);
+    in.childTaxableIncome = r.taxableIncome;
+    in.childOwnTax = ChildsOwnTax(r);
+    in.parentFilingStatus = r.parentsFilingStatus;
+    in.parentTaxableIncome = r.parentsTaxableIncome;
+    return ComputeForm8615(in);
 }
 
 void ChildsTaxAtParentsRateSection() {
@@ -133,14 +147,7 @@ void ChildsTaxAtParentsRateSection() {
     // 'B' at the summary asks the parent's figures again.
     for (;;) {
         if (!AskParentsFigures(r)) return;
-        Form8615Inputs in;
-        in.childFilingStatus = r.filingStatus;
-        in.investmentIncome = ChildsInvestmentIncome(r);
-        in.childTaxableIncome = r.taxableIncome;
-        in.childOwnTax = ChildsOwnTax(r);
-        in.parentFilingStatus = r.parentsFilingStatus;
-        in.parentTaxableIncome = r.parentsTaxableIncome;
-        const Form8615 f = ComputeForm8615(in);
+        const Form8615 f = Form8615OfReturn(r);
         r.scheduleTax = f.tax;
         if (f.parentsRate > 0) r.topMarginalRate = f.parentsRate;
         ShowForm8615(r, f);

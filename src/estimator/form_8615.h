@@ -42,6 +42,13 @@ struct Form8615 {
 };
 Form8615 ComputeForm8615(const Form8615Inputs& in);
 
+// The taxpayer is a child under 14 at the end of the year whom someone can
+// claim, as settled on the return (an age never given is no child's).
+bool ClaimedChildUnderKiddieTaxAge(const TaxReturn& r);
+
+// The form over the return's own figures and the parent's stored answers.
+Form8615 Form8615OfReturn(const TaxReturn& r);
+
 // Whether the return is a child's that the form taxes: under 14 at the end
 // of the year, someone can claim the child (as settled on the return), and
 // investment income above the 1200 of line 2.

@@ -6,6 +6,7 @@
 
 #include "data/tax_year_constants.h"
 #include "estimator/form_6251.h"
+#include "estimator/form_8615.h"
 #include "income/passive_loss.h"
 #include "platform/format.h"
 #include "shell/program_state.h"
@@ -282,6 +283,6 @@ void RefigureMinimumTaxForForeignCredit() {
     // them: nothing is asked again.
     const bool rentals = r.rentalIncome > 0 || r.rentalLosses > 0;
     const bool otherPassive = r.otherPassiveIncome > 0 || r.otherPassiveLosses > 0;
-    const bool child = r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < 14 && r.notDependent[kTaxpayer] == 0;
+    const bool child = ClaimedChildUnderKiddieTaxAge(r);
     FigureAndShowMinimumTax(r, rentals, otherPassive, child);
 }

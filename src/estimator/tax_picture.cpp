@@ -224,7 +224,7 @@ void TaxPicture() {
     if (!(top > 0)) top = DefaultSweepTop(r);
     const SweepPoint now = PointAt(today);
     if (!now.figured) {
-        SayQuestionOpen("in memory", RunOnACopy([](TaxReturn&) {}, [](const TaxReturn&) {}, /*nameQuestion=*/true).question);
+        SayQuestionOpen("in memory", now.question);
         return;
     }
     const std::vector<SweepPoint> points = SweepWages(0, top, top / (kPicturePoints - 1));

@@ -47,13 +47,10 @@ BusinessTotals ComputeBusinessTotals(const double (&receipts)[5], const double (
 TipTax ComputeTipTax(double wages, double unreportedTips, double tipsUnder20) {
     TipTax result{0, 0};
     if (unreportedTips > 0) result.subjectToSocialSecurity = unreportedTips - tipsUnder20;
-    result.tax = TipTaxOn(result.subjectToSocialSecurity, wages);
+    // Wages (statutory employee pay included) fill the wage bases first;
+    // the tips get what is left.
+    result.tax = EmployeePayrollTax(result.subjectToSocialSecurity, wages);
     return result;
-}
-
-double TipTaxOn(double tipsSubjectToSocialSecurity, double wages) {
-    // Wages fill the wage bases first; the tips get what is left.
-    return EmployeePayrollTax(tipsSubjectToSocialSecurity, wages);
 }
 
 double EmployeePayrollTax(double pay, double payBefore) {
@@ -206,7 +203,7 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
                     "tax. Conscientious objectors to social security due to religious\r\n beliefs must get "
                     "IRS approval on Form 4029. See IRS Publication 517.\r\n\n Do you have IRS approval for "
                     "the exemption?");
-                AskYesNo(0, answerSeExemption, 2);
+                AskYesNo(kKeepScreen, answerSeExemption);
                 if (BackedUp()) continue;
             }
             j = 0;
@@ -246,7 +243,7 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
                     question = BackedUp() ? BusinessQuestion::Receipts : BusinessQuestion::Statutory;
                 } else {
                     Con().Write("\r\n\n Is this Statutory Employee Income?");
-                    AskYesNo(0, answerStatutoryEmployee[j], 2);
+                    AskYesNo(kKeepScreen, answerStatutoryEmployee[j]);
                     if (BackedUp()) {
                         question = BusinessQuestion::Expenses;
                     } else {
@@ -268,7 +265,7 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
         if (Escaped()) return;
         // The tips were taxed before the businesses were asked: statutory pay
         // fills the wage base ahead of them as well.
-        tipTax = TipTaxOn(tipWages, wages + StatutoryWages(business));
+        tipTax = EmployeePayrollTax(tipWages, wages + StatutoryWages(business));
         selfEmploymentTax = ComputeSeTax({wages, tipWages, business.selfEmploymentIncome, business.statutoryIncome,
                                           churchWages, answerSeExemption == 'Y'})
                                 .tax;

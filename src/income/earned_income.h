@@ -27,10 +27,6 @@ struct TipTax {
     double tax;
 };
 TipTax ComputeTipTax(double wages, double unreportedTips, double tipsUnder20);
-// The employee's tax on tips subject to social security when `wages` (W-2
-// social security wages, statutory employee pay included) fill the bases
-// first.
-double TipTaxOn(double tipsSubjectToSocialSecurity, double wages);
 // The employee's social security and Medicare tax on `pay` when
 // `payBefore` has filled the wage bases first.
 double EmployeePayrollTax(double pay, double payBefore);

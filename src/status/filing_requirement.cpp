@@ -163,7 +163,7 @@ void ShowChildWithholding() { Con().Write("\r\n\n Did child have withholding or 
 
 void ShowSpecialTaxes() {
     ShowTitle(kFilingRequirementTitle);
-    Con().Write(
+    Con().Printf(
         "\r\n\n Does Taxpayer owe any special taxes, such as:\r\n\n"
         " > Social security, medicare or RRTA tax on tips unreported or reported\r\n"
         "   to employers and uncollected or uncollected on group-term life insurance\r\n"
@@ -173,10 +173,11 @@ void ShowSpecialTaxes() {
         " > Recapture tax on investment credit, on low-income housing credit,\r\n"
         "   or on disposition of home with a federally subsidized mortgage?\r\n"
         " > Receive any advanced earned income credits (AEIC) from employers?\r\n"
-        " > Have net earnings of $400 or more from self-employment?\r\n"
-        " > Have wages of $108.28 or more from a qualified church (controlled)\r\n"
+        " > Have net earnings of $%.0lf or more from self-employment?\r\n"
+        " > Have wages of $%.2lf or more from a qualified church (controlled)\r\n"
         "   organization that is exempt from employer social security and\r\n"
-        "   medicare taxes?");
+        "   medicare taxes?",
+        Law().SeEarningsFloor, Law().ChurchWagesFilingFloor);
 }
 
 void ShowWithholdingQuestion() {

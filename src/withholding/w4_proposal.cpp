@@ -234,8 +234,7 @@ bool FindAllowances(const std::vector<double>& incomes, int firstPension) {
     }
     double refundWanted = 0;
     if (!AskProposalQuestions(sources, refundWanted)) return false;
-    // The payments other than this withholding: what the table counts.
-    const double other = r.payments - WithheldInOtherPayments(r);
+    const double other = PaymentsBesidesWithholding(r);
     const bool married = HasSpouseSection(r.filingStatus);
     const W4Proposal p = ProposeW4(sources, r.totalTax, other, refundWanted, married);
     ShowProposal(sources, p);

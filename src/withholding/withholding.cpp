@@ -97,9 +97,7 @@ void ShowWithholdingTable(const std::vector<SourceLine>& lines) {
                      lines[i].income, lines[i].withholding, r.w4Allowances[i], r.w4AllowanceStatus[i]);
         totalWithholding += lines[i].withholding;
     }
-    // Withholding from wages and pensions among the other payments is what
-    // the table finds anew: counted once, in the table's own total.
-    const double payments = r.payments - WithheldInOtherPayments(r);
+    const double payments = PaymentsBesidesWithholding(r);
     const double additional = r.totalTax - payments - totalWithholding;
     Con().Printf(
         "\r\n\n                  TOTAL TAX LIABILITY    %.0lf\r\n"

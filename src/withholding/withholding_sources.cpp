@@ -26,6 +26,8 @@ int FirstPensionSource(const TaxReturn& r) {
     return static_cast<int>(WageTypeIncomes(withoutPensions, r.filingStatus).size());
 }
 
+double PaymentsBesidesWithholding(const TaxReturn& r) { return r.payments - WithheldInOtherPayments(r); }
+
 double WithheldInOtherPayments(const TaxReturn& r) {
     if (r.answerWithheldInPaymentsTold != 'Y') return 0;
     return std::clamp(r.withheldInOtherPayments, 0.0, std::max(r.otherPayments, 0.0));

@@ -8,6 +8,12 @@
 
 #include "data/tax_return.h"
 
+// The payments that are not withholding from wages and pensions: what the
+// withholding table and its W-4 proposal count beside the withholding they
+// find anew (the part of the other payments said to be withholding is that
+// withholding, counted once).
+double PaymentsBesidesWithholding(const TaxReturn& r);
+
 // The part of the other payments the user said is income tax withheld
 // from wages and pensions (0 until told), within the other payments.
 double WithheldInOtherPayments(const TaxReturn& r);
@@ -29,6 +35,6 @@ std::vector<double> WageTypeIncomes(const TaxReturn& r, int filingStatus);
 int FirstPensionSource(const TaxReturn& r);
 
 // Annual income tax withholding of one source by the 1993 annual
-// percentage method: the income less 2350 for each allowance, through the
-// single or the married table.
+// percentage method: the income less the personal exemption for each
+// allowance, through the single or the married table.
 double AnnualWithholding(double annualIncome, int allowances, bool marriedRate);
