@@ -241,7 +241,10 @@ struct TaxLaw {
 };
 
 inline constexpr TaxLaw kLaw1993 = {
-#define FISCALIO_TAX_LAW_VALUE(name, rows, columns, note, source, ...) {__VA_ARGS__},
+// Each value names its type: a scalar's braces alone would be braces
+// around a scalar, which some compilers warn about.
+#define FISCALIO_TAX_LAW_VALUE(name, rows, columns, note, source, ...) \
+    TaxLawValues<(rows) * (columns)>::Type{__VA_ARGS__},
     FISCALIO_TAX_LAW(FISCALIO_TAX_LAW_VALUE)
 #undef FISCALIO_TAX_LAW_VALUE
 };
