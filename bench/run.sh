@@ -135,7 +135,7 @@ else
     row "fresh release build (make run's)" "$release" "keep: as before (5.3 s CPU then)"
     measure make -C "$clone" batch
     echo "make batch, after the release build: $wall s wall, $cpu s CPU"
-    row "make batch, after it (fiscalio-batch)" "$cpu s CPU, $wall s wall" "(no goal: CLI11, nlohmann-json)"
+    row "make batch, after it (fiscalio-batch)" "$cpu s CPU, $wall s wall" "(no goal: CLI11)"
     measure make -C "$clone" test
     echo "make test: $wall s wall, $cpu s CPU"
     test_cpu=$cpu

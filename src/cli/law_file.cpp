@@ -3,9 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/csv_input.h"
+#include "cli/json_text.h"
 #include "platform/files.h"
 
 namespace {
@@ -20,26 +19,29 @@ std::string ShapeOf(const TaxLawEntry& entry) {
 }
 
 // The numbers of a value in order, when its shape is the entry's.
-std::optional<std::vector<double>> ValuesOf(const nlohmann::json& value, const TaxLawEntry& entry) {
+std::optional<std::vector<double>> ValuesOf(const JsonValue& value, const TaxLawEntry& entry) {
+    using Kind = JsonValue::Kind;
     const size_t count = static_cast<size_t>(entry.rows) * static_cast<size_t>(entry.columns);
     std::vector<double> numbers;
     if (count == 1) {
-        if (!value.is_number()) return std::nullopt;
-        return std::vector<double>{value.get<double>()};
+        if (value.kind != Kind::kNumber) return std::nullopt;
+        return std::vector<double>{value.number};
     }
-    if (!value.is_array()) return std::nullopt;
-    auto addNumbers = [&numbers](const nlohmann::json& list) {
-        for (const auto& item : list) {
-            if (!item.is_number()) return false;
-            numbers.push_back(item.get<double>());
+    if (value.kind != Kind::kArray) return std::nullopt;
+    auto addNumbers = [&numbers](const JsonValue& list) {
+        for (const JsonValue& item : list.items) {
+            if (item.kind != Kind::kNumber) return false;
+            numbers.push_back(item.number);
         }
         return true;
     };
-    const bool rowsGiven = entry.rows > 1 && !value.empty() && value.front().is_array();
+    const auto& items = value.items;
+    const bool rowsGiven = entry.rows > 1 && !items.empty() && items.front().kind == Kind::kArray;
     if (rowsGiven) {
-        if (value.size() != static_cast<size_t>(entry.rows)) return std::nullopt;
-        for (const auto& row : value)
-            if (!row.is_array() || row.size() != static_cast<size_t>(entry.columns) || !addNumbers(row))
+        if (items.size() != static_cast<size_t>(entry.rows)) return std::nullopt;
+        for (const JsonValue& row : items)
+            if (row.kind != Kind::kArray || row.items.size() != static_cast<size_t>(entry.columns) ||
+                !addNumbers(row))
                 return std::nullopt;
     } else if (!addNumbers(value)) {
         return std::nullopt;
@@ -58,12 +60,14 @@ bool ReadLawFile(const std::string& path, TaxLaw& law, std::string& reason) {
         reason = "cannot read " + shown;
         return false;
     }
-    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    const std::optional<JsonValue> document = ParseJson(*text);
+    if (!document || document->kind != JsonValue::Kind::kObject) {
         reason = shown + ": not a JSON object of entry names to values";
         return false;
     }
-    for (const auto& [name, value] : document.items()) {
+    for (size_t member = 0; member < document->items.size(); ++member) {
+        const std::string& name = document->names[member];
+        const JsonValue& value = document->items[member];
         const TaxLawEntry* entry = FindTaxLawEntry(name);
         if (entry == nullptr) {
             reason = shown + ": unknown entry \"" + EscapeControls(name) + "\"";

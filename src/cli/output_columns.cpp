@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+
+#include "cli/json_text.h"
 
 int DecimalsOf(ColumnFormat format) {
     switch (format) {
@@ -42,32 +43,31 @@ std::string CsvHeader(std::string_view first, std::span<const OutputColumn> colu
     return header + "\n";
 }
 
-namespace {
-
-// JSON text of an object whose texts may not be UTF-8 (a file name is any
-// bytes): invalid bytes become U+FFFD rather than an exception.
-std::string Dump(const nlohmann::ordered_json& object) {
-    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
-
-}  // namespace
-
 std::string JsonTextLine(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
-    nlohmann::ordered_json object;
-    for (const auto& [name, text] : fields) object[std::string(name)] = std::string(text);
-    return Dump(object);
+    std::string line = "{";
+    for (const auto& [name, text] : fields) {
+        if (line.size() > 1) line += ',';
+        AppendJsonString(line, name);
+        line += ':';
+        AppendJsonString(line, text);
+    }
+    return line + "}\n";
 }
 
 std::string JsonLine(std::string_view firstName, std::string_view firstText, std::span<const OutputColumn> columns,
                      std::span<const double> values) {
-    nlohmann::ordered_json object;
-    object[std::string(firstName)] = std::string(firstText);
+    std::string line = "{";
+    AppendJsonString(line, firstName);
+    line += ':';
+    AppendJsonString(line, firstText);
     for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
-        auto& field = object[std::string(columns[i].name)];
+        line += ',';
+        AppendJsonString(line, columns[i].name);
+        line += ':';
         if (columns[i].format == ColumnFormat::kWhole && std::isfinite(values[i]))
-            field = static_cast<std::int64_t>(values[i]);
+            AppendJsonInteger(line, static_cast<std::int64_t>(values[i]));
         else
-            field = values[i];  // not a number: null
+            AppendJsonNumber(line, values[i]);  // not a number: null
     }
-    return Dump(object);
+    return line + "}\n";
 }
