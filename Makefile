@@ -21,10 +21,15 @@ PREFIX ?= /usr/local
 # The compiler is Clang: it compiles the tests and the sanitized program
 # for 60% of GCC 12's CPU, and its release build runs the interview in 4%
 # fewer instructions. COMPILER=g++ builds with GCC (both stay free of
-# warnings); a build folder configured with another compiler is
-# configured again from scratch.
+# warnings). A build folder made with another compiler is removed first:
+# CMake would otherwise start its cache again without our settings (the
+# sanitizers among them) for one run.
 COMPILER ?= clang++
-CONFIGURE = cmake -G "Unix Makefiles" -DCMAKE_RULE_MESSAGES=OFF -DCMAKE_CXX_COMPILER=$(COMPILER)
+# $(call configure,FOLDER,SETTINGS...)
+configure = made=$$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' $(1)/CMakeCache.txt 2>/dev/null); \
+	if [ -n "$$made" ] && [ "$${made\#\#*/}" != "$(notdir $(COMPILER))" ]; then \
+	  echo "$(1): made with $$made, built again with $(COMPILER)"; rm -rf $(1); fi; \
+	cmake -G "Unix Makefiles" -DCMAKE_RULE_MESSAGES=OFF -DCMAKE_CXX_COMPILER=$(COMPILER) -S . -B $(1) $(2)
 
 FUZZ_SECONDS ?= 600
 BATCH_FUZZ_SECONDS ?= 300
@@ -40,7 +45,7 @@ run: deps build-release
 	./build/release/fiscalio
 
 configure-release:
-	$(CONFIGURE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	@$(call configure,build/release,-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
 
 # The interactive program alone: the batch program's option parser and
 # JSON writer take twice its compile, for commands the interview never
@@ -65,7 +70,7 @@ test-plain: deps
 # more than the cores.
 TEST_JOBS ?= $(shell echo $$(($(JOBS) + 1)))
 test-configuration:
-	$(CONFIGURE) -S . -B $(DIR) -DCMAKE_BUILD_TYPE=Debug $(FLAGS)
+	@$(call configure,$(DIR),-DCMAKE_BUILD_TYPE=Debug $(FLAGS))
 	+$(MAKE) -C $(DIR) -j $(TEST_JOBS) check
 
 bench: batch
@@ -80,7 +85,7 @@ uninstall:
 	      "$(DESTDIR)$(PREFIX)/share/man/man1/fiscalio.1"
 
 fuzz:
-	$(CONFIGURE) -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON
+	@$(call configure,build/sanitize,-DCMAKE_BUILD_TYPE=Debug -DFISCALIO_SANITIZE=ON)
 	cmake --build build/sanitize -j $(JOBS) --target fiscalio_fuzz
 	status=0; \
 	./build/sanitize/fiscalio_fuzz --seconds $(FUZZ_SECONDS) --findings fuzz/findings || status=1; \
