@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "cli/batch_commands.h"
+#include "cli/law_file.h"
 #include "data/tax_return.h"
+#include "data/tax_year_constants.h"
 
 namespace fs = std::filesystem;
 
@@ -104,7 +106,63 @@ public:
         return bytes;
     }
 
+    // A reform file: a few of the law's entries, of their shape or
+    // another, with 1993's values, scaled ones or edges of the numbers,
+    // now and then its text mutated too.
+    std::string LawFile() {
+        const auto entries = TaxLawEntries();
+        std::string text = "{";
+        for (size_t i = Pick(1, 4); i > 0; --i) {
+            const TaxLawEntry& entry = entries[Pick(0, entries.size() - 1)];
+            if (text.size() > 1) text += ", ";
+            (text += '"') += entry.name;
+            text += "\": ";
+            const auto values = entry.read(kLaw1993);
+            const size_t count = Chance(90) ? values.size() : Pick(0, values.size() + 1);
+            const bool rows = entry.rows > 1 && Chance(50);
+            if (values.size() > 1 || count != values.size()) text += '[';
+            for (size_t k = 0; k < count; ++k) {
+                if (k > 0) text += ", ";
+                if (rows && k % static_cast<size_t>(entry.columns) == 0) text += '[';
+                text += LawNumber(values[std::min(k, values.size() - 1)]);
+                if (rows && (k + 1) % static_cast<size_t>(entry.columns) == 0) text += ']';
+            }
+            if (values.size() > 1 || count != values.size()) text += ']';
+        }
+        text += '}';
+        static constexpr char kJsonBytes[] = "{}[]\",:0123456789-+.eE \\u\xff\xc3";
+        for (size_t i = Chance(30) ? Pick(1, 4) : 0; i > 0 && !text.empty(); --i) {
+            const size_t at = Pick(0, text.size() - 1);
+            const char byte = Chance(5) ? '\0' : kJsonBytes[Pick(0, sizeof kJsonBytes - 2)];
+            switch (Pick(0, 2)) {
+            case 0: text.erase(at, 1); break;
+            case 1: text.insert(at, 1, byte); break;
+            default: text[at] = byte;
+            }
+        }
+        return text;
+    }
+
 private:
+    // A value of a reform: 1993's, scaled, or an edge of the numbers.
+    std::string LawNumber(double value) {
+        static constexpr double kFactors[] = {0, 0.5, 0.99, 1.01, 2, 10, 1e6, -1};
+        static constexpr double kEdges[] = {0, -0.0, 1, 0.5, 100, 1e9, 1e15, 2147483648.0, 9.3e18, 1e308, 1e-308};
+        static constexpr const char* kTexts[] = {"1e400", "-1e400", "\"1\"", "true", "null", "[]", "{}", "-0"};
+        char number[32];
+        switch (Pick(0, 9)) {
+        case 0:
+        case 1:
+        case 2: value *= kFactors[Pick(0, std::size(kFactors) - 1)]; break;
+        case 3:
+        case 4: value = kEdges[Pick(0, std::size(kEdges) - 1)]; break;
+        case 5: return kTexts[Pick(0, std::size(kTexts) - 1)];
+        default: break;
+        }
+        std::snprintf(number, sizeof number, "%.17g", value);
+        return number;
+    }
+
     void MutateLine(std::string& line) {
         std::vector<std::string> fields;
         std::stringstream split(line);
@@ -180,13 +238,48 @@ struct Outcome {
     std::string detail;
 };
 
+// What one run feeds the batch: mutated rows through --taxsim, a mutated
+// data file through --summary, or a mutated reform file that --taxsim
+// then taxes every seed row under.
+enum class InputKind { kRows, kDataFile, kLawFile };
+
+const char* FileNameOf(InputKind kind) {
+    switch (kind) {
+    case InputKind::kRows: return "rows.csv";
+    case InputKind::kDataFile: return "return.dat";
+    case InputKind::kLawFile: return "law.json";
+    }
+    return "input";
+}
+
+// The seed rows as one file: what a reform file is tried on.
+std::string SeedRows() {
+    std::string text = std::string(kRowsHeader) + "\n";
+    for (const char* row : kRows) (text += row) += "\n";
+    return text;
+}
+
+// The reform file taken (a refused one is a run that passed), then every
+// seed row taxed under it.
+int TaxSeedRowsUnderLaw(const std::string& lawFile, const std::string& rowsFile, std::FILE* out, std::FILE* err) {
+    TaxLaw law = kLaw1993;
+    std::string reason;
+    if (!ReadLawFile(lawFile, law, reason)) return reason.empty() ? 3 : 0;
+    const ScopedTaxLaw scoped(law);
+    return TaxsimCommand(rowsFile, out, err);
+}
+
 // Runs one command on the input in a child; the watchdog allows a second
 // a row (and a second more).
-Outcome RunOne(const std::string& folder, const std::string& input, bool rows) {
-    const std::string in = folder + (rows ? "/rows.csv" : "/return.dat");
+Outcome RunOne(const std::string& folder, const std::string& input, InputKind kind) {
+    const bool rows = kind != InputKind::kDataFile;
+    const std::string in = folder + "/" + FileNameOf(kind);
+    const std::string seedRows = folder + "/seed-rows.csv";
     const std::string out = folder + "/out", err = folder + "/err";
     std::ofstream(in, std::ios::binary) << input;
-    const unsigned rowCount = rows ? static_cast<unsigned>(std::count(input.begin(), input.end(), '\n')) + 1 : 1;
+    const std::string& taxed = kind == InputKind::kLawFile ? SeedRows() : input;
+    if (kind == InputKind::kLawFile) std::ofstream(seedRows, std::ios::binary) << taxed;
+    const unsigned rowCount = rows ? static_cast<unsigned>(std::count(taxed.begin(), taxed.end(), '\n')) + 1 : 1;
     std::fflush(nullptr);
     const auto started = Timer::now();
     const pid_t child = ::fork();
@@ -197,7 +290,9 @@ Outcome RunOne(const std::string& folder, const std::string& input, bool rows) {
         std::FILE* e = std::fopen(err.c_str(), "w");
         const int fd = ::open(err.c_str(), O_WRONLY | O_APPEND);
         ::dup2(fd, 2);
-        const int status = rows ? TaxsimCommand(in, o, e) : SummaryCommand({in}, SummaryFormat::kCsv, o, e);
+        const int status = kind == InputKind::kRows       ? TaxsimCommand(in, o, e)
+                           : kind == InputKind::kDataFile ? SummaryCommand({in}, SummaryFormat::kCsv, o, e)
+                                                          : TaxSeedRowsUnderLaw(in, seedRows, o, e);
         std::fclose(o);
         std::fclose(e);
         ::_exit(status);
@@ -242,9 +337,12 @@ int FuzzBatch(double seconds, unsigned long seed, const std::string& findings) {
     std::printf("fiscalio_fuzz --batch: seed %lu, %.0f seconds\n", seed, seconds);
     std::fflush(stdout);
     while (Timer::now() < deadline) {
-        const bool rows = mutator.Chance(80);
-        const std::string input = rows ? mutator.Rows() : mutator.DataFile();
-        const Outcome outcome = RunOne(folder, input, rows);
+        const size_t pick = mutator.Pick(0, 99);
+        const InputKind kind = pick < 70 ? InputKind::kRows : pick < 85 ? InputKind::kDataFile : InputKind::kLawFile;
+        const std::string input = kind == InputKind::kRows       ? mutator.Rows()
+                                  : kind == InputKind::kDataFile ? mutator.DataFile()
+                                                                 : mutator.LawFile();
+        const Outcome outcome = RunOne(folder, input, kind);
         ++runs;
         // One finding a fault, whatever line or field it showed on.
         std::string signature = outcome.detail;
@@ -254,12 +352,22 @@ int FuzzBatch(double seconds, unsigned long seed, const std::string& findings) {
         std::error_code ignored;
         fs::create_directories(findings, ignored);
         char name[64];
-        std::snprintf(name, sizeof name, "batch-%016zx.%s", std::hash<std::string>{}(signature),
-                      rows ? "csv" : "dat");
+        std::snprintf(name, sizeof name, "batch-%016zx-%s", std::hash<std::string>{}(signature), FileNameOf(kind));
         const std::string path = (fs::path(findings) / name).string();
         std::ofstream(path, std::ios::binary) << input;
-        std::printf("found: %s\n  input: %s (replay: fiscalio %s %s)\n", outcome.detail.c_str(), path.c_str(),
-                    rows ? "--taxsim" : "--summary --format csv", path.c_str());
+        std::string replay;
+        switch (kind) {
+        case InputKind::kRows: replay = "--taxsim " + path; break;
+        case InputKind::kDataFile: replay = "--summary --format csv " + path; break;
+        case InputKind::kLawFile: {
+            const std::string rowsPath = (fs::path(findings) / "batch-seed-rows.csv").string();
+            std::ofstream(rowsPath, std::ios::binary) << SeedRows();
+            replay = "--law " + path + " --taxsim " + rowsPath;
+            break;
+        }
+        }
+        std::printf("found: %s\n  input: %s (replay: fiscalio %s)\n", outcome.detail.c_str(), path.c_str(),
+                    replay.c_str());
         std::fflush(stdout);
     }
     std::error_code ignored;

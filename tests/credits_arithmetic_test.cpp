@@ -11,6 +11,7 @@
 #include "estimator/elderly_credit.h"
 #include "estimator/mortgage_credit.h"
 #include "estimator/other_credits.h"
+#include "hang_guard.h"
 #include "income/dependent_care.h"
 
 namespace credits_arithmetic_test {
@@ -101,6 +102,34 @@ TEST(ChildCareCreditRate, FallsFromThirtyToTwentyPercent) {
         {1e6, 0.20},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ChildCareCreditRate(c.agi), c.rate) << c.agi;
+}
+
+TEST(ChildCareCreditRate, AReformsStartAndStepGiveItsRatesAndAStartThatDwarfsTheStepEnds) {
+    struct Case {
+        double start, step, lowest, highest, agi, rate;
+    };
+    const Case cases[] = {
+        {20000, 5000, 10, 40, 20000, 0.40},
+        {20000, 5000, 10, 40, 20000.01, 0.39},
+        {20000, 5000, 10, 40, 165000.01, 0.10},
+        // A point and a half: one threshold, half a step above the start.
+        {20000, 5000, 25.5, 27, 0, 0.265},
+        {20000, 5000, 25.5, 27, 22500, 0.265},
+        {20000, 5000, 25.5, 27, 22500.01, 0.255},
+        {20000, 5000, 30, 30, 0, 0.30},
+        // Every threshold is the start itself in doubles: every point
+        // below it, and the loop once ran for ever.
+        {1e308, 2000, 20, 30, 50000, 0.30},
+    };
+    const HangGuard guard;
+    for (const Case& c : cases) {
+        TaxLaw law = kLaw1993;
+        law.CareCreditIncomeStart = c.start;
+        law.CareCreditIncomeStep = c.step;
+        law.CareCreditPercent = {c.lowest, c.highest};
+        const ScopedTaxLaw scoped(law);
+        EXPECT_DOUBLE_EQ(ChildCareCreditRate(c.agi), c.rate) << c.start << " " << c.agi;
+    }
 }
 
 TEST(ChildCareCredit, LimitsAndTheRoomInTheTax) {

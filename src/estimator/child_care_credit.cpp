@@ -13,13 +13,16 @@ double ChildCareCreditRate(double adjustedGrossIncome) {
     // The lowest percentage holds above the last step's threshold; each
     // step down adds a point up to the highest. An income exactly at a
     // threshold takes the higher rate below it.
+    // Each threshold is figured from the start rather than stepped down
+    // from the one above: under a reform whose start dwarfs its step
+    // (1e308 and 2000) a step down would change nothing and never end.
     const TaxLaw& law = Law();
     const double start = law.CareCreditIncomeStart;
     const double step = law.CareCreditIncomeStep;
+    const double points = law.CareCreditPercent[1] - law.CareCreditPercent[0];
     double percent = law.CareCreditPercent[0];
-    double threshold = start + step * (law.CareCreditPercent[1] - percent - 1);
-    while (threshold >= start && threshold >= adjustedGrossIncome) {
-        threshold -= step;
+    for (int below = 0; below <= points - 1; ++below) {
+        if (start + step * (points - 1 - below) < adjustedGrossIncome) break;
         ++percent;
     }
     return percent / 100.0;
