@@ -8,8 +8,9 @@
 # make bench builds the program (Release) and prints its benchmark figures,
 #            the build's and the tests' among them, beside their goals
 # make fuzz  random key streams under ASan + UBSan for FUZZ_SECONDS
-#            (default 600), then mutated TAXSIM rows and data files through
-#            the batch commands for BATCH_FUZZ_SECONDS (default 300);
+#            (default 600), then mutated TAXSIM rows, data files and
+#            reform files through the batch commands for BATCH_FUZZ_SECONDS
+#            (default 300);
 #            findings go to fuzz/findings (key files, and the inputs)
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
