@@ -21,6 +21,13 @@
 class Session : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A table of cases starts each case afresh by calling SetUp again:
+        // the folder of the case before goes first, whether or not its
+        // TearDown ran.
+        if (!folder_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder_, ignored);
+        }
         char pattern[] = "/tmp/fiscalio-test-XXXXXX";
         folder_ = ::mkdtemp(pattern);
         ::setenv("FSCOWD", folder_.c_str(), 1);

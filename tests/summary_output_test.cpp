@@ -211,10 +211,10 @@ TEST_F(Printing, ASummaryIsFormattedForAConsoleThatDrawsItOrAPrinterThatKeepsItA
         {"not drawn, but printed: the printer gets the whole text", false, true, true},
         {"neither: nothing formatted", false, false, false},
     };
+    DroppingPrinter dropping;
     for (const Case& c : cases) {
         SetUp();
         printer.output.clear();
-        DroppingPrinter dropping;
         if (!c.printerKeeps) ResetProgram(keys, clock, dropping);
         NewReturn();
         Con().SetDrawing(c.drawing);
