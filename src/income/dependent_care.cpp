@@ -176,8 +176,7 @@ void AskDependentCareBenefits() {
     enum class Step { Benefits, Forfeited, Expenses, Taxpayer, Spouse, Split };
     Step step = Step::Benefits;
     double limit = CareExpenseLimit(r.qualifyingPersonCount);
-    double taxpayerEarned = 0;
-    double earnedCap = 0;
+    CareIncomes asked;  // each spouse's answer to the qualifying persons
     for (;;) {
         switch (step) {
         case Step::Benefits:
@@ -209,21 +208,20 @@ void AskDependentCareBenefits() {
             step = BackedUp() ? Step::Forfeited : Step::Taxpayer;
             break;
         case Step::Taxpayer:
-            taxpayerEarned = AskQualifyingPersons(kTaxpayerName, kTaxpayer, limit, r.personEarnedIncome[kTaxpayer],
+            asked.taxpayer = AskQualifyingPersons(kTaxpayerName, kTaxpayer, limit, r.personEarnedIncome[kTaxpayer],
                                                   r.studentDisabledIncome[kTaxpayer], 0);
-            earnedCap = taxpayerEarned;
             step = BackedUp() ? Step::Expenses : (r.filingStatus == kMarriedJoint ? Step::Spouse : Step::Split);
             break;
-        case Step::Spouse: {
-            CareIncomes figures{taxpayerEarned, 0};
-            figures.spouse = AskQualifyingPersons(kSpouseName, kSpouse, limit, r.personEarnedIncome[kSpouse],
-                                                  r.studentDisabledIncome[kSpouse], 0);
-            figures = JointCareIncomes(r, figures, limit);
-            earnedCap = std::min(figures.taxpayer, figures.spouse);
+        case Step::Spouse:
+            asked.spouse = AskQualifyingPersons(kSpouseName, kSpouse, limit, r.personEarnedIncome[kSpouse],
+                                                r.studentDisabledIncome[kSpouse], 0);
             step = BackedUp() ? Step::Taxpayer : Step::Split;
             break;
-        }
         case Step::Split: {
+            // A joint return's cap is the smaller of the spouses' figures.
+            const CareIncomes earned = JointCareIncomes(r, asked, limit);
+            const double earnedCap =
+                r.filingStatus == kMarriedJoint ? std::min(earned.taxpayer, earned.spouse) : earned.taxpayer;
             const CareBenefitsSplit split = SplitCareBenefits(r.filingStatus, r.dependentCareBenefits,
                                                               r.dependentCareForfeited, r.dependentCareExpenses,
                                                               earnedCap);
