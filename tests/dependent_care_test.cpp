@@ -50,6 +50,13 @@ TEST_F(DependentCare, TheBenefitsSplitIntoExcludedAndTaxable) {
         {"nor one married filing separately", 3, 1000, 0, "3000\r\r5000\r1\r" "\r", 1000, 2000},
         {"a student taxpayer of a joint return has it", 2, 1000, 20000, "3000\r\r5000\r1\r" "Y2400\r" "\r",
          2400, 600},
+        // Both students: in a month both were only one is deemed to earn.
+        {"both students, no month shared", 2, 0, 0, "3000\r\r5000\r1\r" "Y2400\r" "Y2400\r" "0\r" "\r", 2400,
+         600},
+        {"both students the whole year: one earns nothing", 2, 0, 0,
+         "3000\r\r5000\r1\r" "Y2400\r" "Y2400\r" "12\r" "\r", 0, 3000},
+        {"'B' at the shared months, the spouse's income again", 2, 0, 0,
+         "3000\r\r5000\r1\r" "Y2400\r" "Y2400\r" "B" "1800\r" "3\r" "\r", 1800, 1200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +150,7 @@ TEST_F(DependentCare, BackingUp) {
         const char* name;
         const char* keys;
         const char* waitsAt;  // the last question on the screen
+        double taxpayerEarned = 20000;
     };
     const Case cases[] = {
         {"B at the forfeited part: the benefits", "3000\rB", "received for 1993"},
@@ -152,10 +160,14 @@ TEST_F(DependentCare, BackingUp) {
         {"B at the spouse's deemed income: the number again", "3000\r\r5000\r1\rYB",
          "Enter number of qualifying persons"},
         {"B at the summary: out of the section", "3000\r\r5000\r1\rNB", nullptr},
+        // Both students: the months both were come after the spouse's
+        // income, and 'B' there asks that income again under its question.
+        {"B at the months both were students: the spouse's income", "3000\r\r5000\r1\r" "Y2400\r" "Y2400\r" "B",
+         "1993?\n\n Enter SPOUSE total income in 1993.", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh(2, 20000, 0);
+        Fresh(2, c.taxpayerEarned, 0);
         Type(c.keys);
         if (c.waitsAt == nullptr) {
             AskDependentCareBenefits();

@@ -329,6 +329,63 @@ TEST_F(EmergencyCopySession, WithEveryNameTakenTheReturnIsKeptInTheUsersOwnFolde
     EXPECT_EQ(State().restoredCopyPath, copy.path);
 }
 
+// A copy the file system would not mark (a full disk, a quota) would
+// never be offered at the next start: it is removed and the return goes
+// to the user's own folder, or the copy is reported failed with the
+// reason. A file system that keeps no marks at all takes the copy as it
+// is.
+TEST_F(EmergencyCopySession, ACopyThatCannotBeMarkedIsNotReportedKept) {
+    // The working folder and the user's own folder lie apart under the
+    // test's folder: marks are refused under one, or under both.
+    const std::string work = InFolder("work");
+    const std::string own = InFolder("state/fiscalio");
+    struct Case {
+        const char* what;
+        std::string refusedUnder;
+        int error;
+        EmergencyCopy::Outcome outcome;
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk in the working folder", work, ENOSPC, EmergencyCopy::kKept, own + "/FISCALIO.SAV", ""},
+        {"a quota on both folders", Folder(), EDQUOT, EmergencyCopy::kFailed, own + "/FISCALIO.SAV",
+         "Disk quota exceeded"},
+        {"no marks kept at all", Folder(), ENOTSUP, EmergencyCopy::kKept, work + "/FISCALIO.SAV", ""},
+    };
+    struct Lift {
+        ~Lift() { RefuseMarksIn("", 0); }
+    } lift;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(work);
+        std::filesystem::remove_all(own);
+        std::filesystem::create_directory(work);
+        State().workingDirectory = work;
+        State().dataChanged = 1;
+        RefuseMarksIn(c.refusedUnder, c.error);
+        const EmergencyCopy copy = KeepUnsavedReturn();
+        RefuseMarksIn("", 0);
+        EXPECT_EQ(copy.outcome, c.outcome);
+        EXPECT_EQ(copy.path, c.path);
+        EXPECT_EQ(copy.reason, c.reason);
+        const bool kept = c.outcome == EmergencyCopy::kKept;
+        EXPECT_EQ(IsRegularFile(c.path), kept) << "a copy refused its mark is removed";
+        if (kept) EXPECT_EQ(ReadBytes(c.path), Image());
+        EXPECT_EQ(Entries(work), kept && c.path.starts_with(work) ? std::vector<std::string>{"FISCALIO.SAV"}
+                                                                   : std::vector<std::string>{});
+    }
+    // The copy kept in the user's own folder is offered at the next start.
+    std::filesystem::remove_all(work);
+    std::filesystem::remove_all(own);
+    std::filesystem::create_directory(work);
+    State().workingDirectory = work;
+    RefuseMarksIn(work, ENOSPC);
+    ASSERT_EQ(KeepUnsavedReturn().outcome, EmergencyCopy::kKept);
+    RefuseMarksIn("", 0);
+    EXPECT_EQ(KeptReturnNames(own), std::vector<std::string>{"FISCALIO.SAV"});
+}
+
 TEST_F(EmergencyCopySession, ADamagedCopyIsNotRestoredAndMayBeDiscarded) {
     PlantKept("FISCALIO.SAV", "half a return");
     ResetProgram(keys, clock, printer);

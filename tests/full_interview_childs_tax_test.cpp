@@ -81,6 +81,27 @@ TEST_F(FullInterview, AChildsInvestmentIncomeIsTaxedAtTheParentsRate) {
     EXPECT_DOUBLE_EQ(reviewed, 1040);  // the minimum tax of 1040 above the 660
 }
 
+// 'B' at the form's summary and a parent's income of 0: line 16 (3800 at
+// the parents' 15%, 570, plus 90) is no more than the 660 of line 17, so
+// the child's own tax and rate stand, not the 28% of the first pass.
+TEST_F(FullInterview, BackingUpToALowerParentsIncomeGivesBackTheChildsOwnRate) {
+    Play(kStartUp, ChildWithInterest("5000\r", "12\r"));
+    Play({
+        {"Other children of the same parents are out of scope", "2\r"},
+        {"Enter your PARENT'S taxable income (Form 1040, line 37):", "60000\r"},
+        {"TAX FOR CHILDREN UNDER 14 (Form 8615) SUMMARY", "B"},
+        {"Other children of the same parents are out of scope", "\r"},
+        {"Enter your PARENT'S taxable income (Form 1040, line 37):", "0\r"},
+        {"TAX FOR CHILDREN UNDER 14 (Form 8615) SUMMARY", "\r"},
+    });
+    Play(kChildsEstimatorEnd);
+    RunToMenu();
+    const TaxReturn& r = Rec();
+    EXPECT_DOUBLE_EQ(r.parentsTaxableIncome, 0);
+    EXPECT_DOUBLE_EQ(r.scheduleTax, 660);
+    EXPECT_DOUBLE_EQ(r.topMarginalRate, 0.15);
+}
+
 // Age 14 at the end of the year: the child's own rates, no question.
 TEST_F(FullInterview, AChildOfFourteenPaysAtTheChildsOwnRates) {
     Play(kStartUp, ChildWithInterest("5000\r", "14\r"));

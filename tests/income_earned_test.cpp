@@ -87,6 +87,23 @@ TEST(BusinessTotals, CountsTheListedBusinessesAndTheirStatutoryPart) {
     EXPECT_DOUBLE_EQ(none.statutoryIncome, 0);
 }
 
+// A list ends at its first entry of 0 or less (later entries are old
+// answers kept, not listed), or holds all five.
+TEST(ListedCount, CountsUpToTheFirstEntryOfZeroOrLess) {
+    struct Case {
+        const char* name;
+        double amounts[5];
+        int count;
+    };
+    const Case cases[] = {
+        {"empty", {0, 0, 0, 0, 0}, 0},
+        {"two, then old answers after a zero", {500, 20, 0, 900, 900}, 2},
+        {"a negative entry ends it", {500, -1, 900, 0, 0}, 1},
+        {"all five", {1, 2, 3, 4, 5}, 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ListedCount(c.amounts), c.count) << c.name;
+}
+
 class EarnedIncomeSession : public Session {
 protected:
     void SetUp() override {

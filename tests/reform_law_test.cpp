@@ -3,6 +3,7 @@
 // under two laws, and a reform file that names an entry wrongly or gives
 // it the wrong shape is refused with the entry's name.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "cli/law_file.h"
 #include "cli/taxsim.h"
 #include "data/data_file.h"
+#include "hang_guard.h"
 #include "session.h"
 
 namespace reform_law_test {
@@ -149,10 +151,39 @@ TEST_F(ReformLaw, AnEntryNamedWronglyOrOfTheWrongShapeIsRefusedByName) {
         EXPECT_FALSE(ReadLawFile(Write("law.json", c.json), law, reason)) << c.json;
         EXPECT_NE(reason.find(c.reason), std::string::npos) << c.json << ": " << reason;
     }
+}
+
+// Only an ordinary file of a bounded size is read, and a refusal says why:
+// a device would grow the text without end, a named pipe would wait for a
+// writer that never comes.
+TEST_F(ReformLaw, AFileThatIsNoOrdinaryFileOrTooLargeIsRefusedWithTheReason) {
+    const HangGuard guard;
+    const std::string pipe = Folder() + "/pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Spaces are white space in JSON: the file is refused for its size,
+    // not for what it says.
+    const std::string large = Write("large.json", "{}" + std::string(kMostLawFileBytes, ' '));
+    const std::string atTheBound = Write("bound.json", "{}" + std::string(kMostLawFileBytes - 2, ' '));
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {Folder() + "/none.json", "cannot read " + Folder() + "/none.json: No such file or directory"},
+        {Folder(), "cannot read " + Folder() + ": Is a directory"},
+        {pipe, "cannot read " + pipe + ": not an ordinary file"},
+        {"/dev/zero", "cannot read /dev/zero: not an ordinary file"},
+        {large, large + ": more than 1048576 bytes, too large for a reform file"},
+    };
+    for (const Case& c : cases) {
+        TaxLaw law{};
+        std::string reason;
+        EXPECT_FALSE(ReadLawFile(c.path, law, reason)) << c.path;
+        EXPECT_EQ(reason, c.reason);
+    }
     TaxLaw law{};
     std::string reason;
-    EXPECT_FALSE(ReadLawFile(Folder() + "/none.json", law, reason));
-    EXPECT_NE(reason.find("cannot read"), std::string::npos) << reason;
+    EXPECT_TRUE(ReadLawFile(atTheBound, law, reason)) << reason;
 }
 
 TEST_F(ReformLaw, ATableOfRowsOrOfAllItsNumbersAndTheOtherEntriesKept) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "estimator/next_dollar.h"
 #include "estimator/tax_picture.h"
 
 namespace tax_picture_test {
@@ -76,6 +77,33 @@ TEST(TaxPicture, EachCaseFitsTheScreenAndMarksWhatItShould) {
             EXPECT_NE(text.find(shown), std::string::npos) << c.name << ": " << shown << "\n" << text;
         for (const std::string& hidden : c.hides)
             EXPECT_EQ(text.find(hidden), std::string::npos) << c.name << ": " << hidden << "\n" << text;
+    }
+}
+
+// A first job of 0 or less ends the list of jobs: a second job's old 5000
+// behind it does not count, and must not count again once the next
+// dollar's step or a point of the picture gives the first job wages.
+TEST(TaxPictureWages, AStaleSecondJobBehindAnEmptyFirstJobNeverCounts) {
+    struct Case {
+        const char* name;
+        double firstJob;
+        void (*change)(TaxReturn&);
+        double wages;
+    };
+    const Case cases[] = {
+        {"the next dollar's step, first job 0", 0, [](TaxReturn& r) { AddWages(r, 100); }, 100},
+        {"the next dollar's step, first job negative", -50, [](TaxReturn& r) { AddWages(r, 100); }, 100},
+        {"a point of the picture, first job 0", 0, [](TaxReturn& r) { SetWages(r, 20000); }, 20000},
+        {"a point of the picture, first job negative", -50, [](TaxReturn& r) { SetWages(r, 20000); }, 20000},
+    };
+    for (const Case& c : cases) {
+        TaxReturn r{};
+        r.wagesByJob[kTaxpayer][0] = c.firstJob;
+        r.wagesByJob[kTaxpayer][1] = 5000;
+        ASSERT_DOUBLE_EQ(TodaysWages(r), 0) << c.name;
+        c.change(r);
+        EXPECT_DOUBLE_EQ(TodaysWages(r), c.wages) << c.name;
+        EXPECT_DOUBLE_EQ(r.wagesByJob[kTaxpayer][1], 0) << c.name;
     }
 }
 

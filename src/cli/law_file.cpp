@@ -1,6 +1,8 @@
 #include "cli/law_file.h"
 
+#include <cerrno>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "cli/csv_input.h"
@@ -55,9 +57,16 @@ std::optional<std::vector<double>> ValuesOf(const JsonValue& value, const TaxLaw
 bool ReadLawFile(const std::string& path, TaxLaw& law, std::string& reason) {
     law = kLaw1993;
     const std::string shown = EscapeControls(path);
-    const std::optional<std::string> text = ReadWholeFile(path);
+    // An ordinary file only, read up to the bound: a device such as
+    // /dev/zero would otherwise grow the text until memory runs out, and a
+    // named pipe would hold the run waiting for a writer.
+    const std::optional<std::string> text = ReadRegularFile(path, kMostLawFileBytes + 1);
     if (!text) {
-        reason = "cannot read " + shown;
+        reason = "cannot read " + shown + ": " + FileErrorText(errno);
+        return false;
+    }
+    if (text->size() > kMostLawFileBytes) {
+        reason = shown + ": more than " + std::to_string(kMostLawFileBytes) + " bytes, too large for a reform file";
         return false;
     }
     const std::optional<JsonValue> document = ParseJson(*text);

@@ -4,9 +4,13 @@
 // brackets) an array of its rows or of all its numbers row by row.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "data/tax_year_constants.h"
+
+// The largest reform file read: far above the whole table written out.
+inline constexpr size_t kMostLawFileBytes = 1 << 20;
 
 // 1993's law with the file's entries in place; false with the reason
 // (naming the entry at fault, or why the file was not read) when the file

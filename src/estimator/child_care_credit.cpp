@@ -47,6 +47,7 @@ void ComputeChildCareCredit() {
     enum class Step { Expenses, Taxpayer, Spouse, Summary };
     Step step = Step::Expenses;
     ChildCareInputs in;
+    CareIncomes asked;  // each spouse's answer to the qualifying persons
     for (;;) {
         switch (step) {
         case Step::Expenses:
@@ -74,24 +75,22 @@ void ComputeChildCareCredit() {
             step = Step::Taxpayer;
             break;
         case Step::Taxpayer:
-            in.taxpayerEarned =
+            asked.taxpayer =
                 AskQualifyingPersons(kTaxpayerName, kTaxpayer, in.expenseLimit, r.personEarnedIncome[kTaxpayer],
                                      r.studentDisabledIncome[kTaxpayer], r.dependentCareBenefits);
             in.joint = r.filingStatus == kMarriedJoint;
             step = BackedUp() ? Step::Expenses : (in.joint ? Step::Spouse : Step::Summary);
             break;
         case Step::Spouse:
-        {
-            in.spouseEarned =
+            asked.spouse =
                 AskQualifyingPersons(kSpouseName, kSpouse, in.expenseLimit, r.personEarnedIncome[kSpouse],
                                      r.studentDisabledIncome[kSpouse], r.dependentCareBenefits);
-            const CareIncomes figures = JointCareIncomes(r, {in.taxpayerEarned, in.spouseEarned}, in.expenseLimit);
-            in.taxpayerEarned = figures.taxpayer;
-            in.spouseEarned = figures.spouse;
             step = BackedUp() ? Step::Taxpayer : Step::Summary;
             break;
-        }
         case Step::Summary: {
+            const CareIncomes earned = JointCareIncomes(r, asked, in.expenseLimit);
+            in.taxpayerEarned = earned.taxpayer;
+            in.spouseEarned = earned.spouse;
             in.expensesPaid = r.childCareExpensesPaid;
             in.excludedBenefits = State().excludedCareBenefits;
             in.adjustedGrossIncome = r.adjustedGrossIncome;

@@ -84,12 +84,11 @@ void ExemptionsAndScheduleTax(double incomeBeforeExemptions) {
 void CapitalGains(double incomeBeforeExemptions) {
     TaxReturn& r = Rec();
     const ProgramState& s = State();
-    const MaximumRateTax maximum =
-        ComputeMaximumCapitalGainRateTax(r.filingStatus, r.taxableIncome, s.netShortTermGain, s.netLongTermGain);
-    if (maximum.applies) {
-        r.scheduleTax = maximum.tax.tax;
-        r.topMarginalRate = maximum.tax.topMarginalRate;
-    }
+    // The schedule's tax and rate unless the maximum rate applies; also
+    // undoes Form 8615's figures when its summary backs up to here.
+    const ScheduleTax own = OwnRatesTax(r);
+    r.scheduleTax = own.tax;
+    r.topMarginalRate = own.topMarginalRate;
     CapitalLossInputs in;
     in.taxableIncome = r.taxableIncome;
     in.incomeBeforeExemptions = incomeBeforeExemptions;

@@ -12,17 +12,6 @@ namespace {
 
 constexpr const char* kChildsTaxTitle = "\r\n TAX FOR CHILDREN UNDER 14 WITH INVESTMENT INCOME (Form 8615)";
 
-// The child's own tax on the taxable income (line 17), figured again from
-// the record: the section may already have put the form's tax in
-// scheduleTax on an earlier pass.
-double ChildsOwnTax(const TaxReturn& r) {
-    const ProgramState& s = State();
-    const MaximumRateTax maximum = ComputeMaximumCapitalGainRateTax(r.filingStatus, r.taxableIncome,
-                                                                    s.netShortTermGain, s.netLongTermGain);
-    if (r.answerCapitalGains == 'Y' && maximum.applies) return maximum.tax.tax;
-    return TaxOnRateSchedule(r.filingStatus, r.taxableIncome).tax;
-}
-
 // The two answers, on one screen. Returns false when the user backs out
 // of the first (or leaves with Esc).
 bool AskParentsFigures(TaxReturn& r) {
@@ -127,7 +116,9 @@ Form8615 Form8615OfReturn(const TaxReturn& r) {
     in.childFilingStatus = r.filingStatus;
     in.investmentIncome = ChildsInvestmentIncome(r);
     in.childTaxableIncome = r.taxableIncome;
-    in.childOwnTax = ChildsOwnTax(r);
+    // The child's own tax, figured again from the record: the section
+    // may already have put the form's tax in scheduleTax on an earlier pass.
+    in.childOwnTax = OwnRatesTax(r).tax;
     in.parentFilingStatus = r.parentsFilingStatus;
     in.parentTaxableIncome = r.parentsTaxableIncome;
     return ComputeForm8615(in);
@@ -149,7 +140,9 @@ void ChildsTaxAtParentsRateSection() {
         if (!AskParentsFigures(r)) return;
         const Form8615 f = Form8615OfReturn(r);
         r.scheduleTax = f.tax;
-        if (f.parentsRate > 0) r.topMarginalRate = f.parentsRate;
+        // Both ways each pass: a parent's lower income after a 'B' at the
+        // summary must not leave the parent's rate of the pass before.
+        r.topMarginalRate = f.parentsRate > 0 ? f.parentsRate : OwnRatesTax(r).topMarginalRate;
         ShowForm8615(r, f);
         if (!BackedUp()) return;
         State().NavKey = ' ';

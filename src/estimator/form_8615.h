@@ -62,8 +62,9 @@ double ChildsInvestmentIncome(const TaxReturn& r);
 
 // When the form applies: asks the parent's filing status and taxable
 // income (parentsFilingStatus, parentsTaxableIncome, kept with the
-// return), shows the form's lines and puts its tax in scheduleTax (and the
-// parent's rate in topMarginalRate when that rate taxes the last dollar).
+// return), shows the form's lines and puts its tax in scheduleTax, and in
+// topMarginalRate the parent's rate when that rate taxes the last dollar,
+// else the child's own.
 // The regular tax and the minimum tax comparison follow from scheduleTax.
 // Asks and shows nothing when the form does not apply. 'B' at its first
 // question leaves NavKey 'B'; in Review/Print mode the answers on record

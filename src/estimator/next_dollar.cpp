@@ -54,7 +54,16 @@ NextDollar FigureNextDollar() { return Figure(nullptr, true); }
 // The first job's wages; a taxpayer without wages gets a first job.
 void AddWages(TaxReturn& r, double amount) {
     double& first = r.wagesByJob[kTaxpayer][0];
-    first = first > 0 ? first + amount : amount;
+    if (first > 0)
+        first += amount;
+    else
+        SetFirstJobWages(r, amount);
+}
+
+void SetFirstJobWages(TaxReturn& r, double amount) {
+    double (&jobs)[5] = r.wagesByJob[kTaxpayer];
+    jobs[0] = amount;
+    for (int j = 1; j < 5; ++j) jobs[j] = 0;
 }
 
 void AddInterest(TaxReturn& r, double amount) { r.taxableInterest += amount; }

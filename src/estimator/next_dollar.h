@@ -21,6 +21,11 @@ NextDollar FigureNextDollar();
 
 // The answers each step changes, on a copy.
 void AddWages(TaxReturn& r, double amount);
+// Wages on the first job of a return whose first job has none (0 or
+// less): the list of jobs ended there, so the later jobs' amounts, left
+// from an earlier answer, did not count and are cleared, lest they count
+// again behind the new first job.
+void SetFirstJobWages(TaxReturn& r, double amount);
 void AddInterest(TaxReturn& r, double amount);
 void AddLongTermGain(TaxReturn& r, double amount);
 void AddItemizedDeduction(TaxReturn& r, double amount);

@@ -45,6 +45,16 @@ MaximumRateTax ComputeMaximumCapitalGainRateTax(int filingStatus, double taxable
     return {true, {baseTax.tax + (taxableIncome - base) * Law().CapitalGainMaxRate, baseTax.topMarginalRate}};
 }
 
+ScheduleTax OwnRatesTax(const TaxReturn& r) {
+    if (r.answerCapitalGains == 'Y') {
+        const ProgramState& s = State();
+        const MaximumRateTax maximum =
+            ComputeMaximumCapitalGainRateTax(r.filingStatus, r.taxableIncome, s.netShortTermGain, s.netLongTermGain);
+        if (maximum.applies) return maximum.tax;
+    }
+    return TaxOnRateSchedule(r.filingStatus, r.taxableIncome);
+}
+
 LossCarryovers ComputeLossCarryovers(const CapitalLossInputs& in) {
     LossCarryovers out;
     const double netGain = in.netShortTermGain + in.netLongTermGain;

@@ -37,6 +37,11 @@ struct MaximumRateTax {
 MaximumRateTax ComputeMaximumCapitalGainRateTax(int filingStatus, double taxableIncome, double netShortTermGain,
                                                 double netLongTermGain);
 
+// The tax on the return's taxable income at its own rates, and the rate
+// on its last dollar: the 28% maximum rate on net capital gain when the
+// capital gains were answered and it applies, else the schedule.
+ScheduleTax OwnRatesTax(const TaxReturn& r);
+
 // The capital loss carryovers to the next year, positive amounts (0 when
 // there is none): figured when the year's net capital loss is more than
 // the loss allowed in income, or when there is no taxable income.

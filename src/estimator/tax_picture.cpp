@@ -106,7 +106,7 @@ void SetWages(TaxReturn& r, double wages) {
         const int listed = JobsListed(r);
         for (int j = 0; j < listed; ++j) r.wagesByJob[kTaxpayer][j] *= wages / today;
     } else {
-        r.wagesByJob[kTaxpayer][0] = wages;
+        SetFirstJobWages(r, wages);
     }
 }
 

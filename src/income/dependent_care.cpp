@@ -128,27 +128,37 @@ double AskQualifyingPersons(std::string_view personName, int person, double& exp
             // there still counts.
             return answer == 'Y' ? studentIncome : dollars;
         }
+        const auto showQuestion = [&] {
+            Con().HighIntensity();
+            Con().Printf("\r\n Was %s Disabled or a Student for 5 or more months in %d?", name.c_str(), kTaxYear);
+            Con().NormalIntensity();
+        };
         Con().Clear();
-        Con().HighIntensity();
-        Con().Printf("\r\n Was %s Disabled or a Student for 5 or more months in %d?", name.c_str(), kTaxYear);
-        Con().NormalIntensity();
+        showQuestion();
         if (AskYesNo(kKeepScreen, answer) != 'Y') return dollars;
-        Con().Printf(
-            "\r\n\n Enter %s total income in %d. For each month %s was a student\r\n"
-            " or disabled, use the larger of $%d or actual income:",
-            name.c_str(), kTaxYear, name.c_str(),
-            static_cast<int>(DeemedMonthlyIncome(r.qualifyingPersonCount)));
-        studentIncome = AskAmount(studentIncome);
-        // Both spouses students or disabled: the months they both were,
-        // in which only one of them is deemed to earn.
-        if (!BackedUp() && person == kSpouse && DeemedCareIncomeCounts(r, kTaxpayer, expenseLimit)) {
+        for (;;) {
+            Con().Printf(
+                "\r\n\n Enter %s total income in %d. For each month %s was a student\r\n"
+                " or disabled, use the larger of $%d or actual income:",
+                name.c_str(), kTaxYear, name.c_str(),
+                static_cast<int>(DeemedMonthlyIncome(r.qualifyingPersonCount)));
+            studentIncome = AskAmount(studentIncome);
+            if (BackedUp()) break;
+            // Both spouses students or disabled: the months they both were,
+            // in which only one of them is deemed to earn.
+            if (Escaped() || person != kSpouse || !DeemedCareIncomeCounts(r, kTaxpayer, expenseLimit))
+                return studentIncome;
             Con().Printf(
                 "\r\n\n Enter the number of months in %d that BOTH of you were students or\r\n"
                 " disabled (in such a month only one of you counts as earning):",
                 kTaxYear);
             r.careSharedStudentMonths = AskNumber(std::max<std::int16_t>(r.careSharedStudentMonths, 0), 0, 12);
+            if (!BackedUp()) return studentIncome;
+            // 'B' at the months: the spouse's income again, on the screen
+            // the 'B' cleared, under the question it answers.
+            State().NavKey = ' ';
+            showQuestion();
         }
-        if (!BackedUp()) return studentIncome;
         // Back to the number of qualifying persons, shown and asked again.
         Con().Clear();
         State().NavKey = ' ';
@@ -166,8 +176,7 @@ void AskDependentCareBenefits() {
     enum class Step { Benefits, Forfeited, Expenses, Taxpayer, Spouse, Split };
     Step step = Step::Benefits;
     double limit = CareExpenseLimit(r.qualifyingPersonCount);
-    double taxpayerEarned = 0;
-    double earnedCap = 0;
+    CareIncomes asked;  // each spouse's answer to the qualifying persons
     for (;;) {
         switch (step) {
         case Step::Benefits:
@@ -199,21 +208,20 @@ void AskDependentCareBenefits() {
             step = BackedUp() ? Step::Forfeited : Step::Taxpayer;
             break;
         case Step::Taxpayer:
-            taxpayerEarned = AskQualifyingPersons(kTaxpayerName, kTaxpayer, limit, r.personEarnedIncome[kTaxpayer],
+            asked.taxpayer = AskQualifyingPersons(kTaxpayerName, kTaxpayer, limit, r.personEarnedIncome[kTaxpayer],
                                                   r.studentDisabledIncome[kTaxpayer], 0);
-            earnedCap = taxpayerEarned;
             step = BackedUp() ? Step::Expenses : (r.filingStatus == kMarriedJoint ? Step::Spouse : Step::Split);
             break;
-        case Step::Spouse: {
-            CareIncomes figures{taxpayerEarned, 0};
-            figures.spouse = AskQualifyingPersons(kSpouseName, kSpouse, limit, r.personEarnedIncome[kSpouse],
-                                                  r.studentDisabledIncome[kSpouse], 0);
-            figures = JointCareIncomes(r, figures, limit);
-            earnedCap = std::min(figures.taxpayer, figures.spouse);
+        case Step::Spouse:
+            asked.spouse = AskQualifyingPersons(kSpouseName, kSpouse, limit, r.personEarnedIncome[kSpouse],
+                                                r.studentDisabledIncome[kSpouse], 0);
             step = BackedUp() ? Step::Taxpayer : Step::Split;
             break;
-        }
         case Step::Split: {
+            // A joint return's cap is the smaller of the spouses' figures.
+            const CareIncomes earned = JointCareIncomes(r, asked, limit);
+            const double earnedCap =
+                r.filingStatus == kMarriedJoint ? std::min(earned.taxpayer, earned.spouse) : earned.taxpayer;
             const CareBenefitsSplit split = SplitCareBenefits(r.filingStatus, r.dependentCareBenefits,
                                                               r.dependentCareForfeited, r.dependentCareExpenses,
                                                               earnedCap);

@@ -33,6 +33,12 @@ double ListTotal(const double (&amounts)[5], int count) {
     return total;
 }
 
+int ListedCount(const double (&amounts)[5]) {
+    int count = 0;
+    while (count < 5 && amounts[count] > 0) ++count;
+    return count;
+}
+
 BusinessTotals ComputeBusinessTotals(const double (&receipts)[5], const double (&expenses)[5],
                                      const char (&statutoryEmployee)[5], int count) {
     BusinessTotals totals{0, 0};
@@ -94,11 +100,7 @@ namespace {
 
 // The list's last screen shown: the entry that ended it (the first of 0
 // or less), or the fifth. Where 'B' from the next screen comes back to.
-int LastListScreen(const double (&amounts)[5]) {
-    int j = 0;
-    while (j < 4 && amounts[j] > 0) ++j;
-    return j;
-}
+int LastListScreen(const double (&amounts)[5]) { return std::min(ListedCount(amounts), 4); }
 
 }  // namespace
 
@@ -182,7 +184,7 @@ void AskChurchAndSelfEmployment(const char* personName, double wages, double& se
         // Come back to with 'B' from the next screen: the section's last
         // screen shown, the summary when it had a tax, else the business
         // that ended the list.
-        while (j < 5 && businessReceipts[j] > 0) ++j;
+        j = ListedCount(businessReceipts);
         screen = selfEmploymentTax > 0 ? Screen::Summary : Screen::Businesses;
         if (screen == Screen::Businesses) j = LastListScreen(businessReceipts);
     }

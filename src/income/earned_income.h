@@ -8,6 +8,8 @@
 
 // Sum of the first `count` amounts.
 double ListTotal(const double (&amounts)[5], int count);
+// How many amounts a list holds: those before the first of 0 or less.
+int ListedCount(const double (&amounts)[5]);
 
 // The first `count` businesses: their net profit, and the part of it that
 // is statutory employee income (answer 'Y'), which is earned income but

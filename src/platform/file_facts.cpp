@@ -12,6 +12,10 @@ namespace {
 
 constexpr char kMarkName[] = "user.fiscalio";
 
+// The folder where marks are refused for the tests, and the error.
+std::string refusedFolder;
+int refusedError = 0;
+
 }  // namespace
 
 PathFacts LookAt(const std::string& path) {
@@ -35,7 +39,16 @@ PathFacts LookAt(const std::string& path) {
     return facts;
 }
 
+void RefuseMarksIn(const std::string& folder, int error) {
+    refusedFolder = folder;
+    refusedError = error;
+}
+
 bool MarkFile(const std::string& path, std::string_view mark) {
+    if (refusedError != 0 && path.starts_with(refusedFolder + "/")) {
+        errno = refusedError;
+        return false;
+    }
     return ::lsetxattr(path.c_str(), kMarkName, mark.data(), mark.size(), 0) == 0;
 }
 

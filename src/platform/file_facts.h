@@ -28,6 +28,11 @@ PathFacts LookAt(const std::string& path);
 // user.fiscalio). False when it cannot be left.
 bool MarkFile(const std::string& path, std::string_view mark);
 
+// For the tests, which cannot fill a disk or a quota at will: from now
+// on every mark on a file under the folder, at any depth, fails with the
+// error given (0 lifts it).
+void RefuseMarksIn(const std::string& folder, int error);
+
 // Whether the file bears the mark. Where the file system keeps no marks
 // at all, every file passes: its owner is then all that can be checked.
 bool BearsMark(const std::string& path, std::string_view mark);

@@ -93,17 +93,28 @@ void ShowOffer(const std::string& folder, const std::vector<std::string>& names,
 namespace {
 
 // Writes the copy under the first free name of the folder, marked as
-// kept; false with the error of the last name tried (EEXIST: all taken).
+// kept; false with the error of the last name tried (EEXIST: all taken),
+// and markRefused when the copy was written but could not be marked.
 bool WriteCopy(const std::string& folder, const TaxReturn& taxReturn, unsigned mode, EmergencyCopy& copy,
-               int& error) {
+               int& error, bool& markRefused) {
+    markRefused = false;
     for (const std::string& name : CopyNames()) {
         copy.path = JoinPath(folder, name);
         const SaveResult saved = SaveReturnToNewFile(taxReturn, copy.path, mode);
         error = saved.error;
         if (saved.kind == SaveResult::kSaved) {
-            MarkFile(copy.path, kKeptMark);
-            copy.outcome = EmergencyCopy::kKept;
-            return true;
+            // Where the file system keeps no marks at all every file
+            // passes for marked. Any other refusal (a full disk, a quota)
+            // leaves a copy the next start would never offer: it is no
+            // copy kept, and is removed rather than said to be.
+            if (MarkFile(copy.path, kKeptMark) || errno == ENOTSUP) {
+                copy.outcome = EmergencyCopy::kKept;
+                return true;
+            }
+            error = errno;
+            markRefused = true;
+            RemoveRegularFile(copy.path);
+            return false;
         }
         // A name taken by anything (another copy, a link, a folder) is
         // passed by; any other failure would meet the next name too.
@@ -128,12 +139,14 @@ EmergencyCopy KeepUnsavedReturn() {
     const std::string folder = FolderOfDataFiles(s.workingDirectory);
     const unsigned mode = CopyMode(JoinPath(folder, s.dataFileName));
     int error = 0;
-    if (WriteCopy(folder, Rec(), mode, copy, error)) return copy;
-    // Every name taken (a shared folder where others planted them all): the
-    // user's own folder, which nobody else can fill.
-    if (error == EEXIST) {
+    bool markRefused = false;
+    if (WriteCopy(folder, Rec(), mode, copy, error, markRefused)) return copy;
+    // Every name taken (a shared folder where others planted them all), or
+    // the copy could not be marked there: the user's own folder, which
+    // nobody else can fill and which may lie on another file system.
+    if (error == EEXIST || markRefused) {
         const std::string own = StateDirectory();
-        if (MakeDirectories(own) && WriteCopy(own, Rec(), mode, copy, error)) return copy;
+        if (MakeDirectories(own) && WriteCopy(own, Rec(), mode, copy, error, markRefused)) return copy;
     }
     copy.outcome = EmergencyCopy::kFailed;
     copy.reason = std::strerror(error);
