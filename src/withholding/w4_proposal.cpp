@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "data/tax_year_constants.h"
 #include "estimator/tax_summary.h"
@@ -115,7 +114,6 @@ W4Proposal ProposeW4(const std::vector<W4Source>& sources, double tax, double ot
         const size_t first = paid[0];
         const double shortBy = need - Total(sources, p.entries);
         p.entries[first].additional = std::ceil(shortBy / sources[first].periodsLeft * 100 - 1e-6) / 100;
-        p.additionalOn = static_cast<int>(first);
     }
     p.restWithheld = Total(sources, p.entries);
     p.balance = tax - otherPayments - p.withheldSoFar - p.restWithheld;

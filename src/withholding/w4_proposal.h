@@ -31,7 +31,6 @@ struct W4Proposal {
     double otherPayments = 0;
     double tax = 0;
     double balance = 0;        // tax less all of them: due, or refund when negative
-    int additionalOn = -1;     // the source whose certificate carries the additional amount
 };
 
 // The withholding of a source for its periods left at an entry.
