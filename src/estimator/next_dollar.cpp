@@ -19,14 +19,6 @@ StepCost Balance(const TaxReturn* start, void (*change)(TaxReturn&, double), dou
     return cost;
 }
 
-// To the cent: what is left of a fraction of a cent is the arithmetic's,
-// not the law's (and no "-0.00").
-StepCost Step(const TaxReturn* start, const StepCost& base, void (*change)(TaxReturn&, double)) {
-    StepCost cost = Balance(start, change, kNextDollarStep);
-    cost.dollars = std::round((cost.dollars - base.dollars) * 100) / 100 + 0.0;
-    return cost;
-}
-
 NextDollar Figure(const TaxReturn* start, bool savings) {
     NextDollar next;
     // The return as it stands, run the same way: a loaded return's stored
@@ -34,12 +26,12 @@ NextDollar Figure(const TaxReturn* start, bool savings) {
     const StepCost base = Balance(start, nullptr, 0);
     if (!base.figured) return next;
     next.figured = true;
-    next.wages = Step(start, base, AddWages);
-    next.interest = Step(start, base, AddInterest);
-    next.longTermGain = Step(start, base, AddLongTermGain);
+    next.wages = StepFrom(start, base.dollars, AddWages);
+    next.interest = StepFrom(start, base.dollars, AddInterest);
+    next.longTermGain = StepFrom(start, base.dollars, AddLongTermGain);
     if (savings) {
-        next.itemized = Step(start, base, AddItemizedDeduction);
-        next.adjustment = Step(start, base, AddAdjustment);
+        next.itemized = StepFrom(start, base.dollars, AddItemizedDeduction);
+        next.adjustment = StepFrom(start, base.dollars, AddAdjustment);
     }
     return next;
 }
@@ -47,6 +39,14 @@ NextDollar Figure(const TaxReturn* start, bool savings) {
 }  // namespace
 
 double OwedAfterPayments(const TaxReturn& r) { return r.totalTax - r.payments; }
+
+// To the cent: what is left of a fraction of a cent is the arithmetic's,
+// not the law's (and no "-0.00").
+StepCost StepFrom(const TaxReturn* start, double baseBalance, void (*change)(TaxReturn&, double)) {
+    StepCost cost = Balance(start, change, kNextDollarStep);
+    cost.dollars = std::round((cost.dollars - baseBalance) * 100) / 100 + 0.0;
+    return cost;
+}
 
 NextDollar FigureMarginalRates(const TaxReturn* other) { return Figure(other, false); }
 NextDollar FigureNextDollar() { return Figure(nullptr, true); }

@@ -13,6 +13,12 @@
 // the earned income credit among them.
 double OwedAfterPayments(const TaxReturn& r);
 
+// What kNextDollarStep more by `change` costs, to the cent: the balance of
+// `start` (the return in memory when null) so changed, less baseBalance,
+// the balance of `start` as it stands. Not figured when the changed return
+// stops at a question.
+StepCost StepFrom(const TaxReturn* start, double baseBalance, void (*change)(TaxReturn&, double));
+
 // The three marginal rates only (wages, interest, long-term gain), of the
 // return in memory or of `other` (a saved return, run in its place).
 NextDollar FigureMarginalRates(const TaxReturn* other = nullptr);

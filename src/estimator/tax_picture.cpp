@@ -67,8 +67,9 @@ std::string OpenQuestion(double wages, double added) {
 SweepPoint PointAt(double wages) {
     SweepPoint point;
     point.wages = wages;
-    double more = 0;
-    const ReviewOutcome at = RunOnACopy([&](TaxReturn& copy) { SetWages(copy, wages); },
+    TaxReturn start = Rec();
+    SetWages(start, wages);
+    const ReviewOutcome at = RunOnACopy([&](TaxReturn& copy) { copy = start; },
                                         [&](const TaxReturn& copy) {
                                             point.totalTax = copy.totalTax;
                                             point.balance = OwedAfterPayments(copy);
@@ -77,18 +78,13 @@ SweepPoint PointAt(double wages) {
         point.question = OpenQuestion(wages, 0);
         return point;
     }
-    const ReviewOutcome above = RunOnACopy(
-        [&](TaxReturn& copy) {
-            SetWages(copy, wages);
-            AddWages(copy, kNextDollarStep);
-        },
-        [&](const TaxReturn& copy) { more = OwedAfterPayments(copy); });
-    if (!above.complete) {
+    const StepCost above = StepFrom(&start, point.balance, AddWages);
+    if (!above.figured) {
         point.question = OpenQuestion(wages, kNextDollarStep);
         return point;
     }
     point.figured = true;
-    point.marginalRate = std::round((more - point.balance) * 100) / 100 / kNextDollarStep + 0.0;
+    point.marginalRate = above.Rate() + 0.0;
     return point;
 }
 
