@@ -127,6 +127,26 @@ TEST_F(ReformLaw, CompareTakesAFileOfRowsUnderTwoLaws) {
     EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 3) << ran.out;
 }
 
+// One file under two laws: a fault of input is said once, but a row that
+// fails under the new law alone is said, not taken for a repeat of the
+// first run's faults.
+TEST_F(ReformLaw, CompareSaysARowThatFailsUnderTheNewLawAlone) {
+    // A rate no figure field can write: the tax of 300000 of wages is too
+    // long a number, that of 30000 is not.
+    TaxLaw beyond = kLaw1993;
+    beyond.TaxRate = {0.15, 0.28, 0.31, 0.36, 1e60};
+    const std::string rows = RowsFile("7,5");
+    const Ran ran = RunCommand([&](std::FILE* out, std::FILE* err) {
+        return CompareRowsCommand(rows, rows, out, err, kLaw1993, beyond);
+    });
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.err,
+              "fiscalio: line 3: column mstat: value not taxed (year 1993, state 0, mstat 1, 2, 6 or 8; no spouse "
+              "on an unmarried return, a spouse's income only on a joint one; a child's age at most 93)\n"
+              "fiscalio: line 2: a figure of the result cannot be written; not taxed\n"
+              "fiscalio: --compare: the two files do not give the same rows and columns\n");
+}
+
 TEST_F(ReformLaw, AnEntryNamedWronglyOrOfTheWrongShapeIsRefusedByName) {
     struct Case {
         const char* json;

@@ -1,9 +1,11 @@
 // fiscalio --compare over two files of TAXSIM rows: each file taxed as
 // --taxsim taxes it, each under its own law, and the rows paired in order,
 // each output column as old, new and new − old.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/batch_commands.h"
@@ -13,23 +15,29 @@
 
 namespace {
 
-// --taxsim's output of a file under a law: its lines, as text. Row faults
-// go to err only when given one (the second run's would repeat them).
+// --taxsim's output of a file under a law: its lines, as text, and the
+// row faults it said, for the caller to pass on.
 struct RowsRun {
     int status = kExitSomeFailed;
     std::vector<std::vector<std::string>> lines;
+    std::string faults;
 };
 
-RowsRun TaxRows(const std::string& file, const TaxLaw& law, std::FILE* err) {
+RowsRun TaxRows(const std::string& file, const TaxLaw& law) {
     RowsRun run;
     std::FILE* out = std::tmpfile();
-    std::FILE* quiet = err != nullptr ? err : std::tmpfile();
-    if (out == nullptr || quiet == nullptr) return run;
+    std::FILE* faults = std::tmpfile();
+    if (out == nullptr || faults == nullptr) {
+        if (out != nullptr) std::fclose(out);
+        if (faults != nullptr) std::fclose(faults);
+        run.faults = "fiscalio: --compare: no temporary file for the rows\n";
+        return run;
+    }
     {
         const ScopedTaxLaw under(law);
-        run.status = TaxsimCommand(file, out, quiet);
+        run.status = TaxsimCommand(file, out, faults);
     }
-    if (quiet != err) std::fclose(quiet);
+    run.faults = DrainTemporary(faults);
     const std::string text = DrainTemporary(out);
     size_t start = 0;
     while (start < text.size()) {
@@ -40,6 +48,23 @@ RowsRun TaxRows(const std::string& file, const TaxLaw& law, std::FILE* err) {
         start = end == std::string::npos ? text.size() : end + 1;
     }
     return run;
+}
+
+// The lines of the second run's faults that the first run did not say:
+// one file read twice says its faults of input twice, but a row may fail
+// under one law alone.
+std::string FaultsNotSaid(const std::string& said, const std::string& faults) {
+    // Each line looked for whole, from the start of a line said.
+    const std::string lines = "\n" + said;
+    std::string fresh;
+    size_t start = 0;
+    while (start < faults.size()) {
+        const size_t end = std::min(faults.find('\n', start), faults.size() - 1);
+        const std::string_view line = std::string_view(faults).substr(start, end + 1 - start);
+        if (lines.find("\n" + std::string(line)) == std::string::npos) fresh += line;
+        start = end + 1;
+    }
+    return fresh;
 }
 
 // A difference with the digits of its figures.
@@ -62,8 +87,10 @@ bool IsTaxsimRowsFile(const std::string& path) {
 
 int CompareRowsCommand(const std::string& older, const std::string& newer, std::FILE* out, std::FILE* err,
                        const TaxLaw& olderLaw, const TaxLaw& newerLaw) {
-    const RowsRun before = TaxRows(older, olderLaw, err);
-    const RowsRun after = TaxRows(newer, newerLaw, older == newer ? nullptr : err);
+    const RowsRun before = TaxRows(older, olderLaw);
+    const RowsRun after = TaxRows(newer, newerLaw);
+    std::fputs(before.faults.c_str(), err);
+    std::fputs((older == newer ? FaultsNotSaid(before.faults, after.faults) : after.faults).c_str(), err);
     if (before.lines.empty() || after.lines.empty()) return kExitSomeFailed;
     const std::vector<std::string>& columns = before.lines.front();
     if (after.lines.front() != columns || before.lines.size() != after.lines.size()) {
