@@ -103,9 +103,9 @@ Form8615 ComputeForm8615(const Form8615Inputs& in) {
 
 double ChildsInvestmentIncome(const TaxReturn& r) { return std::max(0.0, r.unearnedIncome); }
 
-bool ClaimedChildUnderKiddieTaxAge(const TaxReturn& r) {
-    return r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < Law().KiddieTaxAge && r.notDependent[kTaxpayer] == 0;
-}
+bool UnderKiddieTaxAge(const TaxReturn& r) { return r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < Law().KiddieTaxAge; }
+
+bool ClaimedChildUnderKiddieTaxAge(const TaxReturn& r) { return UnderKiddieTaxAge(r) && r.notDependent[kTaxpayer] == 0; }
 
 bool Form8615Applies(const TaxReturn& r) {
     return ClaimedChildUnderKiddieTaxAge(r) && ChildsInvestmentIncome(r) > Law().KiddieTaxUnearnedBase;

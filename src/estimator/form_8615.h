@@ -42,8 +42,12 @@ struct Form8615 {
 };
 Form8615 ComputeForm8615(const Form8615Inputs& in);
 
+// The taxpayer is under 14 at the end of the year (an age never given,
+// below 0, is no child's).
+bool UnderKiddieTaxAge(const TaxReturn& r);
+
 // The taxpayer is a child under 14 at the end of the year whom someone can
-// claim, as settled on the return (an age never given is no child's).
+// claim, as settled on the return.
 bool ClaimedChildUnderKiddieTaxAge(const TaxReturn& r);
 
 // The form over the return's own figures and the parent's stored answers.

@@ -87,10 +87,21 @@ void ShowPreferencesScreen() {
 }
 
 // The taxpayer is a child under 14 whom someone can claim: the exemption
-// is limited. An age never given (below 0) is no child's age.
+// is limited. Whether someone can claim a child is asked when still open.
 bool ChildOfParents(TaxReturn& r) {
-    if (!(r.age[kTaxpayer] >= 0 && r.age[kTaxpayer] < Law().KiddieTaxAge)) return false;
-    return CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]) == 0;
+    if (!UnderKiddieTaxAge(r)) return false;
+    CanBeClaimedAsDependent(kTaxpayerName, r.notDependent[kTaxpayer]);
+    return ClaimedChildUnderKiddieTaxAge(r);
+}
+
+// The passive activities the return has now: an amount stored for an
+// activity since given up counts as 0 (and waits for its return).
+struct ActivitiesNow {
+    bool rentals = false;
+    bool otherPassive = false;
+};
+ActivitiesNow ActivitiesOf(const TaxReturn& r) {
+    return {r.rentalIncome > 0 || r.rentalLosses > 0, r.otherPassiveIncome > 0 || r.otherPassiveLosses > 0};
 }
 
 // Adds a line to the summary formatted so far (truncated to fit).
@@ -194,10 +205,8 @@ void AlternativeMinimumTaxSection() {
     // they are not asked and leave it unseen.
     if (BackedUp()) State().NavKey = ' ';
     r.amtItemizedAdjustment = DeductionAddBack(r.amtItemizedAdjustment, r.itemizedDeductions, r.standardDeduction);
-    // Asked only where the activity exists now; an amount stored for an
-    // activity since given up counts as 0 (and waits for its return).
-    const bool rentals = r.rentalIncome > 0 || r.rentalLosses > 0;
-    const bool otherPassive = r.otherPassiveIncome > 0 || r.otherPassiveLosses > 0;
+    // Asked only where the activity exists now.
+    const auto [rentals, otherPassive] = ActivitiesOf(r);
     bool child = false;
     MinimumTaxStep step = kAdjustmentsScreen;
     while (step != kDone) {
@@ -281,8 +290,7 @@ void RefigureMinimumTaxForForeignCredit() {
     if (Escaped()) return;
     // The activities and the child's exemption as the section settled
     // them: nothing is asked again.
-    const bool rentals = r.rentalIncome > 0 || r.rentalLosses > 0;
-    const bool otherPassive = r.otherPassiveIncome > 0 || r.otherPassiveLosses > 0;
+    const auto [rentals, otherPassive] = ActivitiesOf(r);
     const bool child = ClaimedChildUnderKiddieTaxAge(r);
     FigureAndShowMinimumTax(r, rentals, otherPassive, child);
 }
