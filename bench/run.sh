@@ -21,10 +21,8 @@ trap 'rm -rf "$work"' EXIT
 table=()
 row() { table+=("$(printf '%-44s %-26s %s' "$1" "$2" "$3")"); }
 
-# TAXSIM 35's own cost for a return like the bench's, measured on these
-# machines (TAXSIM is not run here): the anchor of the ratios below.
-taxsim_us=44
-taxsim_instructions=584700
+# TAXSIM's own cost a return, the anchor of the ratios below.
+. "$source_dir/bench/taxsim_anchor.sh"
 
 # BENCH_BASE=COMMIT: that commit's release build and benchmarks beside
 # this tree's, for figures side by side.
@@ -63,7 +61,7 @@ if command -v valgrind >/dev/null; then
         interview="$interview; $BENCH_BASE $base_instructions"
     fi
 fi
-row "whole interview, menu Q of a married couple" "$interview" "at most 0.86x TAXSIM's 584,700 instr."
+row "whole interview, menu Q of a married couple" "$interview" "at most 0.86x TAXSIM's $taxsim_instructions_grouped instr."
 
 "$build/fiscalio_planner_bench" 300 | tee "$work/planner"
 planner() { sed -n "s/^planner: $1: median \([0-9.]*\) us.*/\1 us CPU/p" "$work/planner"; }
@@ -88,9 +86,9 @@ if [ -n "$base_build" ]; then
     batch="$batch; $(sed -n 's/^taxsim: the old build, in turn: \([0-9.]*\) us a return; this one \([0-9.]*x\) of it; \(.*\)/\2 of \1 us, \3/p' \
         "$work/taxsim")"
 fi
-row "batch CPU a return (--taxsim, 100,000 rows)" "$batch" "at most 0.15x TAXSIM's 44 us"
+row "batch CPU a return (--taxsim, 100,000 rows)" "$batch" "at most 0.15x TAXSIM's $taxsim_us us"
 row "batch instructions a row" "$(sed -n 's/^taxsim instructions a row.*: \([0-9]*\), \([0-9.]*x\).*/\1 (\2)/p' "$work/taxsim")" \
-    "(TAXSIM: 584,700)"
+    "(TAXSIM: $taxsim_instructions_grouped)"
 row "batch peak memory (100,000; 10,000 rows)" \
     "$(sed -n 's/.*peak memory \([0-9]*\) KB$/\1 KB/p' "$work/taxsim" | paste -sd ';' -)" "flat"
 

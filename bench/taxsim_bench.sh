@@ -22,10 +22,9 @@ trap 'rm -rf "$work"' EXIT
 "$here/taxsim_rows.sh" $((rows / 10)) >"$work/tenth.csv"
 "$here/taxsim_rows.sh" 2000 >"$work/callgrind.csv"
 
-# TAXSIM 35's own cost for such rows, measured on these machines beside
-# Fiscalio's (TAXSIM is not run here): CPU and instructions a return.
-taxsim_us=44
-taxsim_instructions=584700
+# TAXSIM's own cost a return, CPU and instructions, beside which the
+# figures below are printed.
+. "$here/taxsim_anchor.sh"
 
 # Runs a batch program over a file; sets cpu (seconds), wall (seconds),
 # peak (KB); its output goes to $3.

@@ -53,16 +53,12 @@ TEST_F(FullInterview, AHeadOfHouseholdQuestionComeBackToKeepsItsTitle) {
 
 // A single filer of 7000 through the income interview of menu Q, up to
 // the filing requirement's first question.
-Stops SingleToTheRequirement() {
-    return Join({{{kMenu, "Q"}}, kSingleStatus, {{"TAXPAYER'S EARNED INCOME - WAGES", "7000\r"}},
-                 QuietEarnedIncome("TAXPAYER"), NoCareBenefits(/*lowEarnedIncome=*/true), QuietUnearnedIncome(),
-                 kQuietOtherIncomeAndAdjustments});
-}
+const Stops kSingleToTheRequirement = SingleToTheFilingTest("7000\r", "\r", /*lowEarnedIncome=*/true);
 
 // The filing requirement's questions stand under its title, also when
 // 'B' comes back to them, and the age asks for an age.
 TEST_F(FullInterview, TheFilingRequirementsQuestionsKeepTheirTitleAndTheAgeItsWord) {
-    Play(kStartUp, SingleToTheRequirement());
+    Play(kStartUp, kSingleToTheRequirement);
     Play({
         {"Can Taxpayer be claimed as a dependent by someone else?", "N"},
         {"Taxpayer age at end of tax year", "30\r"},
@@ -84,7 +80,7 @@ TEST_F(FullInterview, TheFilingRequirementsQuestionsKeepTheirTitleAndTheAgeItsWo
 // 'B' at the filing requirement's first question: the income's last
 // screen, its adjustments summary, not its first question.
 TEST_F(FullInterview, BAtTheRequirementsFirstQuestionGoesBackToTheIncomesLastScreen) {
-    Play(kStartUp, SingleToTheRequirement());
+    Play(kStartUp, kSingleToTheRequirement);
     Play({
         {"Can Taxpayer be claimed as a dependent by someone else?", "B"},
         {"ADJUSTMENTS SUMMARY", "\r"},
@@ -171,10 +167,8 @@ TEST_F(FullInterview, BackIntoTheSelfEmploymentTaxGoesThroughItsSummary) {
 // a test left to be found again) is the program's state, reset with it: a
 // new return and a loaded one start without the last return's.
 TEST_F(FullInterview, ANewOrLoadedReturnStartsWithoutTheLastReturnsWayBack) {
-    const Stops singleThroughMenuQ = Join({{{kMenu, "Q"}}, kSingleStatus, {{"TAXPAYER'S EARNED INCOME - WAGES", "30000\r"}},
-                                           QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(),
-                                           kQuietOtherIncomeAndAdjustments, FilingRequired("40\r"), kNoItemizing,
-                                           {{"How many dependents can you claim?", "\r"}}, QuietEstimatorEnd()});
+    const Stops singleThroughMenuQ =
+        Join({SingleToTheFilingTest("30000\r"), PlainEstimatorStart("40\r"), QuietEstimatorEnd()});
     // Menu H finds a head of household: the single status is to be found
     // again.
     const Stops menuHQualifies = {

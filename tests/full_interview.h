@@ -310,6 +310,14 @@ inline const Stops kQuietOtherIncomeAndAdjustments = Join({
     },
 });
 
+// Single, with wages and interest as given ("\r" for none), nothing else,
+// through the income and adjustments summaries: up to the filing
+// requirement's first question.
+inline Stops SingleToTheFilingTest(std::string_view wages, std::string_view interest = "\r",
+                                   bool lowEarnedIncome = false) {
+    return Join({SingleWithWagesAndInterest(wages, interest, lowEarnedIncome), kQuietOtherIncomeAndAdjustments});
+}
+
 // The same on a return with supplemental income: its summary comes after
 // the IRA question, from the totals the return uses.
 inline const Stops kQuietOtherIncomeAdjustmentsAndSupplementalSummary = Join({
@@ -355,6 +363,13 @@ inline Stops FilingRequired(std::string_view age = {}, std::string_view dependen
 
 // No itemized deductions: the standard deduction.
 inline const Stops kNoItemizing = {{"Do you want to itemize deductions?", "\r"}};
+
+// The estimator's start on a return through it the first time: the
+// filing requirement as FilingRequired asks it (the keys at the age and
+// the dependency), no itemizing, no dependents.
+inline Stops PlainEstimatorStart(std::string_view age = {}, std::string_view dependent = "N") {
+    return Join({FilingRequired(age, dependent), kNoItemizing, {{"How many dependents can you claim?", "\r"}}});
+}
 
 // The ages of both spouses typed as given, neither blind, where a question
 // first needs them (the standard deduction, or a refund of state tax).
@@ -429,17 +444,25 @@ struct EstimatorEnd {
     bool lowEarnedIncome = false;
 };
 
-// The estimator from Form 4970 to the menu: no additional taxes, minimum
-// tax items or credits; the payments as given.
-inline Stops QuietEstimatorEnd(const EstimatorEnd& end = {}) {
-    Stops stops = Join({kQuietAdditionalTaxes, kQuietMinimumTax, QuietCredits(end.lowIncome)});
+// The estimator from Form 4970 to the menu: no additional taxes, the
+// minimum tax's screens as given, no credits; the payments as given.
+inline Stops QuietEstimatorEndThrough(const Stops& minimumTax, const EstimatorEnd& end) {
+    Stops stops = Join({kQuietAdditionalTaxes, minimumTax, QuietCredits(end.lowIncome)});
     if (end.lowEarnedIncome) stops.push_back({"EARNED INCOME CREDIT TEST", "N"});
     return Join({stops, PaymentsToTheMenu(end.payments)});
 }
 
+// The same with no minimum tax items.
+inline Stops QuietEstimatorEnd(const EstimatorEnd& end = {}) {
+    return QuietEstimatorEndThrough(kQuietMinimumTax, end);
+}
+
 // The same for a return with rentals: their minimum tax screens instead.
-inline Stops QuietRentalEstimatorEnd(std::string_view payments = "\r") {
-    return Join({kQuietAdditionalTaxes, kQuietRentalMinimumTax, QuietCredits(), PaymentsToTheMenu(payments)});
+inline Stops QuietRentalEstimatorEnd(const EstimatorEnd& end = {}) {
+    return QuietEstimatorEndThrough(kQuietRentalMinimumTax, end);
+}
+inline Stops QuietRentalEstimatorEnd(std::string_view payments) {
+    return QuietRentalEstimatorEnd({.payments = payments});
 }
 
 // Menu P on a return with supplemental income and no IRA: only the

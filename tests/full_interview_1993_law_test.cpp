@@ -32,8 +32,7 @@ TEST_F(FullInterview, ARentalFrom1985KeepsItsDepreciationUnderTheMinimumTax) {
         {"NET NONpassive income", "\r"},
         {"Depreciation for rental NUMBER 1:  $6000", "\r"},
     });
-    Play(kQuietOtherIncomeAdjustmentsAndSupplementalSummary, FilingRequired("45\r"), kNoItemizing);
-    Play({{"How many dependents can you claim?", "\r"}});
+    Play(kQuietOtherIncomeAdjustmentsAndSupplementalSummary, PlainEstimatorStart("45\r"));
     Play(QuietRentalEstimatorEnd());
     RunToMenu();
 
@@ -102,13 +101,8 @@ Stops Landlord(std::string_view wages, std::string_view royalty) {
             {"Depreciation for rental NUMBER 1:  $0", "\r"},
         },
         kQuietOtherIncomeAdjustmentsAndSupplementalSummary,
-        FilingRequired("45\r"),
-        kNoItemizing,
-        {{"How many dependents can you claim?", "\r"}},
-        kQuietAdditionalTaxes,
-        kQuietRentalMinimumTax,
-        QuietCredits(),
-        PaymentsToTheMenu(),
+        PlainEstimatorStart("45\r"),
+        QuietRentalEstimatorEnd(),
     });
 }
 
@@ -168,8 +162,7 @@ TEST_F(FullInterview, AContributionAtSeventyOneIsNotDeducted) {
         {"If TAXPAYER was 70 1/2 or older at the end of 1993", "\r"},
     });
     Play(kNoIraWithdrawalsOrBasis, kIraAndAdjustmentsSummaries);
-    Play(FilingRequired(), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
-    Play(QuietEstimatorEnd({.lowEarnedIncome = true}));
+    Play(PlainEstimatorStart(), QuietEstimatorEnd({.lowEarnedIncome = true}));
     RunToMenu();
 
     // AGI 20000; taxable 20000 - (3700 + 900 at 65) - 2350 = 13050 at
@@ -257,8 +250,7 @@ TEST_F(FullInterview, APensionsRuleRunsAgainOnANewAmount) {
     Play(kStartUp, Stops{{kMenu, "Q"}}, kSingleStatus, noEarnedIncome, unearned);
     Play(pension("15000\r", "30000\r", "62\r", "12\r", "Y"));
     Play({{"Do you have any Rental Real Estate", "\r"}}, kQuietOtherIncomeAndAdjustments);
-    Play(FilingRequired("45\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
-    Play(QuietEstimatorEnd({.lowIncome = true}));
+    Play(PlainEstimatorStart("45\r"), QuietEstimatorEnd({.lowIncome = true}));
     RunToMenu();
     EXPECT_DOUBLE_EQ(Rec().pensionTaxableAmount[0], 13500);
     EXPECT_EQ(Rec().pensionTaxableByRule[0], kTaxableByRule);

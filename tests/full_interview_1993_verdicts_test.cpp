@@ -10,26 +10,11 @@
 namespace full_interview_1993_verdicts_test {
 namespace {
 
-// Single, wages (low enough for the earned income credit's questions) and
-// interest as given, nothing else, up to the filing requirement's first
-// question.
-Stops SingleWithWagesAndInterestToTheFilingTest(std::string_view wages, std::string_view interest) {
-    return Join({
-        {{kMenu, "Q"}},
-        kSingleStatus,
-        {{"TAXPAYER'S EARNED INCOME - WAGES", wages}},
-        QuietEarnedIncome("TAXPAYER"),
-        NoCareBenefits(true),
-        QuietUnearnedIncome(interest, "\r", "If your modified adjusted gross income is less than $60500"),
-        kQuietOtherIncomeAndAdjustments,
-    });
-}
-
 // A blind dependent of 16 with wages 3000 and interest 500: the gross
 // income of 3500 is under the larger of 1500 and the earned income plus
 // 900 (3900), so no return is due (1993 Form 1040 instructions, chart B).
 TEST_F(FullInterview, ABlindDependentUnderTheGrossIncomeTestNeedNotFile) {
-    Play(kStartUp, SingleWithWagesAndInterestToTheFilingTest("3000\r", "500\r"));
+    Play(kStartUp, SingleToTheFilingTest("3000\r", "500\r", /*lowEarnedIncome=*/true));
     Play({
         {"Can Taxpayer be claimed as a dependent by someone else?", "Y"},
         {"Taxpayer age at end of tax year", "16\r"},
@@ -64,16 +49,8 @@ TEST_F(FullInterview, NetEarningsFromSelfEmploymentMakeAReturnDue) {
         {"SELF-EMPLOYMENT TAX SUMMARY - TAXPAYER", "\r"},
         {"TAXPAYER'S EARNED INCOME - ALIMONY:", "\r"},
     });
-    Play(NoCareBenefits(true), QuietUnearnedIncome(), kQuietOtherIncome);
-    Play({
-        {"Keogh retirement plan", "\r"},
-        {"Other adjustments to income?", "\r"},
-        {"Do you have any IRAs??", "\r"},
-        {"TOTAL INCOME SUMMARY", "\r"},
-        {"ADJUSTMENTS SUMMARY", "\r"},
-    });
-    Play(FilingRequired("30\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
-    Play(QuietEstimatorEnd({.lowIncome = true, .lowEarnedIncome = true}));
+    Play(NoCareBenefits(true), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments);
+    Play(PlainEstimatorStart("30\r"), QuietEstimatorEnd({.lowIncome = true, .lowEarnedIncome = true}));
     RunToMenu();
     const TaxReturn& r = Rec();
     EXPECT_NEAR(r.selfEmploymentTax[0], 500 * 0.9235 * 0.153, 1e-9);
@@ -86,7 +63,7 @@ TEST_F(FullInterview, NetEarningsFromSelfEmploymentMakeAReturnDue) {
 // The adjustments' question names the 1993 limit of the health insurance
 // share and alimony paid, which the summary counts there.
 TEST_F(FullInterview, TheOtherAdjustmentsNameTheirLimitAndAlimonyPaid) {
-    Play(kStartUp, SingleWithWagesAndInterestToTheFilingTest("3000\r", "500\r"));
+    Play(kStartUp, SingleToTheFilingTest("3000\r", "500\r", /*lowEarnedIncome=*/true));
     Play({{"Can Taxpayer be claimed as a dependent by someone else?", kEsc}});
     RunToMenu();
     ExpectRows(ScreenOf("Other adjustments to income?"),
@@ -102,9 +79,7 @@ TEST_F(FullInterview, TheOtherAdjustmentsNameTheirLimitAndAlimonyPaid) {
 // instructions round) and kept to the cent; the payments of 2000.50 leave
 // 842 due, which shows as such.
 TEST_F(FullInterview, WholeDollarScreensRoundFiftyCentsUp) {
-    Play(kStartUp, Stops{{kMenu, "Q"}}, kSingleStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "25000\r"}});
-    Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietUnearnedIncome(), kQuietOtherIncomeAndAdjustments);
-    Play(FilingRequired("30\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
+    Play(kStartUp, SingleToTheFilingTest("25000\r"), PlainEstimatorStart("30\r"));
     Play(QuietEstimatorEnd({.payments = "2000.50\r"}));
     RunToMenu();
     const TaxReturn& r = Rec();
@@ -120,11 +95,7 @@ TEST_F(FullInterview, WholeDollarScreensRoundFiftyCentsUp) {
 // ends on its depreciation notice.
 Stops LandlordWithALoss(std::string_view atRisk) {
     return Join({
-        {{kMenu, "Q"}},
-        kSingleStatus,
-        {{"TAXPAYER'S EARNED INCOME - WAGES", "20000\r"}},
-        QuietEarnedIncome("TAXPAYER"),
-        NoCareBenefits(true),
+        SingleWithWages("20000\r", /*lowEarnedIncome=*/true),
         QuietIncomeBeforeRentals(),
         {
             {"Do you have any Rental Real Estate", "Y"},
@@ -152,10 +123,7 @@ Stops LandlordWithALoss(std::string_view atRisk) {
 // more). AGI 17800, taxable 11750 at 15%: 1762.50.
 TEST_F(FullInterview, TheAmountAtRiskOffersTheCostBasis) {
     Play(kStartUp, LandlordWithALoss("\r"), kQuietOtherIncomeAdjustmentsAndSupplementalSummary);
-    Play(FilingRequired("45\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
-    Play(kQuietAdditionalTaxes);
-    Play(kQuietRentalMinimumTax);
-    Play(QuietCredits(), Stops{{"EARNED INCOME CREDIT TEST", "N"}}, PaymentsToTheMenu());
+    Play(PlainEstimatorStart("45\r"), QuietRentalEstimatorEnd({.lowEarnedIncome = true}));
     RunToMenu();
     const TaxReturn& r = Rec();
     ExpectRows(ScreenOf("AT RISK in rental NUMBER 1:"), {"Amount? > 55000.00"});
@@ -207,8 +175,7 @@ TEST_F(FullInterview, ALossLimitedByTheAmountAtRiskIsOnTheSummary) {
 // AGI 130000 - 14000 - 8000 = 108000; taxable 101950: 3315 + 8792 + 31%
 // of 48450 = 27126.50.
 TEST_F(FullInterview, TheSupplementalSummaryShowsTheAllowanceAfterTheAdjustments) {
-    Play(kStartUp, Stops{{kMenu, "Q"}}, kSingleStatus, Stops{{"TAXPAYER'S EARNED INCOME - WAGES", "130000\r"}});
-    Play(QuietEarnedIncome("TAXPAYER"), NoCareBenefits(), QuietIncomeBeforeRentals());
+    Play(kStartUp, SingleWithWages("130000\r"), QuietIncomeBeforeRentals());
     Play({
         {"Do you have any Rental Real Estate", "Y"},
         {"Enter Income from Rental NUMBER 1:", "10000\r"},
@@ -236,8 +203,7 @@ TEST_F(FullInterview, TheSupplementalSummaryShowsTheAllowanceAfterTheAdjustments
         {"TOTAL INCOME SUMMARY", "\r"},
         {"ADJUSTMENTS SUMMARY", "\r"},
     });
-    Play(FilingRequired("45\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
-    Play(QuietRentalEstimatorEnd());
+    Play(PlainEstimatorStart("45\r"), QuietRentalEstimatorEnd());
     RunToMenu();
     const TaxReturn& r = Rec();
     EXPECT_DOUBLE_EQ(r.allowablePassiveLoss, 14000);

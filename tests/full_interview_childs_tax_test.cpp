@@ -18,9 +18,7 @@ Stops ChildWithInterest(std::string_view interest, std::string_view age) {
         NoCareBenefits(true),
         QuietUnearnedIncome(interest, "\r", "less than $60500, you may qualify"),
         kQuietOtherIncomeAndAdjustments,
-        FilingRequired(age, "Y"),
-        kNoItemizing,
-        {{"How many dependents can you claim?", "\r"}},
+        PlainEstimatorStart(age, "Y"),
     });
 }
 
@@ -107,7 +105,7 @@ TEST_F(FullInterview, BackingUpToALowerParentsIncomeGivesBackTheChildsOwnRate) {
 // Age 14 at the end of the year: the child's own rates, no question.
 TEST_F(FullInterview, AChildOfFourteenPaysAtTheChildsOwnRates) {
     Play(kStartUp, ChildWithInterest("5000\r", "14\r"));
-    Play(kQuietAdditionalTaxes, kQuietMinimumTax, QuietCredits(true), PaymentsToTheMenu());
+    Play(QuietEstimatorEnd({.lowIncome = true}));
     RunToMenu();
     EXPECT_DOUBLE_EQ(Rec().scheduleTax, 660);
 }

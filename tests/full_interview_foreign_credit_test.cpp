@@ -11,8 +11,7 @@ class ForeignCredit : public FullInterview {
 protected:
     // Single with the wages given, through the minimum tax.
     void ToTheCredits(std::string_view wages) {
-        Play(kStartUp, SingleWithWagesAndInterest(wages, "\r", false), kQuietOtherIncomeAndAdjustments);
-        Play(FilingRequired("45\r"), kNoItemizing, Stops{{"How many dependents can you claim?", "\r"}});
+        Play(kStartUp, SingleToTheFilingTest(wages), PlainEstimatorStart("45\r"));
         Play(kQuietAdditionalTaxes, kQuietMinimumTax);
     }
     // The credits with the foreign tax credit and other credits typed:

@@ -104,6 +104,7 @@ protected:
         image_ = ImageBytes(Rec());
         screen_ = ScreenText();
         summary_ = Summary().text;
+        printed_ = printer.output;
     }
     // Everything the user sees or keeps is as it was.
     void ExpectUntouched() {
@@ -124,7 +125,6 @@ protected:
 };
 
 TEST_F(CopySession, ARunOnACopyReadsTheChangedReturnAndGivesEverythingBack) {
-    printed_ = printer.output;
     double tax = 0;
     const ReviewOutcome outcome =
         RunOnACopy([](TaxReturn& copy) { copy.taxableInterest += 1000; },
@@ -136,7 +136,6 @@ TEST_F(CopySession, ARunOnACopyReadsTheChangedReturnAndGivesEverythingBack) {
 }
 
 TEST_F(CopySession, ARunThatStopsAtAnOpenQuestionNamesItAndGivesEverythingBack) {
-    printed_ = printer.output;
     bool read = false;
     const ReviewOutcome outcome = RunOnACopy([](TaxReturn& copy) { copy.answerHasIra = ' '; },
                                              [&](const TaxReturn&) { read = true; }, /*nameQuestion=*/true);
@@ -147,7 +146,6 @@ TEST_F(CopySession, ARunThatStopsAtAnOpenQuestionNamesItAndGivesEverythingBack) 
 }
 
 TEST_F(CopySession, ARunEndedByAnErrorGivesEverythingBack) {
-    printed_ = printer.output;
     EXPECT_THROW(RunOnACopy([](TaxReturn& copy) { copy.taxableInterest = 0; },
                             [](const TaxReturn&) { throw std::runtime_error("reader failed"); }),
                  std::runtime_error);
@@ -155,7 +153,6 @@ TEST_F(CopySession, ARunEndedByAnErrorGivesEverythingBack) {
 }
 
 TEST_F(CopySession, TheNextDollarLeavesTheReturnAsItWas) {
-    printed_ = printer.output;
     const NextDollar next = FigureNextDollar();
     ASSERT_TRUE(next.figured);
     EXPECT_DOUBLE_EQ(next.interest.dollars, 22.5);
