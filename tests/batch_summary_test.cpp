@@ -303,7 +303,11 @@ TEST_F(BatchSummary, SweepRefusesARangeItCannotRun) {
     } cases[] = {
         {{1000.0, 0.0, 100.0}, "--to is below --from"},
         {{0.0, 1000.0, 0.0}, "the step must be above 0"},
-        {{0.0, 1e9, 1.0}, "more than 100000 points"},
+        {{0.0, 1e8, 1.0}, "more than 100000 points"},
+        // Past every field's width: the lines would have no wages.
+        {{0.0, 1e62, 1e58}, "wages beyond 999999999.99, the largest amount the interview takes"},
+        {{1e62, 1e62, 1.0}, "wages beyond 999999999.99, the largest amount the interview takes"},
+        {{0.0, 1000000000.0, 100000.0}, "wages beyond 999999999.99"},
     };
     for (const auto& c : cases) {
         const Ran ran = RunCommand([&](std::FILE* out, std::FILE* err) {

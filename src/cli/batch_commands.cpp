@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "cli/checked_output.h"
 #include "cli/csv_input.h"
@@ -10,6 +11,7 @@
 #include "estimator/tax_picture.h"
 #include "shell/command_line.h"
 #include "shell/program_state.h"
+#include "shell/prompts.h"
 
 namespace {
 
@@ -139,10 +141,19 @@ int SweepCommand(const std::string& file, const SweepRange& range, SummaryFormat
     const double to = range.to.value_or(DefaultSweepTop(Rec()));
     // One point when the range is one amount.
     const double step = range.step.value_or(to > from ? (to - from) / (kPicturePoints - 1) : 1);
-    if (!(from >= 0) || !(to >= from) || !(step > 0) || (to - from) / step >= kMostSweepPoints) {
-        std::fprintf(err, "fiscalio: --sweep: wages from %.2f to %.2f by %.2f: %s\n%s", from, to, step,
-                     !(from >= 0) ? "wages start at 0 or more" : !(to >= from) ? "--to is below --from"
-                     : !(step > 0) ? "the step must be above 0" : "more than 100000 points",
+    // Wages the interview could not take are refused as --taxsim refuses
+    // them: past every field's width they could not even be written.
+    const bool beyond = (range.from && *range.from > kAmountLimit) || (range.to && *range.to > kAmountLimit);
+    if (!(from >= 0) || !(to >= from) || beyond || !(step > 0) || (to - from) / step >= kMostSweepPoints) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%.2f", kAmountLimit);
+        const std::string why =
+            !(from >= 0)    ? "wages start at 0 or more"
+            : !(to >= from) ? "--to is below --from"
+            : beyond        ? std::string("wages beyond ") + limit + ", the largest amount the interview takes"
+            : !(step > 0)   ? "the step must be above 0"
+                            : "more than " + std::to_string(static_cast<long>(kMostSweepPoints)) + " points";
+        std::fprintf(err, "fiscalio: --sweep: wages from %.2f to %.2f by %.2f: %s\n%s", from, to, step, why.c_str(),
                      "Try 'fiscalio --help' for more information.\n");
         return kExitUsage;
     }
