@@ -46,9 +46,10 @@ void Place(std::string& line, size_t column, const std::string& text) {
     line.replace(column, std::min(text.size(), line.size() - column), text.substr(0, line.size() - column));
 }
 
-std::string TrimRight(std::string line) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
+// A line of the picture after the text so far, without trailing blanks.
+void AppendLine(std::string& text, std::string_view line) {
+    text += "\r\n";
+    text += TrimRight(line);
 }
 
 // The question a changed return leaves open, found by running it again
@@ -138,8 +139,8 @@ std::string PictureText(const std::vector<SweepPoint>& points, const SweepPoint&
     const auto columnOf = [&](double wages) {
         return to > from ? static_cast<int>(std::lround((wages - from) / (to - from) * (kColumns - 1))) : 0;
     };
-    // A value off the scale (a negative total tax: the earned income
-    // credit) stays on the plot's edge row rather than outside the plot.
+    // A value off the scale stays on the plot's edge row rather than
+    // outside the plot (a fuzzed session once drew outside it).
     const auto rowOf = [](double value, double low, double high) {
         return std::clamp(static_cast<int>(std::lround((high - value) / (high - low) * (kRows - 1))), 0, kRows - 1);
     };
@@ -169,14 +170,14 @@ std::string PictureText(const std::vector<SweepPoint>& points, const SweepPoint&
         Place(line, kLeft + 1, plot[static_cast<size_t>(r)]);
         line[kLeft + 1 + kColumns] = '|';
         if (labelled) Place(line, kLeft + 2 + kColumns, Shown("%4.0f%%", 100 * (rateHigh - share * (rateHigh - rateLow))));
-        text += "\r\n" + TrimRight(line);
+        AppendLine(text, line);
     }
     std::string axis(80, ' ');
     axis[kLeft] = '+';
     Place(axis, kLeft + 1, std::string(kColumns, '-'));
     axis[kLeft + 1 + kColumns] = '+';
     if (todayShown) axis[static_cast<size_t>(kLeft + 1 + todayColumn)] = '^';
-    text += "\r\n" + TrimRight(axis);
+    AppendLine(text, axis);
     std::string labels(80, ' ');
     Place(labels, kLeft + 1, Shown("%.0f", from));
     const std::string middle = Shown("%.0f", (from + to) / 2);
@@ -184,7 +185,7 @@ std::string PictureText(const std::vector<SweepPoint>& points, const SweepPoint&
     const std::string top = Shown("%.0f", to);
     Place(labels, kLeft + 1 + kColumns - top.size(), top);
     Place(labels, kLeft + 2 + kColumns, "wages");
-    text += "\r\n" + TrimRight(labels);
+    AppendLine(text, labels);
     if (today.figured)
         text += Shown(todayShown ? "\r\n       ^ Today: wages %.0f" : "\r\n         Today: wages %.0f", today.wages) + Shown("   total tax %.0f", today.totalTax) +
                 Shown("   next $100 %.1f%%", today.marginalRate * 100) + Shown("   balance %.0f", today.balance);
@@ -196,7 +197,7 @@ std::string PictureText(const std::vector<SweepPoint>& points, const SweepPoint&
         std::string line = "       Not drawn: " + std::to_string(missing) + (missing == 1 ? " point" : " points") +
                            Shown(" from wages %.0f, which ask: ", open->wages) + open->question;
         if (line.size() > 79) line = line.substr(0, 76) + "...";
-        text += "\r\n" + TrimRight(line);
+        AppendLine(text, line);
     }
     return text;
 }

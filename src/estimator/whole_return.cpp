@@ -15,12 +15,6 @@
 
 namespace {
 
-// Lines of a screen, last first, without trailing blanks.
-std::string_view TrimRight(std::string_view line) {
-    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-    return line;
-}
-
 // The lines of a screen's text that say something, joined, up to a
 // prompt line (" (Y/N=Enter)?..>", " Amount? >"), which ends them.
 std::string JoinedLines(std::string_view rest) {

@@ -219,3 +219,8 @@ std::string Printable(const std::string& text) {
         if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
     return shown;
 }
+
+std::string_view TrimRight(std::string_view line) {
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    return line;
+}

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Writes at most `size` bytes, the terminator included, and returns the
 // length of the whole text, as std::vsnprintf does.
@@ -27,3 +28,6 @@ int PrintShown(char* buffer, std::size_t size, const char* format, ...) __attrib
 // A name from the file system as the screen can show it: a control
 // character in a file or folder name would move the cursor.
 std::string Printable(const std::string& text);
+
+// A line of text without its trailing blanks.
+std::string_view TrimRight(std::string_view line);
