@@ -9,6 +9,7 @@
 #include "data/data_file.h"
 #include "data/record_checks.h"
 #include "data/tax_return.h"
+#include "data/tax_year_constants.h"
 #include "income/supplemental_income.h"
 
 namespace rental_totals_test {
@@ -311,6 +312,14 @@ TEST(RentalTotals, AnOlderFilesRentalsAnsweredTheirAmountAtRisk) {
     EXPECT_EQ(std::string(loaded.record.rentalAtRiskAnswered, 10), "Y         ");
     EXPECT_DOUBLE_EQ(AtRiskDefault(loaded.record, 0), 0);
     EXPECT_DOUBLE_EQ(AtRiskDefault(loaded.record, 3), 60000);
+    // What the file means was settled in 1993: a batch run's reform of
+    // the recovery system's first year does not decode it otherwise.
+    {
+        TaxLaw reform = kLaw1993;
+        reform.FirstMacrsYear = 1999;
+        const ScopedTaxLaw under(reform);
+        EXPECT_EQ(std::string(LoadReturnFromFile(path).record.rentalAtRiskAnswered, 10), "Y         ");
+    }
 
     r.rentalAtRiskAnswered[0] = 'Y';
     ASSERT_EQ(SaveReturnToFile(r, path).kind, SaveResult::kSaved);

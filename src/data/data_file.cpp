@@ -15,14 +15,15 @@ namespace {
 // amounts). The rentals it lists after 1986 were asked their amount at
 // risk, and their stored answers stand, 0 too; the rentals it does not
 // list, and older property, were never asked, so a new one is offered
-// its cost basis.
+// its cost basis. The year is 1993's law's, whatever law a batch run
+// installed: what a stored file means does not change with a reform.
 void MarkAtRiskAnswersOfAnOlderFile(TaxReturn& r) {
     for (char mark : r.rentalAtRiskAnswered)
         if (mark != '\0') return;
     bool listed = true;
     for (int i = 0; i < static_cast<int>(std::size(r.rentalAtRiskAnswered)); ++i) {
         listed = listed && r.rentalPropertyIncome[i] > 0;
-        r.rentalAtRiskAnswered[i] = listed && r.rentalYearPlaced[i] >= Law().FirstMacrsYear ? 'Y' : ' ';
+        r.rentalAtRiskAnswered[i] = listed && r.rentalYearPlaced[i] >= kLaw1993.FirstMacrsYear ? 'Y' : ' ';
     }
 }
 
