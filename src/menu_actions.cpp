@@ -39,11 +39,14 @@ void RepeatWhileBackedUp(Action action) {
     } while (BackedUp());
 }
 
+// Whether the income interview asks about a spouse under a status: a
+// spouse's section, or a married person filing separately's questions.
+bool AsksAboutASpouse(int status) { return HasSpouseSection(status) || status == kMarriedSeparate; }
+
 // Whether the income interview asks the same of two statuses: a spouse's
 // section, and the married person's questions.
 bool SameIncomeQuestions(int a, int b) {
-    const auto married = [](int status) { return HasSpouseSection(status) || status == kMarriedSeparate; };
-    return HasSpouseSection(a) == HasSpouseSection(b) && married(a) == married(b);
+    return HasSpouseSection(a) == HasSpouseSection(b) && AsksAboutASpouse(a) == AsksAboutASpouse(b);
 }
 
 // A status found again after a test: the income is asked again when the
@@ -241,7 +244,7 @@ bool FilingStatusAndRequirements() {
         const auto keep = [](std::int16_t& cell, std::int16_t old) {
             if (cell == kUndetermined) cell = old;
         };
-        const bool spouse = HasSpouseSection(r.filingStatus) || r.filingStatus == kMarriedSeparate;
+        const bool spouse = AsksAboutASpouse(r.filingStatus);
         for (int k = 0; k < (spouse ? 2 : 1); ++k) {
             keep(r.disabled[k], before.disabled[k]);
             keep(r.age65[k], before.age65[k]);
