@@ -57,6 +57,26 @@ TEST_F(Prompts, AmountPromptShowsTheCurrentValueAndTracksChanges) {
     EXPECT_EQ(State().dataChanged, 1) << "any key but Enter counts as a change";
 }
 
+// Questions that are no change to the return (a range to draw, a file's
+// name, a plan): a new answer under the guard leaves the flag as it was,
+// unchanged or changed, and one after it counts again.
+TEST_F(Prompts, AnswersUnderKeepDataChangedLeaveTheFlagAsItWas) {
+    for (const std::int16_t before : {0, 1}) {
+        SetUp();
+        State().dataChanged = before;
+        Type("1500\r");
+        {
+            const KeepDataChanged unchanged;
+            EXPECT_EQ(AskAmount(250), 1500);
+        }
+        EXPECT_EQ(State().dataChanged, before);
+        Type("9\r");
+        AskAmount(250);
+        EXPECT_EQ(State().dataChanged, 1) << before;
+        TearDown();
+    }
+}
+
 TEST_F(Prompts, AmountBackUpAndEsc) {
     Type("B");
     Con().Write("question");

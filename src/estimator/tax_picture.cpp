@@ -204,7 +204,6 @@ std::string PictureText(const std::vector<SweepPoint>& points, const SweepPoint&
 
 void TaxPicture() {
     if (Escaped()) return;
-    ProgramState& s = State();
     const TaxReturn& r = Rec();
     const double today = TodaysWages(r);
     ShowTitle("\r\n THE PICTURE: TAX OVER WAGES");
@@ -213,10 +212,12 @@ void TaxPicture() {
         " run from 0; each point is the whole return figured again.");
     Con().Write(Shown("\r\n\n Today's wages: %.0f", today));
     Con().Write("\r\n\n Draw up to wages of (Enter: twice today's):");
-    // A range to draw is no change to the return.
-    const std::int16_t changed = s.dataChanged;
-    double top = AskAmount(DefaultSweepTop(r));
-    s.dataChanged = changed;
+    double top = 0;
+    {
+        // A range to draw is no change to the return.
+        const KeepDataChanged unchanged;
+        top = AskAmount(DefaultSweepTop(r));
+    }
     if (Escaped() || BackedUp()) return;
     if (!(top > 0)) top = DefaultSweepTop(r);
     const SweepPoint now = PointAt(today);

@@ -71,17 +71,14 @@ std::string ResolveName(const std::string& directory, const std::string& name) {
 // True for 'Y'. The answer is about the file, not a change to the return,
 // so dataChanged is kept.
 bool OfferNewName(const char* failure, const std::string& path, const char* reason = nullptr) {
-    ProgramState& s = State();
     Con().Printf("\r\n\n Check directory path & filename: %s: %s", failure, Printable(path).c_str());
     if (reason != nullptr) Con().Printf("\r\n %s", reason);
     Con().Write("\r\n\n");
     Con().Write(kWorkingDirectoryNote + 2);
     Con().Write("\r\n\n Try a new filename?..");
-    const std::int16_t changed = s.dataChanged;
+    const KeepDataChanged unchanged;
     char cell = ' ';
-    const int answer = AskYesNo(kKeepScreen, cell);
-    s.dataChanged = changed;
-    return answer == 'Y';
+    return AskYesNo(kKeepScreen, cell) == 'Y';
 }
 
 // Before anything is written or read through the name: a link the user
@@ -101,12 +98,9 @@ bool GoThrough(const std::string& path, const char* verb) {
     else
         Con().Printf("\r\n\n %s is not an ordinary file.", name.c_str());
     Con().Printf("\r\n\n %s through it anyway?..", verb);
-    ProgramState& s = State();
-    const std::int16_t changed = s.dataChanged;
+    const KeepDataChanged unchanged;
     char cell = ' ';
-    const int answer = AskYesNo(kKeepScreen, cell);
-    s.dataChanged = changed;
-    return answer == 'Y';
+    return AskYesNo(kKeepScreen, cell) == 'Y';
 }
 
 // The file screen: the working directory's listing, the name shown as

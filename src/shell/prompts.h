@@ -95,6 +95,21 @@ int AskNeededYesNo(Show show, int clearAfter, char& cell) {
 // mode, is no answer: the missing-data note, and the question again.
 int AskYesOrNo(std::string_view question, int clearAfter, char& cell);
 
+// Held over questions that are no change to the return (a file's name, a
+// range to draw, a plan): whatever their answers, dataChanged is put back
+// as it was when the guard was made, so the menu's "*" and the emergency
+// copy do not take them for an edit.
+class KeepDataChanged {
+public:
+    KeepDataChanged() : kept_(State().dataChanged) {}
+    KeepDataChanged(const KeepDataChanged&) = delete;
+    KeepDataChanged& operator=(const KeepDataChanged&) = delete;
+    ~KeepDataChanged() { State().dataChanged = kept_; }
+
+private:
+    const std::int16_t kept_;
+};
+
 // Flips HyperSpeed, writes the message (a format with one %s for the new
 // state's name, starting with two line breaks) and moves the cursor to the
 // given column two lines up, back on the prompt's line.

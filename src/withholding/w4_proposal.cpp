@@ -146,9 +146,9 @@ bool AskProposalQuestions(std::vector<W4Source>& sources, double& refundWanted) 
     const size_t kPerSource = 3;
     const size_t last = sources.size() * kPerSource;
     ProgramState& s = State();
-    // Planning questions change nothing of the return.
-    const std::int16_t changed = s.dataChanged;
     for (size_t step = 0; step <= last;) {
+        // Planning questions change nothing of the return.
+        const KeepDataChanged unchanged;
         if (step == last) {
             ShowTitle(kProposalTitle);
             Con().Printf("\r\n\n Refund you want at the end of %d (0 to break even):", kTaxYear);
@@ -179,7 +179,6 @@ bool AskProposalQuestions(std::vector<W4Source>& sources, double& refundWanted) 
                 break;
             }
         }
-        s.dataChanged = changed;
         if (Escaped()) return false;
         if (BackedUp()) {
             s.NavKey = ' ';
@@ -238,9 +237,11 @@ bool FindAllowances(const std::vector<double>& incomes, int firstPension) {
     ShowProposal(sources, p);
     Con().Write("\r\n\n Store these allowances and statuses for the income sources?");
     char accept = ' ';
-    const std::int16_t changed = State().dataChanged;
-    const int answer = AskYesNo(kKeepScreen, accept);
-    State().dataChanged = changed;
+    int answer = ' ';
+    {
+        const KeepDataChanged unchanged;
+        answer = AskYesNo(kKeepScreen, accept);
+    }
     if (answer != 'Y') return !Escaped();
     for (size_t i = 0; i < sources.size(); ++i) {
         const char status = p.entries[i].marriedRate ? 'M' : 'S';
