@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,8 +22,10 @@
 
 #include "cli/batch_commands.h"
 #include "cli/law_file.h"
+#include "cli/return_summary.h"
 #include "data/tax_return.h"
 #include "data/tax_year_constants.h"
+#include "output_fault.h"
 
 namespace fs = std::filesystem;
 
@@ -190,42 +190,6 @@ private:
     std::mt19937_64 rng_;
 };
 
-bool IsNumber(std::string_view field) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    return !field.empty() && ec == std::errc() && end == field.data() + field.size() && std::isfinite(value);
-}
-
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const size_t comma = line.find(',');
-        fields.push_back(line.substr(0, comma));
-        if (comma == std::string_view::npos) return fields;
-        line.remove_prefix(comma + 1);
-    }
-}
-
-// What is wrong with a command's output: a line of another width than
-// the header, or a field that is no number (the first `named` fields
-// aside); "" when nothing.
-std::string OutputFault(const std::string& output, size_t named) {
-    std::istringstream lines(output);
-    std::string line;
-    if (!std::getline(lines, line)) return "";
-    const size_t width = Fields(line).size();
-    for (int number = 2; std::getline(lines, line); ++number) {
-        const auto fields = Fields(line);
-        if (fields.size() != width)
-            return "output line " + std::to_string(number) + " has " + std::to_string(fields.size()) +
-                   " fields, the header " + std::to_string(width);
-        for (size_t i = named; i < fields.size(); ++i)
-            if (!IsNumber(fields[i]))
-                return "output line " + std::to_string(number) + " field " + std::to_string(i + 1) + " is no number";
-    }
-    return "";
-}
-
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -315,7 +279,9 @@ Outcome RunOne(const std::string& folder, const std::string& input, InputKind ki
                              ": " + report};
     } else if (seconds > rowCount) {
         outcome = {true, "more than a second a row"};
-    } else if (const std::string fault = OutputFault(ReadAll(out), rows ? 0 : 1); !fault.empty()) {
+    } else if (const std::string fault = rows ? OutputFault(ReadAll(out), 0)
+                                              : OutputFault(ReadAll(out), 1, kSummaryColumns);
+               !fault.empty()) {
         outcome = {true, fault};
     }
     return outcome;
