@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -145,8 +146,15 @@ TEST(FormatShown, WholeDollarsRoundFiftyCentsUp) {
         // the cents round to 50; 2842.495 is stored under it.
         {577.4999999999999, "     578"}, {2842.494, "    2842"}, {2842.4951, "    2843"},
         {2842.495, "    2842"},          {-0.3, "      -0"},
+        // Beyond the quick path, printf's own: halves to even.
+        {1e15 + 0.5, "1000000000000000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Shown("%8.0lf", c.value), c.shown) << c.value;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Shown("%8.0lf", c.value), c.shown) << c.value;
+        // The figure as a number, as the comparison's differences take it.
+        EXPECT_EQ(WholeUnitsAsShown(c.value), std::strtod(c.shown, nullptr)) << c.value;
+    }
+    EXPECT_TRUE(std::isnan(WholeUnitsAsShown(NAN)));
     EXPECT_EQ(Shown("$%.0lf and %-6.0lf|", 99999.5, 1.5), "$100000 and 2     |");
 }
 

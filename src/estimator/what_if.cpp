@@ -28,9 +28,6 @@ std::string Shown(double value, bool rate) {
     return text;
 }
 
-// Whole dollars as the screens show them: to the cent, then 50 cents up.
-double WholeDollars(double amount) { return std::round(std::round(amount * 100) / 100); }
-
 // One line: the label and three columns of 15 (to column 79), the
 // difference left blank where there is none.
 void AppendLine(std::string& text, std::string_view label, const std::string& a, const std::string& b,
@@ -54,7 +51,7 @@ std::string Page(const std::array<ReturnFigure, kReturnFigures>& mine,
         const double a = mine[i].value, b = theirs[i].value;
         // Whole dollars, or tenths of a percent, as shown: a difference
         // that does not show is none.
-        const double difference = rate ? std::round((b - a) * 1000) / 1000 : WholeDollars(b) - WholeDollars(a);
+        const double difference = rate ? std::round((b - a) * 1000) / 1000 : WholeUnitsAsShown(b) - WholeUnitsAsShown(a);
         const std::string shown = std::isnan(difference) || difference == 0 ? "" : Shown(difference, rate);
         AppendLine(text, mine[i].label, Shown(a, rate), Shown(b, rate), shown);
     }

@@ -220,6 +220,14 @@ std::string Printable(const std::string& text) {
     return shown;
 }
 
+double WholeUnitsAsShown(double value) {
+    // Beyond the quick path FormatShown hands the figure to vsnprintf,
+    // which rounds to nearest, halves to even.
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestQuick) return std::nearbyint(value);
+    const double whole = static_cast<double>(WholeUnitRoundingHalfUp(value));
+    return std::signbit(value) ? -whole : whole;
+}
+
 std::string_view TrimRight(std::string_view line) {
     while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
     return line;

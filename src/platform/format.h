@@ -25,6 +25,11 @@ int FormatText(char* buffer, std::size_t size, const char* format, std::va_list 
 int FormatShown(char* buffer, std::size_t size, const char* format, std::va_list args);
 int PrintShown(char* buffer, std::size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
+// A figure in whole units as FormatShown writes it without decimals: to
+// the cent, then 50 cents up (2842.50 is 2843; 10.495, whose cents
+// printf writes as 10.49, is 10). Not a number stays not a number.
+double WholeUnitsAsShown(double value);
+
 // A name from the file system as the screen can show it: a control
 // character in a file or folder name would move the cursor.
 std::string Printable(const std::string& text);
