@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -131,6 +132,29 @@ TEST_F(FileWrites, ANewFileNeverTakesANameAlreadyThere) {
     EXPECT_TRUE(WriteNewFile(InFolder("FISCALIO.S01"), "return", &error));
     EXPECT_EQ(ReadBytes(InFolder("FISCALIO.S01")), "return");
     EXPECT_EQ(Names(), (std::vector<std::string>{"FISCALIO.S01", "FISCALIO.SAV"}));
+}
+
+// What must be on a new file from its first moment under its name is put
+// on the whole file before it takes the name; a refusal leaves nothing.
+TEST_F(FileWrites, ANewFileIsMadeReadyBeforeItTakesItsName) {
+    const std::string path = InFolder("FISCALIO.SAV");
+    int error = 0;
+    bool sawTheNameFree = false;
+    EXPECT_TRUE(WriteNewFile(path, "return", &error, 0600, [&](const std::string& written) {
+        sawTheNameFree = !PathExists(path) && ReadBytes(written) == "return";
+        return ::chmod(written.c_str(), 0400) == 0;
+    }));
+    EXPECT_TRUE(sawTheNameFree);
+    EXPECT_EQ(FileMode(path) & 0777, 0400u);
+    EXPECT_EQ(ReadBytes(path), "return");
+
+    const std::string refused = InFolder("FISCALIO.S01");
+    EXPECT_FALSE(WriteNewFile(refused, "return", &error, 0600, [](const std::string&) {
+        errno = ENOSPC;
+        return false;
+    }));
+    EXPECT_EQ(error, ENOSPC);
+    EXPECT_EQ(Names(), std::vector<std::string>{"FISCALIO.SAV"}) << "neither the name nor a temporary file";
 }
 
 // A save through a link replaces the file the link leads to, wherever it

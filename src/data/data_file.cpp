@@ -51,9 +51,10 @@ std::string DataFileBytes(const TaxReturn& record) {
     return std::string(reinterpret_cast<const char*>(image.data()), image.size());
 }
 
-SaveResult SaveReturnToNewFile(const TaxReturn& record, const std::string& path, unsigned mode) {
+SaveResult SaveReturnToNewFile(const TaxReturn& record, const std::string& path, unsigned mode,
+                               const std::function<bool(const std::string& written)>& ready) {
     SaveResult result;
-    if (WriteNewFile(path, DataFileBytes(record), &result.error, mode)) {
+    if (WriteNewFile(path, DataFileBytes(record), &result.error, mode, ready)) {
         result.kind = SaveResult::kSaved;
         result.error = 0;
     }

@@ -3,6 +3,7 @@
 // (the dialogs that name the file and report a failure are in the shell).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "data/tax_return.h"
@@ -28,7 +29,9 @@ SaveResult SaveReturnToFile(const TaxReturn& record, const std::string& path);
 // Writes the image of the return to a new file at path with the given
 // permission bits; never replaces a file or follows a link (an existing
 // name fails with EEXIST in error).
-SaveResult SaveReturnToNewFile(const TaxReturn& record, const std::string& path, unsigned mode);
+// `ready` as WriteNewFile takes it.
+SaveResult SaveReturnToNewFile(const TaxReturn& record, const std::string& path, unsigned mode,
+                               const std::function<bool(const std::string& written)>& ready = nullptr);
 
 // How reading a return from a file ended.
 struct LoadResult {

@@ -272,7 +272,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, int* e
     return true;
 }
 
-bool WriteNewFile(const std::string& path, std::string_view bytes, int* error, unsigned mode) {
+bool WriteNewFile(const std::string& path, std::string_view bytes, int* error, unsigned mode,
+                  const std::function<bool(const std::string& written)>& ready) {
     const std::string folder = ParentDirectory(path);
     const std::string name(NamePart(path));
     if (name.empty()) return Fail(error, EISDIR);
@@ -281,6 +282,11 @@ bool WriteNewFile(const std::string& path, std::string_view bytes, int* error, u
     std::string temporary;
     if (!WriteTemporary(folder, name, bytes, static_cast<mode_t>(mode & 0777 & NewFileMode()), temporary))
         return Fail(error, errno);
+    if (ready && !ready(temporary)) {
+        const int number = errno;
+        ::unlink(temporary.c_str());
+        return Fail(error, number);
+    }
     // link() never replaces what is there and never follows a link at the
     // new name: the name is taken whole or not at all.
     const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,7 +60,12 @@ std::string TemporaryFileName(const std::string& name, long pid, unsigned long n
 // never holds half a file. False, with the system's error number in
 // *error (EEXIST when the name is taken), on any failure. The file gets
 // `mode` as far as the umask lets it (its owner alone by default).
-bool WriteNewFile(const std::string& path, std::string_view bytes, int* error = nullptr, unsigned mode = 0600);
+// `ready`, when given, is handed the path of the whole file before it
+// takes the name (to leave what must be on it from its first moment
+// there); false, with errno saying why, stops the write and the name is
+// never taken.
+bool WriteNewFile(const std::string& path, std::string_view bytes, int* error = nullptr, unsigned mode = 0600,
+                  const std::function<bool(const std::string& written)>& ready = nullptr);
 
 // The permission bits of the file a path leads to; 0 when there is none.
 unsigned FileMode(const std::string& path);

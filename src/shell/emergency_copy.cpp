@@ -94,28 +94,30 @@ namespace {
 
 // Writes the copy under the first free name of the folder, marked as
 // kept; false with the error of the last name tried (EEXIST: all taken),
-// and markRefused when the copy was written but could not be marked.
+// and markRefused when the copy could not be marked (it then took no
+// name).
 bool WriteCopy(const std::string& folder, const TaxReturn& taxReturn, unsigned mode, EmergencyCopy& copy,
                int& error, bool& markRefused) {
     markRefused = false;
+    // The copy is marked before it takes its name: a program ended at any
+    // moment, or a user copying it at once, never leaves a copy without
+    // the mark. Where the file system keeps no marks at all every file
+    // passes for marked. Any other refusal (a full disk, a quota) would
+    // leave a copy the next start never offers: it is no copy kept, and
+    // never takes the name.
+    const auto mark = [&markRefused](const std::string& written) {
+        markRefused = !MarkFile(written, kKeptMark) && errno != ENOTSUP;
+        return !markRefused;
+    };
     for (const std::string& name : CopyNames()) {
         copy.path = JoinPath(folder, name);
-        const SaveResult saved = SaveReturnToNewFile(taxReturn, copy.path, mode);
+        const SaveResult saved = SaveReturnToNewFile(taxReturn, copy.path, mode, mark);
         error = saved.error;
         if (saved.kind == SaveResult::kSaved) {
-            // Where the file system keeps no marks at all every file
-            // passes for marked. Any other refusal (a full disk, a quota)
-            // leaves a copy the next start would never offer: it is no
-            // copy kept, and is removed rather than said to be.
-            if (MarkFile(copy.path, kKeptMark) || errno == ENOTSUP) {
-                copy.outcome = EmergencyCopy::kKept;
-                return true;
-            }
-            error = errno;
-            markRefused = true;
-            RemoveRegularFile(copy.path);
-            return false;
+            copy.outcome = EmergencyCopy::kKept;
+            return true;
         }
+        if (markRefused) return false;
         // A name taken by anything (another copy, a link, a folder) is
         // passed by; any other failure would meet the next name too.
         if (error != EEXIST) return false;
