@@ -11,6 +11,8 @@
 #include "cli/batch_commands.h"
 #include "cli/checked_output.h"
 #include "cli/csv_input.h"
+#include "cli/output_columns.h"
+#include "cli/taxsim.h"
 #include "platform/files.h"
 
 namespace {
@@ -67,15 +69,17 @@ std::string FaultsNotSaid(const std::string& said, const std::string& faults) {
     return fresh;
 }
 
-// A difference with the digits of its figures.
-std::string Difference(const std::string& older, const std::string& newer) {
-    const size_t point = newer.find('.');
-    const int digits = point == std::string::npos ? 0 : static_cast<int>(newer.size() - point - 1);
-    char text[64];
-    double value = std::strtod(newer.c_str(), nullptr) - std::strtod(older.c_str(), nullptr);
-    if (value > -0.005 && value < 0.005) value = 0;
-    std::snprintf(text, sizeof text, "%.*f", digits, value);
-    return text;
+// The format --taxsim writes the column of the name in.
+ColumnFormat FormatOf(const std::string& name) {
+    for (const TaxsimOutput& output : TaxsimOutputs())
+        if (output.column.name == name) return output.column.format;
+    // Every column of the output is in the table; amounts are in cents.
+    return ColumnFormat::kCents;
+}
+
+// New less old, in the column's format.
+std::string Difference(ColumnFormat format, const std::string& older, const std::string& newer) {
+    return ValueText(format, std::strtod(newer.c_str(), nullptr) - std::strtod(older.c_str(), nullptr));
 }
 
 }  // namespace
@@ -109,6 +113,8 @@ int CompareRowsCommand(const std::string& older, const std::string& newer, std::
         for (const char* side : {"_old", "_new", "_difference"}) (line += ',') += columns[c] + side;
     }
     if (!output.Put(line + "\n")) return kExitSomeFailed;
+    std::vector<ColumnFormat> formats;
+    for (const std::string& column : columns) formats.push_back(FormatOf(column));
     for (size_t i = 1; i < before.lines.size(); ++i) {
         const std::vector<std::string>& a = before.lines[i];
         const std::vector<std::string>& b = after.lines[i];
@@ -119,7 +125,7 @@ int CompareRowsCommand(const std::string& older, const std::string& newer, std::
         line = a.front();
         for (size_t c = 1; c < columns.size(); ++c) {
             (line += ',') += a[c];
-            if (!identifies(c)) (((line += ',') += b[c]) += ',') += Difference(a[c], b[c]);
+            if (!identifies(c)) (((line += ',') += b[c]) += ',') += Difference(formats[c], a[c], b[c]);
         }
         if (!output.Put(line + "\n")) return kExitSomeFailed;
     }
