@@ -39,10 +39,6 @@ void RepeatWhileBackedUp(Action action) {
     } while (BackedUp());
 }
 
-// Whether the income interview asks about a spouse under a status: a
-// spouse's section, or a married person filing separately's questions.
-bool AsksAboutASpouse(int status) { return HasSpouseSection(status) || status == kMarriedSeparate; }
-
 // Whether the income interview asks the same of two statuses: a spouse's
 // section, and the married person's questions.
 bool SameIncomeQuestions(int a, int b) {

@@ -5,6 +5,7 @@
 
 #include "estimator/next_dollar.h"
 #include "estimator/whole_return.h"
+#include "income/earned_income.h"
 #include "platform/format.h"
 #include "shell/program_state.h"
 #include "shell/prompts.h"
@@ -17,13 +18,6 @@ namespace {
 constexpr int kRows = 15;
 constexpr int kColumns = 63;
 constexpr int kLeft = 9;  // the tax's labels, then the axis
-
-// The listed jobs: up to the first that is 0 or less.
-int JobsListed(const TaxReturn& r) {
-    int n = 0;
-    while (n < 5 && r.wagesByJob[kTaxpayer][n] > 0) ++n;
-    return n;
-}
 
 // The smallest of 1, 2 or 5 times a power of ten that is not below x.
 double NiceCeiling(double x) {
@@ -92,15 +86,14 @@ SweepPoint PointAt(double wages) {
 }  // namespace
 
 double TodaysWages(const TaxReturn& r) {
-    double total = 0;
-    for (int j = 0; j < JobsListed(r); ++j) total += r.wagesByJob[kTaxpayer][j];
-    return total;
+    const auto& jobs = r.wagesByJob[kTaxpayer];
+    return ListTotal(jobs, ListedCount(jobs));
 }
 
 void SetWages(TaxReturn& r, double wages) {
     const double today = TodaysWages(r);
     if (today > 0) {
-        const int listed = JobsListed(r);
+        const int listed = ListedCount(r.wagesByJob[kTaxpayer]);
         for (int j = 0; j < listed; ++j) r.wagesByJob[kTaxpayer][j] *= wages / today;
     } else {
         SetFirstJobWages(r, wages);

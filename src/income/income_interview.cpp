@@ -167,7 +167,7 @@ double RunIncomeInterview(IncomeStart start) {
 
     for (;;) {
         const bool spouse = HasSpouseSection(r.filingStatus);
-        const bool married = spouse || r.filingStatus == kMarriedSeparate;
+        const bool married = AsksAboutASpouse(r.filingStatus);
         switch (step) {
         case IncomeStep::Wages:
             AskPersonWages(r, 0, kTaxpayerName);

@@ -10,6 +10,8 @@
 
 bool HasSpouseSection(int filingStatus) { return filingStatus == kMarriedJoint || filingStatus == kQualifyingWidow; }
 
+bool AsksAboutASpouse(int filingStatus) { return HasSpouseSection(filingStatus) || filingStatus == kMarriedSeparate; }
+
 double ComputeEarnedIncome(const TaxReturn& r) {
     return r.personEarnedIncome[0] + r.personEarnedIncome[1] + r.taxableDependentCareBenefits;
 }

@@ -8,6 +8,9 @@
 // Married filing jointly and qualifying widow(er)s report the spouse's
 // income too.
 bool HasSpouseSection(int filingStatus);
+// Those, and a married person filing separately: the income interview
+// asks about a spouse.
+bool AsksAboutASpouse(int filingStatus);
 
 // Earned income of both persons plus the taxable dependent care benefits.
 double ComputeEarnedIncome(const TaxReturn& r);
